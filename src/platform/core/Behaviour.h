@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/time/Routine.h"
+
+namespace tsim {
+
+class Collider;
+
+// The base of every game behaviour. The engine calls the hooks; all are optional.
+class Behaviour : public Component {
+    TSIM_TYPE(Behaviour, Component)
+public:
+    static void describe(TypeInfo&) {}
+    ~Behaviour() override;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // Switching a behaviour calls OnEnable/OnDisable when its object is active.
+    void setEnabled(bool on) override;
+
+    // Timed routines, by name. Starting runs the routine up to its first wait; it is not started
+    // when the object is inactive.
+    void StartRoutine(const std::string& name, Routine routine);
+    void StopRoutine(const std::string& name);  // every routine of that name
+    void StopAllRoutines();
+    bool IsRoutineRunning(const std::string& name) const;
+
+    // Scheduled calls of a method without arguments listed in describe(), in game time.
+    void Invoke(const std::string& method, double delaySeconds);
+    void CancelInvoke(const std::string& method);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& method) const;
+    bool IsInvoking() const;
+
+    bool started() const { return started_; }
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+
+    struct Running {
+        std::string name;
+        Routine::Handle handle;
+        bool stopped = false;
+        bool resuming = false;
+    };
+    struct Scheduled {
+        std::string method;
+        double due;
+    };
+
+    void resume(Running& r);
+    void runDueRoutines();  // called by the engine each frame
+    void runDueInvokes();
+    void sweepRoutines();
+    bool hasTimedWork() const { return !routines_.empty() || !invokes_.empty(); }
+
+    bool awoken_ = false;
+    bool started_ = false;
+    bool stepping_ = false;
+    std::vector<std::unique_ptr<Running>> routines_;
+    std::vector<Scheduled> invokes_;
+};
+
+}  // namespace tsim

@@ -1,0 +1,137 @@
+#pragma once
+// The frame loop and the owner of every scene object.
+//
+// One frame, always in this order:
+//   1. apply a scene load requested during the previous frame
+//   2. input: the UI event system takes pointer and key events
+//   3. advance time (delta limited to 1/3 s, scaled)
+//   4. Start of behaviours that have not started
+//   5. physics at a fixed 0.02 s step: trigger enter/stay/exit
+//   6. Update
+//   7. scheduled calls that are due, then routines whose wait is over
+//   8. LateUpdate
+//   9. end of frame: backends (render, audio, store commit), then destruction
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/time/Time.h"
+
+namespace tsim {
+
+class Behaviour;
+class PhysicsWorld;
+
+enum class FramePhase { Input, EndOfFrame, ApplicationPause, ApplicationQuit };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this thread: the most recently constructed one still alive.
+    static Engine& current();
+    static bool exists();
+
+    void frame(double dt);
+
+    TimeState& time() { return time_; }
+    SceneManager& scenes() { return *scenes_; }
+    PhysicsWorld& physics() { return *physics_; }
+    RandomSource& random() { return *random_; }
+    void setRandom(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
+
+    // New objects join the scene being built, or else the live world (awake at once).
+    SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
+    // Destruction happens at the end of the frame (or after `delay` seconds of game time).
+    void destroy(SceneObject* object, double delay = 0);
+    void destroy(Component* component);
+    void dontDestroyOnLoad(SceneObject* object);
+    // A deep copy of an object tree; references inside the tree point into the copy.
+    SceneObject* instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+    SceneObject* instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
+                             SceneObject* parent = nullptr);
+
+    SceneObject* find(std::string_view name) const;
+    // Every live object in load order, active or not.
+    std::vector<SceneObject*> objects() const;
+
+    // Functions the frame calls at a fixed point (input delivery, backends, store commit).
+    int addHook(FramePhase phase, std::function<void()> fn);
+    void removeHook(int id);
+
+    // The platform's pause and quit events, passed to every active behaviour.
+    void applicationPause(bool paused);
+    void applicationQuit();
+
+    // Runs a behaviour callback so that a scene error or other fault is logged once and
+    // skips only the rest of that callback.
+    void guarded(Component& where, const char* hook, const std::function<void()>& fn);
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class Behaviour;
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    struct PendingDestroy {
+        Ref<SceneObject> object;
+        double due;
+    };
+
+    void runHooks(FramePhase phase);
+    void registerComponent(Component* c);
+    void awaken(const std::vector<SceneObject*>& inLoadOrder);  // objects join the world: Awake, OnEnable
+    void destroyNow(SceneObject* object);
+    void destroyComponentNow(Component* c);
+    void processDestruction();
+    void compactBehaviours();
+
+    // Scene loading support.
+    void beginStaging(const std::string& sceneName);
+    std::vector<std::unique_ptr<SceneObject>> endStaging();
+    void replaceScene(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> staged);
+
+    TimeState time_;
+    std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<RandomSource> random_;
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;     // live, in load order
+    std::vector<std::unique_ptr<SceneObject>> staging_;     // being built for a scene load
+    bool stagingActive_ = false;
+    bool deferAwake_ = false;  // Instantiate copies fields before the copy wakes
+    std::string stagingScene_;
+    std::vector<Behaviour*> behaviours_;                   // live, in load order; null = removed
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    Engine* previous_ = nullptr;
+};
+
+// The short forms the behaviours use.
+inline void Destroy(SceneObject* object, double delay = 0) { Engine::current().destroy(object, delay); }
+inline void Destroy(Component* component) { Engine::current().destroy(component); }
+inline void DontDestroyOnLoad(SceneObject* object) { Engine::current().dontDestroyOnLoad(object); }
+inline SceneObject* Instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
+                                SceneObject* parent = nullptr) {
+    return Engine::current().instantiate(original, position, rotation, parent);
+}
+inline SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr) {
+    return Engine::current().instantiate(original, parent);
+}
+
+}  // namespace tsim

@@ -1,0 +1,28 @@
+#include "platform/core/Random.h"
+
+#include "platform/core/Engine.h"
+
+namespace tsim {
+
+int RandomSource::range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    int v = lo + static_cast<int>(value() * static_cast<float>(hi - lo));
+    return v >= hi ? hi - 1 : v;
+}
+
+float RandomSource::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+
+float SeededRandom::value() {
+    // xorshift64*
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    const uint64_t r = state_ * 2685821657736338717ull;
+    return static_cast<float>(r >> 40) / static_cast<float>(1ull << 24);
+}
+
+float Random::value() { return Engine::current().random().value(); }
+int Random::Range(int lo, int hi) { return Engine::current().random().range(lo, hi); }
+float Random::Range(float lo, float hi) { return Engine::current().random().range(lo, hi); }
+
+}  // namespace tsim

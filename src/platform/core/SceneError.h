@@ -1,0 +1,43 @@
+#pragma once
+// A fault in the scene's content met while a behaviour runs: an index beyond an array the
+// scene fills, a reference that must be set and is not. The engine catches it around each
+// callback, logs it once and carries on with the next behaviour.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace tsim {
+
+class Component;
+
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "<object>/<Type>.<field>: <problem>"
+[[noreturn]] void throwSceneError(const Component& where, const std::string& field, const std::string& problem);
+
+// Checked access to an array field that the scene fills.
+template <class T>
+T& at(std::vector<T>& v, long long index, const Component& owner, const char* field) {
+    if (index < 0 || static_cast<size_t>(index) >= v.size())
+        throwSceneError(owner, field,
+                        "index " + std::to_string(index) + " is outside the array of " + std::to_string(v.size()));
+    return v[static_cast<size_t>(index)];
+}
+template <class T>
+const T& at(const std::vector<T>& v, long long index, const Component& owner, const char* field) {
+    return at(const_cast<std::vector<T>&>(v), index, owner, field);
+}
+
+// A reference the behaviour cannot do without.
+template <class T>
+T& require(const Ref<T>& ref, const Component& owner, const char* field) {
+    if (!ref) throwSceneError(owner, field, "is not set");
+    return *ref;
+}
+
+}  // namespace tsim

@@ -1,0 +1,89 @@
+#include "platform/core/SceneManager.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <utility>
+
+namespace tsim {
+
+void SceneManager::registerScene(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+
+bool SceneManager::hasScene(const std::string& name) const { return factories_.count(name) != 0; }
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!hasScene(name)) {
+        log::error("LoadScene: there is no scene named \"" + name + "\"");
+        return;
+    }
+    pendingSync_ = name;
+}
+
+std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+    auto load = std::make_shared<AsyncLoad>();
+    load->sceneName = name;
+    if (!hasScene(name)) {
+        log::error("LoadSceneAsync: there is no scene named \"" + name + "\"");
+        return load;  // never progresses
+    }
+    pendingAsync_ = load;
+    staged_.clear();
+    return load;
+}
+
+bool SceneManager::loadNow(const std::string& name) {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) {
+        log::error("there is no scene named \"" + name + "\"");
+        return false;
+    }
+    engine_.beginStaging(name);
+    try {
+        it->second(engine_);
+    } catch (const std::exception& e) {
+        log::error("scene \"" + name + "\" failed to build: " + e.what());
+    }
+    auto staged = engine_.endStaging();
+    engine_.replaceScene(name, std::move(staged));
+    active_ = name;
+    return true;
+}
+
+void SceneManager::applyPending() {
+    if (!pendingSync_.empty()) {
+        std::string name = std::exchange(pendingSync_, {});
+        if (pendingAsync_ && pendingAsync_->sceneName != name) pendingAsync_.reset();
+        loadNow(name);
+        return;
+    }
+    if (!pendingAsync_) return;
+    AsyncLoad& load = *pendingAsync_;
+    if (!load.built) {
+        // Built on the main thread in one slice; activation may be held back.
+        engine_.beginStaging(load.sceneName);
+        try {
+            factories_.at(load.sceneName)(engine_);
+        } catch (const std::exception& e) {
+            log::error("scene \"" + load.sceneName + "\" failed to build: " + e.what());
+        }
+        staged_ = engine_.endStaging();
+        load.built = true;
+        load.progress = 0.9f;
+        return;
+    }
+    if (!load.allowSceneActivation) return;
+    engine_.replaceScene(load.sceneName, std::move(staged_));
+    staged_.clear();
+    active_ = load.sceneName;
+    load.progress = 1.0f;
+    load.isDone = true;
+    pendingAsync_.reset();
+}
+
+namespace SceneLoader {
+void LoadScene(const std::string& name) { Engine::current().scenes().LoadScene(name); }
+std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name) { return Engine::current().scenes().LoadSceneAsync(name); }
+const std::string& activeSceneName() { return Engine::current().scenes().activeSceneName(); }
+}  // namespace SceneLoader
+
+}  // namespace tsim

@@ -1,0 +1,57 @@
+#pragma once
+// Scenes by name. A scene is whatever its factory builds: code for now, content files later.
+// Loading replaces every object that is not persistent and takes effect at the start of the
+// next frame; a background load builds the scene, then waits for activation to be allowed.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace tsim {
+
+class Engine;
+
+struct AsyncLoad {
+    std::string sceneName;
+    float progress = 0;                // 0.9 once built and held back, 1 once active
+    bool allowSceneActivation = true;
+    bool isDone = false;
+    bool built = false;
+};
+
+class SceneManager {
+public:
+    using Factory = std::function<void(Engine&)>;
+
+    explicit SceneManager(Engine& engine) : engine_(engine) {}
+
+    void registerScene(const std::string& name, Factory factory);
+    bool hasScene(const std::string& name) const;
+
+    void LoadScene(const std::string& name);
+    std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+    const std::string& activeSceneName() const { return active_; }
+
+    // Builds and activates a scene at once (tools and tests; the game uses LoadScene).
+    bool loadNow(const std::string& name);
+
+    // Frame step 1.
+    void applyPending();
+
+private:
+    Engine& engine_;
+    std::map<std::string, Factory> factories_;
+    std::string active_;
+    std::string pendingSync_;
+    std::shared_ptr<AsyncLoad> pendingAsync_;
+    std::vector<std::unique_ptr<class SceneObject>> staged_;
+};
+
+// The static forms the behaviours use.
+namespace SceneLoader {
+void LoadScene(const std::string& name);
+std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+const std::string& activeSceneName();
+}  // namespace SceneLoader
+
+}  // namespace tsim

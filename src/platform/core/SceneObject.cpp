@@ -1,0 +1,113 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+
+namespace tsim {
+
+SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->owner_ = this;
+    components_.push_back(std::move(t));
+}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return !destroyed_;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (active == activeSelf_) return;
+    const bool wasActive = activeInHierarchy();
+    activeSelf_ = active;
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) propagateActive(nowActive);
+}
+
+void SceneObject::propagateActive(bool nowActive) {
+    // Only objects that are live in the world get callbacks; staged ones wake on activation.
+    if (!live_) return;
+    for (auto& c : components_) {
+        auto* b = dynamic_cast<Behaviour*>(c.get());
+        if (!b || !b->enabled()) continue;
+        if (nowActive) {
+            if (!b->awoken_) {
+                b->awoken_ = true;
+                engine_->guarded(*b, "Awake", [b] { b->Awake(); });
+            }
+            engine_->guarded(*b, "OnEnable", [b] { b->OnEnable(); });
+        } else {
+            b->StopAllRoutines();
+            engine_->guarded(*b, "OnDisable", [b] { b->OnDisable(); });
+        }
+    }
+    for (SceneObject* child : std::vector<SceneObject*>(children_))
+        if (child->activeSelf_) child->propagateActive(nowActive);
+}
+
+void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+    const Vec3 pos = transform_->position();
+    const Quat rot = transform_->rotation();
+    const bool wasActive = activeInHierarchy();
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        transform_->setPosition(pos);
+        transform_->setRotation(rot);
+    }
+    const bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive) propagateActive(nowActive);
+}
+
+SceneObject* SceneObject::findChild(std::string_view name) const {
+    for (SceneObject* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+bool SceneObject::isDescendantOf(const SceneObject* ancestor) const {
+    for (const SceneObject* o = parent_; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+void SceneObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->owner_ = this;
+    components_.push_back(std::move(c));
+    engine_->registerComponent(raw);
+}
+
+Component* SceneObject::AddComponent(const std::string& typeName) {
+    const TypeInfo* info = TypeRegistry::find(typeName);
+    if (!info || !info->create) return nullptr;
+    return info->create(*this);
+}
+
+Component* SceneObject::GetComponent(const std::string& typeName) const {
+    for (auto& c : components_)
+        if (c->typeInfo().isA(typeName)) return c.get();
+    return nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view name) { return Engine::current().find(name); }
+
+// ---- Component helpers that need the object ----
+
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::name() const { return owner_->name(); }
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+}  // namespace tsim

@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace tsim {
+
+// Position, rotation and scale of an object, local to its parent; world values are derived
+// through the parents on each read, so there is no cache to keep in step.
+class Transform : public Component {
+    TSIM_TYPE(Transform, Component)
+public:
+    static void describe(TypeInfo& t);
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(const Quat& q);
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    Vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vec3& degrees);
+
+    Vec3 position() const;
+    void setPosition(const Vec3& world);
+    Quat rotation() const;
+    void setRotation(const Quat& world);
+    Vec3 eulerAngles() const;
+    void setEulerAngles(const Vec3& degrees);
+    Vec3 lossyScale() const;
+
+    Vec3 forward() const;
+    Vec3 right() const;
+    Vec3 up() const;
+
+    void lookAt(const Vec3& worldTarget, const Vec3& up = Vec3(0, 1, 0));
+    void rotate(const Vec3& eulerDegrees);  // in local space
+    void translate(const Vec3& delta);      // in world space
+
+    Vec3 transformPoint(const Vec3& local) const;
+    Vec3 inverseTransformPoint(const Vec3& world) const;
+    Vec3 transformDirection(const Vec3& local) const;
+
+    Transform* parent() const;
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* child(int index) const;
+
+private:
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace tsim

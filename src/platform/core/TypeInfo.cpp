@@ -1,0 +1,59 @@
+#include "platform/core/TypeInfo.h"
+
+namespace tsim {
+
+bool TypeInfo::isA(const std::string& typeName) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+        if (t->name_ == typeName) return true;
+    return false;
+}
+
+std::vector<const FieldInfo*> TypeInfo::fields() const {
+    std::vector<const FieldInfo*> out = base_ ? base_->fields() : std::vector<const FieldInfo*>{};
+    for (const FieldInfo& f : fields_) out.push_back(&f);
+    return out;
+}
+
+const FieldInfo* TypeInfo::findField(const std::string& name) const {
+    for (const FieldInfo& f : fields_)
+        if (f.name == name) return &f;
+    return base_ ? base_->findField(name) : nullptr;
+}
+
+const MethodInfo* TypeInfo::findMethod(const std::string& name) const {
+    for (const MethodInfo& m : methods_)
+        if (m.name == name) return &m;
+    return base_ ? base_->findMethod(name) : nullptr;
+}
+
+std::vector<const MethodInfo*> TypeInfo::methods() const {
+    std::vector<const MethodInfo*> out = base_ ? base_->methods() : std::vector<const MethodInfo*>{};
+    for (const MethodInfo& m : methods_) out.push_back(&m);
+    return out;
+}
+
+namespace {
+std::map<std::string, std::unique_ptr<TypeInfo>>& registry() {
+    static std::map<std::string, std::unique_ptr<TypeInfo>> r;
+    return r;
+}
+}  // namespace
+
+const TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
+    auto& slot = registry()[info->name()];
+    slot = std::move(info);
+    return *slot;
+}
+
+const TypeInfo* TypeRegistry::find(const std::string& name) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second.get();
+}
+
+std::vector<const TypeInfo*> TypeRegistry::all() {
+    std::vector<const TypeInfo*> out;
+    for (auto& [name, info] : registry()) out.push_back(info.get());
+    return out;
+}
+
+}  // namespace tsim

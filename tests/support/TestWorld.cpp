@@ -1,0 +1,32 @@
+#include "support/TestWorld.h"
+
+#include <cmath>
+
+namespace tsim::test {
+
+TestWorld::TestWorld() {
+    log::setSink([this](log::Level level, const std::string& msg) {
+        if (level == log::Level::Error) errors.push_back(msg);
+        if (level == log::Level::Warning) warnings.push_back(msg);
+    });
+}
+
+TestWorld::~TestWorld() { log::setSink(nullptr); }
+
+void TestWorld::step(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) engine.frame(dt);
+}
+
+void TestWorld::runFor(double seconds, double dt) {
+    const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-9));
+    step(frames, dt);
+}
+
+ScriptedRandom& TestWorld::scriptRandom() {
+    auto r = std::make_unique<ScriptedRandom>();
+    ScriptedRandom& ref = *r;
+    engine.setRandom(std::move(r));
+    return ref;
+}
+
+}  // namespace tsim::test
