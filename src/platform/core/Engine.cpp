@@ -143,13 +143,13 @@ std::vector<SceneObject*> Engine::objects() const {
 
 namespace {
 void remapRef(const FieldType& type, void* addr, const std::map<const Object*, Object*>& map) {
-    if (type.kind == FieldKind::ObjectRef || type.kind == FieldKind::ComponentRef) {
+    if (type.kind == FieldKind::ObjectRef || type.kind == FieldKind::ComponentRef || type.kind == FieldKind::Call) {
         Object* target = type.getRef(addr);
         auto it = map.find(target);
         if (it != map.end()) type.setRef(addr, it->second);
     } else if (type.kind == FieldKind::Array) {
         const FieldType& el = *type.element;
-        if (el.kind != FieldKind::ObjectRef && el.kind != FieldKind::ComponentRef) return;
+        if (el.kind != FieldKind::ObjectRef && el.kind != FieldKind::ComponentRef && el.kind != FieldKind::Call) return;
         for (size_t i = 0, n = type.size(addr); i < n; ++i) remapRef(el, type.at(addr, i), map);
     }
 }

@@ -20,7 +20,7 @@ class SceneObject;
 class Transform;
 class TypeInfo;
 
-enum class FieldKind { Bool, Int, Float, String, Color, Vec2, Vec3, Quat, Enum, ObjectRef, ComponentRef, Array };
+enum class FieldKind { Bool, Int, Float, String, Color, Vec2, Vec3, Quat, Enum, ObjectRef, ComponentRef, Call, Array };
 
 // How a field's storage is read and written without knowing its C++ type.
 struct FieldType {
