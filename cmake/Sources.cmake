@@ -1,10 +1,15 @@
 # Sources are found by folder so that adding a behaviour needs no build-file edit.
-# Native backends (GL, AL, GLFW, web) are built only by the targets that use them.
+# Backends are picked per target: the window's GL/AL/GLFW backends only by the programs that
+# open a window, SQLite only natively, the web backend only in the browser build.
 function(tsim_glob_sources out)
   set(result "")
   foreach(dir IN LISTS ARGN)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
-    list(FILTER found EXCLUDE REGEX "/backends/(gl|al|glfw|web)/")
+    if(EMSCRIPTEN)
+      list(FILTER found EXCLUDE REGEX "/backends/(gl|al|glfw|sqlite)/")
+    else()
+      list(FILTER found EXCLUDE REGEX "/backends/(gl|al|glfw|web)/")
+    endif()
     list(APPEND result ${found})
   endforeach()
   set(${out} ${result} PARENT_SCOPE)

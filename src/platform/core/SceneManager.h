@@ -6,10 +6,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tsim {
 
 class Engine;
+class SceneObject;
 
 struct AsyncLoad {
     std::string sceneName;
@@ -44,7 +46,7 @@ private:
     std::string active_;
     std::string pendingSync_;
     std::shared_ptr<AsyncLoad> pendingAsync_;
-    std::vector<std::unique_ptr<class SceneObject>> staged_;
+    std::vector<std::unique_ptr<SceneObject>> staged_;
 };
 
 // The static forms the behaviours use.
