@@ -31,13 +31,14 @@ HouseAdNetwork::HouseAdNetwork(AdSettings settings, std::function<bool()> networ
 
 // ---- events ----
 
-uint64_t HouseAdNetwork::currentFrame() const {
-    // The engine's count is already the new frame's during its input phase, so an event queued by
-    // an input handler that runs before this network's frame() still waits for the next frame.
-    return Engine::exists() ? std::max<uint64_t>(frame_, Engine::current().time().frameCount) : frame_;
+uint64_t HouseAdNetwork::currentTick() const {
+    // When the engine has begun a frame that frame() has not seen yet (an input handler that runs
+    // before the network's own), what happens now belongs to that coming tick.
+    if (Engine::exists() && Engine::current().time().frameCount > lastEngineFrame_) return tick_ + 1;
+    return tick_;
 }
 
-void HouseAdNetwork::queue(AdEvent event) { queue_.push_back({std::move(event), currentFrame()}); }
+void HouseAdNetwork::queue(AdEvent event) { queue_.push_back({std::move(event), currentTick()}); }
 
 void HouseAdNetwork::queue(AdKind kind, AdEventType type, const std::string& instanceId) {
     AdEvent e;
@@ -67,8 +68,8 @@ void HouseAdNetwork::removeListener(int id) {
                      listeners_.end());
 }
 
-void HouseAdNetwork::deliverDue(uint64_t frameNumber) {
-    while (!queue_.empty() && queue_.front().frame < frameNumber) {
+void HouseAdNetwork::deliverDue() {
+    while (!queue_.empty() && queue_.front().tick < tick_) {
         const AdEvent event = std::move(queue_.front().event);
         queue_.pop_front();
         // A listener may add or remove listeners; removed ones are not called any more.
@@ -90,13 +91,14 @@ void HouseAdNetwork::deliverDue(uint64_t frameNumber) {
 // ---- frame ----
 
 void HouseAdNetwork::frame(uint64_t frameNumber, double unscaledTime) {
-    const double dt = haveTime_ ? std::max(0.0, unscaledTime - now_) : 0.0;
-    haveTime_ = true;
-    now_ = unscaledTime;
-    frame_ = std::max(frame_, frameNumber);
-    deliverDue(frameNumber);
+    const double dt = lastUnscaledTime_ ? std::max(0.0, unscaledTime - *lastUnscaledTime_) : 0.0;
+    lastUnscaledTime_ = unscaledTime;
+    now_ += dt;
+    ++tick_;
+    lastEngineFrame_ = frameNumber;
+    deliverDue();
     advanceCountdown(dt);
-    finishDueLoads(frameNumber);
+    finishDueLoads();
 }
 
 void HouseAdNetwork::advanceCountdown(double dt) {
@@ -113,11 +115,11 @@ void HouseAdNetwork::advanceCountdown(double dt) {
     }
 }
 
-bool HouseAdNetwork::dueNow(const Unit& unit, uint64_t frameNumber) const {
-    return unit.state == UnitState::Loading && unit.loadFrame < frameNumber && now_ >= unit.loadDoneAt - 1e-9;
+bool HouseAdNetwork::dueNow(const Unit& unit) const {
+    return unit.state == UnitState::Loading && unit.loadTick < tick_ && now_ >= unit.loadDoneAt - 1e-9;
 }
 
-void HouseAdNetwork::finishDueLoads(uint64_t frameNumber) {
+void HouseAdNetwork::finishDueLoads() {
     auto outcome = [this](double fillRate) {
         // Always draw, so that an outage does not shift the fills that come after it.
         const bool lucky = random_.value() < fillRate;
@@ -125,7 +127,7 @@ void HouseAdNetwork::finishDueLoads(uint64_t frameNumber) {
         return lucky ? AdErrorCode::None : AdErrorCode::NoFill;
     };
 
-    if (dueNow(banner_, frameNumber)) {
+    if (dueNow(banner_)) {
         banner_.state = UnitState::Empty;
         const AdErrorCode result = outcome(settings_.bannerFill);
         if (result == AdErrorCode::None) {
@@ -136,7 +138,7 @@ void HouseAdNetwork::finishDueLoads(uint64_t frameNumber) {
         }
     }
     for (auto& [id, unit] : interstitials_) {
-        if (!dueNow(unit, frameNumber)) continue;
+        if (!dueNow(unit)) continue;
         const AdErrorCode result = outcome(settings_.interstitialFill);
         unit.state = result == AdErrorCode::None ? UnitState::Ready : UnitState::Empty;
         if (result == AdErrorCode::None)
@@ -145,7 +147,7 @@ void HouseAdNetwork::finishDueLoads(uint64_t frameNumber) {
             queueFailure(AdKind::Interstitial, AdEventType::LoadFailed, id, result);
     }
     for (auto& [id, unit] : rewarded_) {
-        if (!dueNow(unit, frameNumber)) continue;
+        if (!dueNow(unit)) continue;
         const AdErrorCode result = outcome(settings_.rewardedFill);
         unit.state = result == AdErrorCode::None ? UnitState::Ready : UnitState::Empty;
         if (!id.empty()) {
@@ -171,7 +173,7 @@ void HouseAdNetwork::finishDueLoads(uint64_t frameNumber) {
 
 void HouseAdNetwork::startLoad(Unit& unit) {
     unit.state = UnitState::Loading;
-    unit.loadFrame = currentFrame();
+    unit.loadTick = currentTick();
     unit.loadDoneAt = now_ + settings_.loadSeconds;
 }
 

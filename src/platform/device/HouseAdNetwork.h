@@ -79,21 +79,21 @@ private:
     struct Unit {
         UnitState state = UnitState::Empty;
         double loadDoneAt = 0;
-        uint64_t loadFrame = 0;
+        uint64_t loadTick = 0;
     };
     struct Queued {
         AdEvent event;
-        uint64_t frame;
+        uint64_t tick;
     };
 
-    uint64_t currentFrame() const;
+    uint64_t currentTick() const;
     void queue(AdEvent event);
     void queue(AdKind kind, AdEventType type, const std::string& instanceId);
     void queueFailure(AdKind kind, AdEventType type, const std::string& instanceId, AdErrorCode code);
-    void deliverDue(uint64_t frameNumber);
+    void deliverDue();
     void advanceCountdown(double dt);
-    void finishDueLoads(uint64_t frameNumber);
-    bool dueNow(const Unit& unit, uint64_t frameNumber) const;
+    void finishDueLoads();
+    bool dueNow(const Unit& unit) const;
     void startLoad(Unit& unit);
     bool knownInstance(const std::string& instanceId) const;
     void loadUnit(std::map<std::string, Unit>& units, AdKind kind, const std::string& instanceId);
@@ -120,9 +120,12 @@ private:
     std::deque<Queued> queue_;
     std::vector<std::pair<int, Listener>> listeners_;
     int nextListenerId_ = 1;
-    uint64_t frame_ = 0;
-    double now_ = 0;
-    bool haveTime_ = false;
+    // The network keeps its own frame count and time, so that a new engine (whose counts start
+    // again from 0) neither stalls nor rushes what is under way.
+    uint64_t tick_ = 0;               // frame() calls so far
+    uint64_t lastEngineFrame_ = 0;    // the engine frame of the last frame() call
+    double now_ = 0;                  // unscaled seconds seen so far
+    std::optional<double> lastUnscaledTime_;
 };
 
 }  // namespace tsim

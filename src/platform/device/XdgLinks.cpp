@@ -17,6 +17,17 @@ namespace tsim {
 
 XdgLinks::~XdgLinks() { reapFinished(); }
 
+void XdgLinks::waitForHandlers() {
+#if !defined(__EMSCRIPTEN__)
+    for (const int pid : children_) {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    children_.clear();
+#endif
+}
+
 void XdgLinks::reapFinished() {
 #if !defined(__EMSCRIPTEN__)
     for (size_t i = 0; i < children_.size();) {

@@ -12,6 +12,9 @@ class XdgLinks : public Links {
 public:
     ~XdgLinks() override;
 
+    // Blocks until every handler started so far has ended (at shutdown, and in tests).
+    void waitForHandlers();
+
 protected:
     bool launch(const std::string& url) override;
 
