@@ -1,7 +1,6 @@
 #include "platform/text/NumberFormat.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,17 @@ std::string wholeText(double rounded) {
 // std::round rounds halves away from zero, the rule of the "0" and "00" formats.
 double roundHalfAway(double value) { return std::round(value); }
 
+// The fewest significant digits that read back as the same float, as d.ddde±x. (The web
+// toolchain's library has no floating-point to_chars, so this searches the precisions.)
+std::string shortestScientific(float value) {
+    char buf[64];
+    for (int precision = 0; precision < 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(value));
+        if (std::strtof(buf, nullptr) == value) break;
+    }
+    return buf;
+}
+
 std::string padded(std::string digits, size_t width) {
     const bool negative = !digits.empty() && digits[0] == '-';
     std::string body = negative ? digits.substr(1) : digits;
@@ -35,9 +45,7 @@ std::string NumberFormat::general(float value) {
     if (value == 0) return "0";
 
     // Shortest round-trip digits in the form d.ddde±x, then laid out by the decimal exponent.
-    char buf[64];
-    char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific).ptr;
-    std::string text(buf, end);
+    std::string text = shortestScientific(value);
     const bool negative = text[0] == '-';
     if (negative) text.erase(0, 1);
     const size_t e = text.find('e');
