@@ -18,6 +18,8 @@
 //   the end-of-frame destruction, while the destroyed side can still be named in the Exit.
 //   Objects being destroyed are not called; while a scene is being replaced only objects that
 //   survive the load are told, so unloading a level does not look like leaving its triggers.
+//   Objects destroyed in one frame go one after another: one destroyed later in that frame still
+//   hears the Exit of one destroyed before it.
 // - Both sides are told, each with the other side's collider: every enabled behaviour on the
 //   collider's own object, if that object is active, in component order, each call guarded so a
 //   throwing behaviour skips only itself.

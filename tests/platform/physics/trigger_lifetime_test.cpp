@@ -184,5 +184,22 @@ TEST_F(TriggerLifetimeTest, UnloadingASceneTellsOnlyWhatSurvivesIt) {
     EXPECT_EQ(take(), Events{});
 }
 
+// Tools and tests may replace a scene at once, even from inside a callback: the colliders of
+// the step vanish mid-delivery and the rest of the step must skip them.
+TEST_F(TriggerLifetimeTest, ASceneReplacedInsideACallbackEndsTheStepSafely) {
+    world.engine.scenes().registerScene("Home", [](Engine&) {});
+    world.engine.scenes().registerScene("Level", [this](Engine& engine) {
+        BoxCollider* first = zone("GameOver", {0, 0, 0});
+        logOf(first)->onEnter = [&engine](Collider&) { engine.scenes().loadNow("Home"); };
+        zone("Complet", {0, 0, 0});
+        train("Train", {0, 0, 0});
+    });
+    world.engine.scenes().loadNow("Level");
+    physicsSteps(3);
+    EXPECT_EQ(take(), Events{"GameOver.Enter(Train)"});
+    EXPECT_EQ(physics().contactCount(), 0u);
+    EXPECT_EQ(world.engine.objects().size(), 0u);
+}
+
 }  // namespace
 }  // namespace tsim::test
