@@ -302,11 +302,14 @@ std::vector<std::unique_ptr<SceneObject>> Engine::endStaging() {
 }
 
 void Engine::replaceScene(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> staged) {
+    // Unloading a level must not look like the train leaving its triggers.
+    physics_->setSceneChanging(true);
     for (const auto& o : objects_) {
         if (o->destroyed_ || o->parent_) continue;
         if (!o->persistent_) destroyNow(o.get());
     }
     processDestruction();
+    physics_->setSceneChanging(false);
     std::vector<SceneObject*> order;
     for (auto& o : staged) {
         o->sceneName_ = sceneName;

@@ -1,0 +1,230 @@
+#include "platform/store/PrefStore.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/MemoryPrefBackend.h"
+#ifndef __EMSCRIPTEN__
+#include "platform/backends/sqlite/SqlitePrefBackend.h"
+#endif
+
+namespace tsim {
+namespace {
+
+static_assert(sizeof(int) == 4, "saved integers are 32-bit");
+
+struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
+struct StoreState {
+    std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values;
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> pending;  // keys changed since the last commit
+    std::unique_ptr<PrefBackend> backend = std::make_unique<MemoryPrefBackend>();
+    std::string notice;
+    bool failing = false;  // the last commit failed; logged once per failing streak
+};
+
+StoreState& state() {
+    static StoreState s;
+    return s;
+}
+
+template <class T>
+const T* lookup(std::string_view key) {
+    const auto& values = state().values;
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void store(std::string_view key, PrefValue value) {
+    StoreState& s = state();
+    if (auto it = s.values.find(key); it != s.values.end())
+        it->second = std::move(value);
+    else
+        s.values.emplace(std::string(key), std::move(value));
+    if (s.pending.find(key) == s.pending.end()) s.pending.emplace(key);
+}
+
+// Loads everything `backend` holds and makes it the current store.
+bool install(std::unique_ptr<PrefBackend> backend) {
+    StoreState& s = state();
+    if (!s.pending.empty() && !PrefStore::commit())
+        log::error("saved data: " + std::to_string(s.pending.size()) + " changes could not be saved to " +
+                   s.backend->location() + " before switching stores");
+    s.backend = std::move(backend);
+    s.values.clear();
+    s.pending.clear();
+    s.failing = false;
+    return PrefStore::reopen();
+}
+
+// mkdir -p for the store's folder; true when it exists afterwards.
+bool makeFolders(const std::string& folder) {
+    for (size_t slash = 1; slash <= folder.size(); ++slash) {
+        if (slash != folder.size() && folder[slash] != '/') continue;
+        const std::string part = folder.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            log::error("saved data: cannot create folder " + part + ": " + std::strerror(errno));
+            return false;
+        }
+    }
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+int PrefStore::GetInt(std::string_view key, int def) {
+    const int32_t* v = lookup<int32_t>(key);
+    return v ? *v : def;
+}
+
+float PrefStore::GetFloat(std::string_view key, float def) {
+    const float* v = lookup<float>(key);
+    return v ? *v : def;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view def) {
+    const std::string* v = lookup<std::string>(key);
+    return v ? *v : std::string(def);
+}
+
+void PrefStore::SetInt(std::string_view key, int value) { store(key, int32_t{value}); }
+void PrefStore::SetFloat(std::string_view key, float value) { store(key, value); }
+void PrefStore::SetString(std::string_view key, std::string_view value) { store(key, std::string(value)); }
+
+bool PrefStore::HasKey(std::string_view key) { return state().values.find(key) != state().values.end(); }
+
+MemoryPrefBackend& PrefStore::useMemory() {
+    auto backend = std::make_unique<MemoryPrefBackend>();
+    MemoryPrefBackend& ref = *backend;
+    install(std::move(backend));
+    state().notice.clear();
+    return ref;
+}
+
+bool PrefStore::open(std::unique_ptr<PrefBackend> backend) {
+    if (!backend) return false;
+    state().notice.clear();
+    return install(std::move(backend));
+}
+
+bool PrefStore::openFile(const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    log::error("saved data: no file store in this build; " + path + " was not opened");
+    useMemory();
+    state().notice = "Your progress cannot be saved on this device.";
+    return false;
+#else
+    SqlitePrefBackend::Opened opened = SqlitePrefBackend::open(path);
+    if (!opened.backend) {
+        log::error("saved data: cannot open " + path + ": " + opened.error + "; progress will not be saved");
+        useMemory();
+        state().notice = "Your progress cannot be saved: the saved-data file could not be opened.";
+        return false;
+    }
+    const bool loaded = open(std::move(opened.backend));
+    if (!opened.movedTo.empty()) {
+        log::warning("saved data: " + path + " could not be read (" + opened.unreadableReason + "); moved it to " +
+                     opened.movedTo + " and started with fresh saved data");
+        state().notice = "Your saved progress could not be read, so the game started fresh. The old file was kept as " +
+                         opened.movedTo + ".";
+    }
+    return loaded;
+#endif
+}
+
+std::string PrefStore::defaultFilePath(const std::string& appId) {
+    if (appId.empty() || appId == "." || appId == ".." || appId.find('/') != std::string::npos) return "";
+    // Relative values are ignored, as the XDG base-directory rules ask.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/') return "";
+        base = std::string(home) + "/.local/share";
+    }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + "/" + appId + "/prefs.sqlite";
+}
+
+bool PrefStore::openDefault(const std::string& appId) {
+    const std::string path = defaultFilePath(appId);
+    if (path.empty() || !makeFolders(path.substr(0, path.rfind('/')))) {
+        log::error("saved data: no folder for the saved data of \"" + appId + "\" (set XDG_DATA_HOME or HOME)");
+        useMemory();
+        state().notice = "Your progress cannot be saved: there is no folder for saved data.";
+        return false;
+    }
+    return openFile(path);
+}
+
+bool PrefStore::reopen() {
+    StoreState& s = state();
+    s.values.clear();
+    s.pending.clear();
+    std::vector<PrefEntry> loaded;
+    std::string error;
+    if (!s.backend->loadAll(loaded, error)) {
+        log::error("saved data: cannot read " + s.backend->location() + ": " + error);
+        return false;
+    }
+    for (auto& entry : loaded) s.values[std::move(entry.key)] = std::move(entry.value);
+    return true;
+}
+
+void PrefStore::attach(Engine& engine) {
+    engine.addHook(FramePhase::EndOfFrame, [] { commit(); });
+    engine.addHook(FramePhase::ApplicationPause, [] { commit(); });
+    engine.addHook(FramePhase::ApplicationQuit, [] { commit(); });
+}
+
+bool PrefStore::commit() {
+    StoreState& s = state();
+    if (s.pending.empty()) return true;
+    std::vector<PrefEntry> batch;
+    batch.reserve(s.pending.size());
+    for (const std::string& key : s.pending) batch.push_back({key, s.values.at(key)});
+
+    std::string error;
+    if (!s.backend->commit(batch, error)) {
+        // Keep everything pending: the next frame tries again, and reads still see the values.
+        if (!s.failing)
+            log::error("saved data: could not save " + std::to_string(batch.size()) + " changes to " +
+                       s.backend->location() + ": " + error + "; will keep trying");
+        s.failing = true;
+        return false;
+    }
+    if (s.failing) log::info("saved data: saving works again (" + s.backend->location() + ")");
+    s.failing = false;
+    s.pending.clear();
+    return true;
+}
+
+size_t PrefStore::pendingChanges() { return state().pending.size(); }
+
+const std::string& PrefStore::startupNotice() { return state().notice; }
+
+std::string PrefStore::location() { return state().backend->location(); }
+
+std::vector<PrefEntry> PrefStore::entries() {
+    std::vector<PrefEntry> all;
+    for (const auto& [key, value] : state().values) all.push_back({key, value});
+    std::sort(all.begin(), all.end(), [](const PrefEntry& a, const PrefEntry& b) { return a.key < b.key; });
+    return all;
+}
+
+}  // namespace tsim

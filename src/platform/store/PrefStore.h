@@ -1,0 +1,76 @@
+#pragma once
+// The saved data of the game: a flat set of string keys, each holding one 32-bit integer, one
+// 32-bit float or one string. Reads and writes go to an in-memory map, so a write is seen by
+// every later read at once. The changes of a frame reach the disk together, in one transaction
+// at the end of the frame (and at application pause and quit): a crash loses at most the frame
+// in progress and never half of one. Keys are never deleted.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/store/PrefValue.h"
+
+namespace tsim {
+
+class Engine;
+class PrefBackend;
+class MemoryPrefBackend;
+
+class PrefStore {
+public:
+    PrefStore() = delete;
+
+    // An absent key, or a key that holds another type, reads as `def`.
+    static int GetInt(std::string_view key, int def = 0);
+    static float GetFloat(std::string_view key, float def = 0.0f);
+    static std::string GetString(std::string_view key, std::string_view def = "");
+    // A write replaces the key's value and, if it held another type, its type.
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+
+    // ---- where the data lives ----
+    // Each of these replaces the current store; changes not yet committed to the old one are
+    // committed first.
+
+    // A fresh, empty store in memory (the start-up default). The reference stays valid until
+    // the next store is opened.
+    static MemoryPrefBackend& useMemory();
+    // Opens (creating if needed) a SQLite store file. A file that cannot be read is moved aside,
+    // never deleted, and the game starts fresh with a startup notice. Returns false when no file
+    // store could be opened at all: the game then runs on an in-memory store and says so in the
+    // notice.
+    static bool openFile(const std::string& path);
+    // $XDG_DATA_HOME/<appId>/prefs.sqlite, or ~/.local/share/<appId>/prefs.sqlite; empty when
+    // neither variable gives an absolute folder or the identifier is not a plain folder name.
+    static std::string defaultFilePath(const std::string& appId);
+    // openFile(defaultFilePath(appId)), creating the folders on the way.
+    static bool openDefault(const std::string& appId);
+    // Any backend: loads everything it holds. Returns false (and keeps an empty store on that
+    // backend) when it cannot be read.
+    static bool open(std::unique_ptr<PrefBackend> backend);
+    // Forgets uncommitted changes and reloads what the backend holds, as a restart after a
+    // crash would see it.
+    static bool reopen();
+
+    // ---- durability ----
+    // Commits at the end of every frame, at application pause and at quit. Call once per engine.
+    static void attach(Engine& engine);
+    // Writes every change since the last successful commit in one transaction. When that fails
+    // the changes stay pending (and readable) and the next commit tries again.
+    static bool commit();
+    static size_t pendingChanges();
+
+    // Text for the player when the saved data had to be set aside or cannot be saved; empty
+    // when all is well.
+    static const std::string& startupNotice();
+    // The backend's location, for messages and tools.
+    static std::string location();
+    // Every key and value, sorted by key (for tools that dump the store).
+    static std::vector<PrefEntry> entries();
+};
+
+}  // namespace tsim
