@@ -36,16 +36,21 @@ int runPrefs(const std::string& action, const std::string& key, const std::strin
         return 1;
     }
     if (action == "set") {
+        if (type == "string") {
+            PrefStore::SetString(key, value);
+            return PrefStore::commit() ? 0 : 1;
+        }
+        if (type != "int" && type != "float") {
+            std::fprintf(stderr, "prefs: the type must be int, float or string\n");
+            return 1;
+        }
         try {
             size_t used = 0;
-            if (type == "int") PrefStore::SetInt(key, std::stoi(value, &used));
-            else if (type == "float") PrefStore::SetFloat(key, std::stof(value, &used));
-            else if (type == "string") PrefStore::SetString(key, value);
-            else {
-                std::fprintf(stderr, "prefs: the type must be int, float or string\n");
-                return 1;
-            }
-            if (type != "string" && used != value.size()) throw std::invalid_argument(value);
+            const int i = type == "int" ? std::stoi(value, &used) : 0;
+            const float f = type == "float" ? std::stof(value, &used) : 0.0f;
+            if (used != value.size()) throw std::invalid_argument(value);
+            if (type == "int") PrefStore::SetInt(key, i);
+            else PrefStore::SetFloat(key, f);
         } catch (const std::exception&) {
             std::fprintf(stderr, "prefs: \"%s\" is not a valid %s\n", value.c_str(), type.c_str());
             return 1;
