@@ -5,6 +5,12 @@
 #include "support/TestWorld.h"
 
 namespace tsim {
+
+// Readable failures: gtest finds this next to TextRun.
+void PrintTo(const TextRun& r, std::ostream* os) {
+    *os << "{\"" << r.text << "\" " << r.color.r << "," << r.color.g << "," << r.color.b << "," << r.color.a << "}";
+}
+
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
@@ -17,10 +23,6 @@ struct RichCase {
     const char* text;
     std::vector<TextRun> expected;
 };
-
-void PrintTo(const TextRun& r, std::ostream* os) {
-    *os << "{\"" << r.text << "\" " << r.color.r << "," << r.color.g << "," << r.color.b << "," << r.color.a << "}";
-}
 
 class RichTextTest : public ::testing::TestWithParam<RichCase> {};
 
