@@ -4,9 +4,6 @@
 #include "state/PrefKeys.h"
 
 namespace tsim {
-namespace {
-std::string storePage(const std::string& base, const std::string& applicationId) { return base + "id=" + applicationId; }
-}  // namespace
 
 // Process-start values; resetToInitialValues below must match them.
 bool GameManager::isGameOver = false;
@@ -43,7 +40,7 @@ std::string GameManager::toStationName;
 std::string GameManager::failReason;
 std::string GameManager::msgDisplay;
 std::string GameManager::totalTimeDisplay;
-std::string GameManager::gameURL = storePage(kDefaultStorePageBase, kDefaultApplicationId);
+std::string GameManager::gameURL = AppInfo{}.storePageAddress();
 
 void GameManager::resetToInitialValues() {
     isGameOver = isGamePause = isTrainStop = isGameCompleted = false;
@@ -63,12 +60,10 @@ void GameManager::resetToInitialValues() {
     failReason.clear();
     msgDisplay.clear();
     totalTimeDisplay.clear();
-    gameURL = storePage(kDefaultStorePageBase, kDefaultApplicationId);
+    gameURL = AppInfo{}.storePageAddress();
 }
 
-void GameManager::configureStorePage(const std::string& storePageBase, const std::string& applicationId) {
-    gameURL = storePage(storePageBase, applicationId);
-}
+void GameManager::configureStorePage(const AppInfo& app) { gameURL = app.storePageAddress(); }
 
 bool GameManager::isFirstTimeRun() { return PrefStore::GetInt(keys::FirstTimeRun) == 0; }
 

@@ -6,6 +6,8 @@
 // saved data.
 #include <string>
 
+#include "platform/device/AppInfo.h"
+
 namespace tsim {
 
 class GameManager {
@@ -61,10 +63,8 @@ public:
     static void setSoundOnOff(int val);                 // 0 = on, 1 = off
 
     // ---- the store page ----
-    static constexpr const char* kDefaultApplicationId = "com.trainsim.game";
-    static constexpr const char* kDefaultStorePageBase = "https://play.google.com/store/apps/details?";
-    // gameURL = storePageBase + "id=" + applicationId; called once at start-up with the settings.
-    static void configureStorePage(const std::string& storePageBase, const std::string& applicationId);
+    // gameURL := the store page of the application the settings describe; called once at start-up.
+    static void configureStorePage(const AppInfo& app);
 
     // Every field back to its process-start value (tests).
     static void resetToInitialValues();

@@ -103,7 +103,7 @@ TEST_F(GameManagerTest, FieldsStartAtTheirInitialValues) {
     EXPECT_FALSE(GameManager::isGameOver);
     EXPECT_FALSE(GameManager::isThridRightTurn);
     EXPECT_EQ(GameManager::failReason, "");
-    EXPECT_EQ(GameManager::gameURL, "https://play.google.com/store/apps/details?id=com.trainsim.game");
+    EXPECT_EQ(GameManager::gameURL, AppInfo{}.storePageAddress());
     EXPECT_EQ(numbersAndFlags(), kAtProcessStart) << "the reset must give the process-start values";
 }
 
@@ -128,7 +128,10 @@ TEST_F(GameManagerTest, FieldsKeepTheirLastValueUntilSomeoneResetsThem) {
 }
 
 TEST_F(GameManagerTest, TheStorePageIsTheBaseThenIdThenTheIdentifier) {
-    GameManager::configureStorePage("https://store.example/app?", "org.example.trains");
+    AppInfo app;
+    app.storePageBase = "https://store.example/app?";
+    app.identifier = "org.example.trains";
+    GameManager::configureStorePage(app);
     EXPECT_EQ(GameManager::gameURL, "https://store.example/app?id=org.example.trains");
 }
 

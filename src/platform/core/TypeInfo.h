@@ -48,8 +48,9 @@ struct FieldInfo {
     std::function<void*(Component&)> address;
 };
 
-using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
-enum class ArgKind { None, Int, Float, String, Bool };
+// Vec2 carries two-number events (a drag's horizontal and vertical amounts).
+using MethodArg = std::variant<std::monostate, int, float, std::string, bool, Vec2>;
+enum class ArgKind { None, Int, Float, String, Bool, Vec2 };
 
 struct MethodInfo {
     std::string name;
@@ -112,6 +113,18 @@ public:
         addMethod(name, ArgKind::String,
                   [m](Component& c, const MethodArg& a) { (static_cast<C&>(c).*m)(argAs<std::string>(a)); });
     }
+    template <class C>
+    void method(const char* name, void (C::*m)(Vec2)) {
+        addMethod(name, ArgKind::Vec2, [m](Component& c, const MethodArg& a) { (static_cast<C&>(c).*m)(vec2Arg(a)); });
+    }
+    // Two numbers, as drag handlers take them: (horizontal, vertical).
+    template <class C>
+    void method(const char* name, void (C::*m)(float, float)) {
+        addMethod(name, ArgKind::Vec2, [m](Component& c, const MethodArg& a) {
+            const Vec2 v = vec2Arg(a);
+            (static_cast<C&>(c).*m)(v.x, v.y);
+        });
+    }
 
     // Own fields after the base type's, in declaration order.
     std::vector<const FieldInfo*> fields() const;
@@ -141,6 +154,11 @@ private:
             if (auto b = std::get_if<bool>(&a)) return static_cast<A>(*b);
         }
         return A{};
+    }
+
+    static Vec2 vec2Arg(const MethodArg& a) {
+        if (auto p = std::get_if<Vec2>(&a)) return *p;
+        return Vec2(0.0f, 0.0f);
     }
 
     std::string name_;

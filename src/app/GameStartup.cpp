@@ -1,0 +1,28 @@
+#include "app/GameStartup.h"
+
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "platform/store/PrefStore.h"
+#include "state/GameManager.h"
+
+namespace tsim {
+
+GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
+    Device::loadSettings(options.contentDir + "/settings.json");
+    GameManager::configureStorePage(Device::appInfo());
+
+    if (options.memoryStore) {
+        PrefStore::useMemory();
+    } else if (!options.dataDir.empty()) {
+        PrefStore::openFile(options.dataDir + "/prefs.sqlite");
+    } else {
+        PrefStore::openDefault(Device::appInfo().identifier);
+    }
+    notice_ = PrefStore::startupNotice();
+    if (!notice_.empty()) log::warning(notice_);
+    PrefStore::attach(engine);
+
+    deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
+}
+
+}  // namespace tsim

@@ -1,0 +1,64 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/EventSystem.h"
+
+namespace tsim {
+
+TSIM_REGISTER(Canvas);
+
+void Canvas::describe(TypeInfo& t) {
+    t.field("referenceResolution", &Canvas::referenceResolution);
+    t.enumField("scaleMode", &Canvas::scaleMode, {"ConstantPixelSize", "ScaleWithScreenSize"});
+    t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.field("constantScaleFactor", &Canvas::constantScaleFactor);
+    t.field("sortingOrder", &Canvas::sortingOrder);
+}
+
+Vec2 Canvas::screenSize() const {
+    const EventSystem* events = EventSystem::find(gameObject().engine());
+    return events ? events->screenSize() : referenceResolution;
+}
+
+float Canvas::scaleFactor() const {
+    if (scaleMode == ScaleMode::ConstantPixelSize) {
+        if (constantScaleFactor > 0) return constantScaleFactor;
+        log::errorOnce("canvas \"" + name() + "\": constantScaleFactor must be above 0; using 1");
+        return 1.0f;
+    }
+    if (!(referenceResolution.x > 0 && referenceResolution.y > 0)) {
+        log::errorOnce("canvas \"" + name() + "\": referenceResolution must be above 0 in both directions; using scale 1");
+        return 1.0f;
+    }
+    // Mixing in log space keeps the result symmetric: a screen twice as wide and half as tall
+    // as the reference gets scale 1 at a match of 0.5.
+    const Vec2 screen = screenSize();
+    const float logWidth = std::log2(screen.x / referenceResolution.x);
+    const float logHeight = std::log2(screen.y / referenceResolution.y);
+    return std::exp2(math::lerp(logWidth, logHeight, matchWidthOrHeight));
+}
+
+Vec2 Canvas::size() const { return screenSize() / scaleFactor(); }
+
+Vec2 Canvas::screenToCanvas(const Vec2& px) const {
+    const float s = scaleFactor();
+    return Vec2(px.x / s, (screenSize().y - px.y) / s);
+}
+
+Vec2 Canvas::canvasToScreen(const Vec2& p) const {
+    const float s = scaleFactor();
+    return Vec2(p.x * s, screenSize().y - p.y * s);
+}
+
+Canvas* Canvas::of(const SceneObject& object) {
+    Canvas* top = nullptr;
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>()) top = c;
+    return top;
+}
+
+}  // namespace tsim

@@ -1,0 +1,42 @@
+#pragma once
+// The root of a UI: a screen-space surface laid out in canvas units and scaled to the screen.
+// With "scale with screen size" a 1920×1080 layout keeps its proportions on any screen,
+// matching width and height half and half, so a phone in landscape sees the whole layout.
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace tsim {
+
+class SceneObject;
+
+class Canvas : public Component {
+    TSIM_TYPE(Canvas, Component)
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    static void describe(TypeInfo& t);
+
+    Vec2 referenceResolution{1920.0f, 1080.0f};
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
+    float constantScaleFactor = 1.0f;  // pixels per unit in constant pixel size mode
+    int sortingOrder = 0;              // a higher order is drawn, and hit, on top
+
+    // The screen in pixels, as the window reports it to the event system; without an event
+    // system (headless, no input) the screen is the reference resolution.
+    Vec2 screenSize() const;
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The canvas in canvas units.
+    Vec2 size() const;
+
+    // Screen pixels have their origin at the top-left with +Y down, as windows and browsers
+    // deliver them; canvas units start at the lower-left with +Y up.
+    Vec2 screenToCanvas(const Vec2& screenPixels) const;
+    Vec2 canvasToScreen(const Vec2& canvasPoint) const;
+
+    // The canvas an object is drawn on: the top-most Canvas among itself and its parents.
+    static Canvas* of(const SceneObject& object);
+};
+
+}  // namespace tsim
