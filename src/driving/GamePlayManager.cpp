@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
 
 namespace tsim {
 
@@ -13,9 +14,12 @@ TSIM_REGISTER(GamePlayManager);
 Ref<GamePlayManager> GamePlayManager::instance;
 
 void GamePlayManager::describe(TypeInfo& t) {
+    t.field("signalSprite", &GamePlayManager::signalSprite);
     t.field("totalAITrain", &GamePlayManager::totalAITrain);
     t.field("boatObject", &GamePlayManager::boatObject);
     t.field("FlyingPlaneObj", &GamePlayManager::FlyingPlaneObj);
+    t.field("signalImg", &GamePlayManager::signalImg);
+    t.field("signalImg_BG_OBJ", &GamePlayManager::signalImg_BG_OBJ);
     t.method("aiTrainTravels", &GamePlayManager::aiTrainTravels);
 }
 
@@ -42,10 +46,21 @@ void GamePlayManager::aiTrainTravels(int isFlag) {
                 break;
             case 3:
                 currentAITrain().signalOnForUserTrain();
+                StartRoutine("waitFor_Delay_Signal_On", waitFor_Delay_Signal_On());
                 break;
             default: break;
         }
     });
+}
+
+Routine GamePlayManager::waitFor_Delay_Signal_On() {
+    if (signalImg_BG_OBJ) signalImg_BG_OBJ->SetActive(true);
+    Image& lamp = require(signalImg, *this, "signalImg");
+    lamp.setEnabled(true);
+    lamp.sprite = at(signalSprite, kGreenLamp, *this, "signalSprite");
+    co_await WaitSeconds(3);
+    if (signalImg) signalImg->setEnabled(false);
+    if (signalImg_BG_OBJ) signalImg_BG_OBJ->SetActive(false);
 }
 
 }  // namespace tsim

@@ -1,5 +1,7 @@
 #include "frontend/GeneralFunctions.h"
 
+#include "platform/core/SceneObject.h"
+
 namespace tsim {
 
 TSIM_REGISTER(GeneralFunctions);

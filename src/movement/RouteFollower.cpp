@@ -65,7 +65,7 @@ void RouteFollower::Update() {
 }
 
 void RouteFollower::updateRunningSound(int speed) {
-    if (trainSound) trainSound->pitch = speed > 50 ? 1.0f : static_cast<float>(speed) / 50.0f;
+    if (trainSound) trainSound->setPitch(speed > 50 ? 1.0f : static_cast<float>(speed) / 50.0f);
     if (GameManager::isGameOver || PrefStore::GetInt(keys::SoundOnOff) == 1) {
         if (trainSound) trainSound->Stop();
         isSoundOn = false;

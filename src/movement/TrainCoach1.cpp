@@ -1,5 +1,7 @@
 #include "movement/TrainCoach1.h"
 
+#include "platform/core/SceneObject.h"
+
 namespace tsim {
 
 TSIM_REGISTER(TrainCoach1);

@@ -1,5 +1,7 @@
 #include "movement/TrainCoach3.h"
 
+#include "platform/core/SceneObject.h"
+
 namespace tsim {
 
 TSIM_REGISTER(TrainCoach3);

@@ -1,5 +1,7 @@
 #include "movement/TrainScript.h"
 
+#include "platform/core/SceneObject.h"
+
 namespace tsim {
 
 TSIM_REGISTER(TrainScript);

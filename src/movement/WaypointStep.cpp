@@ -1,8 +1,10 @@
 #include "movement/WaypointStep.h"
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
-#include "platform/time/Time.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/Transform.h"
+#include "platform/time/Time.h"
 
 namespace tsim {
 
@@ -19,6 +21,14 @@ float stepTowardWaypoint(Transform& mover, Transform* probe, const Transform& wa
         mover.lookAt(target);
     }
     return before;
+}
+
+void stepAlongArray(Behaviour& mover, const std::vector<Ref<Transform>>& path, int& currentPoint, float reachDistance,
+                    Transform* probe, float turnSpeed, float pace) {
+    if (currentPoint >= static_cast<int>(path.size())) return;
+    const Transform& waypoint = require(at(path, currentPoint, mover, "path"), mover, "path");
+    const WaypointStep step{Time::deltaTime() * pace, turnSpeed, /*smoothTurn=*/true};
+    if (stepTowardWaypoint(mover.transform(), probe, waypoint, step) <= reachDistance) ++currentPoint;
 }
 
 }  // namespace tsim
