@@ -30,15 +30,18 @@ void AITrainScript::Start() {
     auto* head = Signal_Obj->GetComponent<Renderer>();
     if (!head) throwSceneError(*this, "Signal_Obj", "\"" + Signal_Obj->name() + "\" has no Renderer");
     mats = head->materials();
-    StartRoutine("waitForSignalBlink", waitForSignalBlink());
+    startSignalBlink();
 }
+
+// A repeating routine ends by starting a fresh copy of itself by name.
+void AITrainScript::startSignalBlink() { StartRoutine("waitForSignalBlink", waitForSignalBlink()); }
 
 Routine AITrainScript::waitForSignalBlink() {
     co_await WaitSeconds(0.5);
     showSignalMaterial(0);
     co_await WaitSeconds(0.5);
     showSignalMaterial(signal_index);
-    StartRoutine("waitForSignalBlink", waitForSignalBlink());
+    startSignalBlink();
 }
 
 void AITrainScript::showSignalMaterial(int index) {

@@ -42,6 +42,7 @@ public:
     void signalOnForUserTrain();
 
 private:
+    void startSignalBlink();
     Routine waitForSignalBlink();
     void showSignalMaterial(int index);
     void setCoachesRunning(bool running);
