@@ -3,6 +3,7 @@
 // the beginning, Pause and UnPause hold and continue it, Stop ends it, and PlayOneShot adds a
 // sound on top without touching the main clip. Playback runs in real time times the pitch, so
 // a paused game (time scale 0) keeps its sounds going, and pitch 0 holds a sound in place.
+// Time counts from the end of the frame that hands the sound to the device (see AudioSystem).
 // Disabling the source or deactivating its object stops it; playOnAwake plays it each time
 // it is enabled.
 #include <memory>

@@ -80,7 +80,7 @@ void AudioSystem::endOfFrame() {
         syncSource(*s);
         anySpatial = anySpatial || (s->spatial_ && (s->main_.active || !s->oneShots_.empty()));
         if (s->destroyWhenDone_ && !s->main_.active && s->oneShots_.empty() && !s->gameObject().destroyed())
-            Destroy(&s->gameObject());
+            engine_.destroy(&s->gameObject());
     }
     syncListener(anySpatial);
 }

@@ -2,7 +2,9 @@
 // The audio of one engine: its audio sources, the listener's volume and pause, and the sound
 // device. At the end of each frame it moves every playing sound on by the real frame time
 // (times its pitch; the game's time scale does not slow sounds) and then tells the device
-// what changed. It lives as long as its engine and is made on first use.
+// what changed. A sound moves only once the device has started it, so a clip started in a
+// frame (or between frames) is at 0 when that frame ends and at the next frame's time after
+// the next. It lives as long as its engine and is made on first use.
 #include <memory>
 #include <vector>
 

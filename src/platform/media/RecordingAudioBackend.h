@@ -51,7 +51,8 @@ public:
 
     // One line per call, e.g. "play 3 horn from 0", "volume 3 0.5", "destroy 3".
     const std::deque<std::string>& log() const { return log_; }
-    // How many log lines mention `text` (a whole word sequence such as "stop 3").
+    // How many log lines are `text` or begin with it and a space: count("play 3") counts the
+    // plays of voice 3 but not of voice 31.
     size_t count(const std::string& text) const;
     void clearLog() { log_.clear(); }
     // A call on a voice that does not exist is logged as "bad <call> <id>" and counted here.
