@@ -18,12 +18,20 @@ Behaviour::~Behaviour() {
 void Behaviour::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (!gameObject().activeInHierarchy() || !awoken_) return;
-    Engine& e = gameObject().engine();
-    if (on)
+    SceneObject& owner = gameObject();
+    if (!owner.activeInHierarchy() || !owner.live_) return;
+    Engine& e = owner.engine();
+    if (on) {
+        // A behaviour that was disabled when its object woke has not had its Awake yet.
+        if (!awoken_) {
+            awoken_ = true;
+            e.guarded(*this, "Awake", [this] { Awake(); });
+            if (!enabled_ || owner.destroyed()) return;
+        }
         e.guarded(*this, "OnEnable", [this] { OnEnable(); });
-    else
+    } else if (awoken_) {
         e.guarded(*this, "OnDisable", [this] { OnDisable(); });
+    }
 }
 
 // ---- routines ----

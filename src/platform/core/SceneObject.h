@@ -56,6 +56,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Behaviour;  // setEnabled wakes a behaviour only on a live object
     SceneObject(Engine& engine, std::string name);
     void attach(std::unique_ptr<Component> c);
     void propagateActive(bool nowActive);
