@@ -375,6 +375,7 @@ void Engine::frame(double dt) {
     time_.fixedAccumulator += time_.deltaTime;
     while (time_.fixedAccumulator >= Time::kFixedDeltaTime - 1e-9) {
         time_.fixedAccumulator -= Time::kFixedDeltaTime;
+        ++time_.fixedStepCount;
         physics_->step();
     }
 
