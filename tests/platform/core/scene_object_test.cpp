@@ -77,11 +77,12 @@ TEST_F(SceneObjects, BehavioursAddedDuringActivationWakeExactlyOnce) {
     SceneObject* o = world.create("o");
     o->SetActive(false);
     o->AddComponent<Adder>();
+    o->AddComponent<TraceBehaviour>();  // after the adder: the component list grows under it
     o->SetActive(true);
-    EXPECT_EQ(world.traced("o.Awake"), 8);
-    EXPECT_EQ(world.traced("o.OnEnable"), 8);
+    EXPECT_EQ(world.traced("o.Awake"), 9);
+    EXPECT_EQ(world.traced("o.OnEnable"), 9);
     world.step();
-    EXPECT_EQ(world.traced("o.Start"), 8);
+    EXPECT_EQ(world.traced("o.Start"), 9);
 }
 
 // Switches its own object off in its first Awake.
