@@ -279,6 +279,23 @@ TEST_F(SceneLoading, SingletonKeepsItsFirstCopyAndDestroysLaterOnes) {
     EXPECT_EQ(world.traced("SOUND.OnDestroy"), 1);
 }
 
+TEST_F(SceneLoading, AStagedSceneCannotHangObjectsUnderTheLiveWorld) {
+    scenes().loadNow("A");
+    SceneObject* keep = world.create("keep");
+    DontDestroyOnLoad(keep);
+    scenes().registerScene("Hanger", [keep](Engine& e) { e.createObject("hung", keep); });
+    auto load = SceneLoader::LoadSceneAsync("Hanger");
+    load->allowSceneActivation = false;
+    world.step();
+    EXPECT_TRUE(keep->children().empty());
+    ASSERT_EQ(world.errors.size(), 1u);
+    EXPECT_NE(world.errors[0].find("hung"), std::string::npos) << world.errors[0];
+    SceneLoader::LoadScene("B");  // drops the staged scene
+    world.step(2);
+    EXPECT_TRUE(keep->children().empty());
+    EXPECT_FALSE(load->isDone);
+}
+
 TEST_F(SceneLoading, ObjectsCreatedWhileTheOldSceneIsTornDownGoWithIt) {
     scenes().registerScene("Spawny", [](Engine& e) {
         for (int i = 0; i < 20; ++i) e.createObject("dying")->AddComponent<SpawnsOnDestroy>();

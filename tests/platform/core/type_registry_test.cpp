@@ -72,12 +72,14 @@ public:
 
 TEST(TypeRegistry, ASecondTypeOfTheSameNameIsReportedAndBothStayUsable) {
     test::TestWorld world;
+    const bool registeredNow = TypeRegistry::find("Twin") == nullptr;  // once per process
     const TypeInfo& first = TypeRegistry::get<one::Twin>();
     const TypeInfo& second = TypeRegistry::get<two::Twin>();
     EXPECT_NE(first.findField("a"), nullptr);
     EXPECT_EQ(first.findField("b"), nullptr);
     EXPECT_NE(second.findField("b"), nullptr);
     EXPECT_EQ(TypeRegistry::find("Twin"), &first);
+    if (!registeredNow) return;
     ASSERT_EQ(world.errors.size(), 1u);
     EXPECT_NE(world.errors[0].find("Twin"), std::string::npos) << world.errors[0];
 }

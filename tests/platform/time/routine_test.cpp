@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -119,9 +120,10 @@ TEST_F(Routines, ZeroSecondWaitAndNextFrameResumeInTheNextFrameEvenWhenTimeIsFro
     Time::setTimeScale(0);
     h->StartRoutine("f", h->aroundAFrame("f"));
     h->StartRoutine("s", h->afterSeconds(0, "s"));
+    h->StartRoutine("nan", h->afterSeconds(std::nan(""), "nan"));
     EXPECT_EQ(log, (Log{"f:begin"}));
     world.step();
-    EXPECT_EQ(log, (Log{"f:begin", "f:end", "s"}));
+    EXPECT_EQ(log, (Log{"f:begin", "f:end", "s", "nan"}));
 }
 
 // Raises a flag in its Update of a given frame.

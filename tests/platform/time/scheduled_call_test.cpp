@@ -9,6 +9,7 @@ namespace {
 // Methods called by name through Invoke. Counts live outside so they survive the behaviour.
 struct Calls {
     int ping = 0, again = 0, zero = 0;
+    std::vector<std::string> order;
 };
 
 class Scheduler : public Behaviour {
@@ -20,6 +21,8 @@ public:
         t.method("Zero", &Scheduler::Zero);
         t.method("CancelPing", &Scheduler::CancelPing);
         t.method("WithArgument", &Scheduler::WithArgument);
+        t.method("Early", &Scheduler::Early);
+        t.method("Late", &Scheduler::Late);
     }
     Calls* calls = nullptr;
     void Ping() { ++calls->ping; }
@@ -33,6 +36,8 @@ public:
     }
     void CancelPing() { CancelInvoke("Ping"); }
     void WithArgument(int) {}
+    void Early() { calls->order.push_back("Early"); }
+    void Late() { calls->order.push_back("Late"); }
 };
 TSIM_REGISTER(Scheduler);
 
@@ -97,6 +102,14 @@ TEST_F(ScheduledCalls, CancellingACallThatFallsDueInTheSameFrameStopsIt) {
     s->Invoke("Ping", 0.1);
     world.runFor(0.2);
     EXPECT_EQ(calls.ping, 0);
+}
+
+TEST_F(ScheduledCalls, CallsFallingDueInOneFrameRunInTheOrderOfTheirTimes) {
+    s->Invoke("Late", 0.3);
+    world.step();
+    s->Invoke("Early", 0.1);
+    world.step(1, 0.33);
+    EXPECT_EQ(calls.order, (std::vector<std::string>{"Early", "Late"}));
 }
 
 TEST_F(ScheduledCalls, CallsOfADestroyedBehaviourNeverRun) {
