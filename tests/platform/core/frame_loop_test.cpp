@@ -129,6 +129,18 @@ TEST_F(FrameLoop, DeactivationDisablesAndReactivationEnablesWithoutASecondAwake)
     EXPECT_EQ(world.trace, (Trace{"a.OnDisable", "a.OnEnable"}));
 }
 
+TEST_F(FrameLoop, InactiveParentHidesChildFromFindAndUpdates) {
+    SceneObject* parent = world.create("parent");
+    world.add<TraceBehaviour>("child", parent);
+    world.step();
+    EXPECT_NE(SceneObject::Find("child"), nullptr);
+    parent->SetActive(false);
+    world.trace.clear();
+    world.step();
+    EXPECT_EQ(SceneObject::Find("child"), nullptr);
+    EXPECT_EQ(world.trace, Trace{});
+}
+
 TEST_F(FrameLoop, TimeDeltaIsScaledAndLimited) {
     world.step(1, 1.0);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
