@@ -166,6 +166,7 @@ private:
 
 // Objects built from a text without ever waking, as validate builds them.
 struct Built {
+    bool parsed = false;  // the text was valid JSON
     ContentReport report;
     std::vector<std::unique_ptr<SceneObject>> objects;
 
@@ -186,6 +187,7 @@ inline Built buildText(Engine& engine, const std::string& text, const std::strin
     Built built;
     auto doc = JsonDocument::fromText(file, text, built.report);
     if (!doc) return built;
+    built.parsed = true;
     PrefabLibrary prefabs(prefabDir);
     built.objects = engine.buildDetached([&] { ContentLoader(engine, prefabs, built.report).buildScene(*doc); });
     return built;
