@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <ostream>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/content/ContentLoader.h"
@@ -70,9 +71,17 @@ int ContentValidator::run(std::ostream& out, std::ostream& err) {
             << " objects in " << directory_ << "\n";
         return 0;
     }
+    // By file and position, so that each file's problems read top to bottom.
+    std::vector<ContentError> errors = report_.errors();
+    std::stable_sort(errors.begin(), errors.end(), [](const ContentError& a, const ContentError& b) {
+        return std::tie(a.file, a.line, a.column) < std::tie(b.file, b.line, b.column);
+    });
     std::set<std::string> files;
-    for (const ContentError& e : report_.errors()) files.insert(e.file);
-    err << report_.text() << report_.errors().size() << " problem" << (report_.errors().size() == 1 ? "" : "s")
+    for (const ContentError& e : errors) {
+        files.insert(e.file);
+        err << e.toString() << "\n";
+    }
+    err << errors.size() << " problem" << (errors.size() == 1 ? "" : "s")
         << " in " << files.size() << " file" << (files.size() == 1 ? "" : "s") << "\n";
     return 1;
 }

@@ -37,7 +37,8 @@ LineColumn JsonPositions::of(const std::string& pointer) const {
         auto it = offsets_.find(p);
         if (it != offsets_.end()) return at(it->second);
         if (p.empty()) return {};
-        p.erase(p.rfind('/'));
+        const size_t slash = p.rfind('/');
+        p.erase(slash == std::string::npos ? 0 : slash);
     }
 }
 

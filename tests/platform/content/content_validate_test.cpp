@@ -55,9 +55,10 @@ TEST(ContentValidate, AGoodFolderPassesWithAOneLineSummaryAndRunsNoBehaviour) {
 TEST(ContentValidate, ABrokenCopyFailsAndListsEveryProblemWithItsPlace) {
     TempContent c;
     writeGoodContent(c);
+    // The dangling id is found in the second pass, after the bad value below it, but is listed first.
     c.write("scenes/Level.json", R"({ "objects": [
-        { "id": "train", "name": "Train", "components": [ { "type": "ContentGauge", "fields": { "speed": 12.5 } } ] },
-        { "id": "camera", "name": "Camera", "components": [ { "type": "ContentLinker", "fields": { "target": "trian" } } ] }
+        { "id": "camera", "name": "Camera", "components": [ { "type": "ContentLinker", "fields": { "target": "trian" } } ] },
+        { "id": "train", "name": "Train", "components": [ { "type": "ContentGauge", "fields": { "speed": "fast" } } ] }
     ] })");
     c.write("scenes/Menu.json", "{ \"objects\": [\n  { \"id\": \"manager\" },\n] }");
     c.write("prefabs/Row.json", R"({ "objects": [
@@ -71,9 +72,10 @@ TEST(ContentValidate, ABrokenCopyFailsAndListsEveryProblemWithItsPlace) {
     const std::vector<std::string> expected = {
         c.dir() + "/prefabs/Loop.json:1:28: prefab cycle: Loop -> Loop [at /objects/0/prefab]\n",
         c.dir() + "/prefabs/Row.json:2:65: object \"row\" (Row): unknown component type \"ContentPanl\"",
-        c.dir() + "/scenes/Level.json:3:110: object \"camera\" (Camera): ContentLinker.target: dangling id \"trian\"",
+        c.dir() + "/scenes/Level.json:2:110: object \"camera\" (Camera): ContentLinker.target: dangling id \"trian\"",
+        c.dir() + "/scenes/Level.json:3:106: object \"train\" (Train): ContentGauge.speed: wrong value type",
         c.dir() + "/scenes/Menu.json:3:1: syntax error while parsing value - unexpected ']'",
-        "4 problems in 4 files\n"};
+        "5 problems in 4 files\n"};
     size_t from = 0;
     for (const std::string& line : expected) {
         const size_t at = run.err.find(line, from);
