@@ -31,7 +31,8 @@ public:
     std::vector<std::string> Sig_NEW_Matirial;
     int signal_index = 1;         // not set by the scene
 
-    // Short runs (crossings seen for a moment) go fast; longer ones at a train's pace.
+    // Pace in scene units per second, by the length of the array: vehicles with few waypoints
+    // (a plane or boat crossing the view) cover them quickly.
     static constexpr float kShortRunPace = 75, kLongRunPace = 35;
     static constexpr size_t kShortRunWaypoints = 4;
 

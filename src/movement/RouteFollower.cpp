@@ -89,8 +89,8 @@ void RouteFollower::followRoute(int speed) {
     const char* field = branchName(*branch);
     const Transform& waypoint = require(at(waypoints(*branch), currentPoint, *this, field), *this, field);
     const WaypointStep step{Time::deltaTime() * static_cast<float>(speed) * 0.5f, TurnSpeed, speed > 0};
-    // The reach test uses the distance before this frame's move, so a close waypoint is passed
-    // one frame later than the move alone would suggest.
+    // The reach test uses the distance before this frame's move: a waypoint that the move brings
+    // within reach counts as reached in the next frame.
     const float before = stepTowardWaypoint(transform(), Look_Obj.get(), waypoint, step);
     if (before <= reachDistance) ++currentPoint;
 }
