@@ -4,6 +4,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/SceneError.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"

@@ -1,5 +1,6 @@
 #include "scenery/Scalling.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
 namespace tsim {
