@@ -161,7 +161,7 @@ void GamePlayManager::lightHandling() {
     showBanner("Waiting for passengers");
     if (All_Camera_Obj) All_Camera_Obj->SetActive(false);
     enableCamera(0);
-    scenePiece("lightHandling", [this] { require(waitingObject, *this, "waitingObject").SetActive(true); });
+    scenePiece([this] { require(waitingObject, *this, "waitingObject").SetActive(true); });
     showLamp(kRedLamp);
     StartRoutine("waitForGreenLight", waitForGreenLight());
 }
@@ -188,7 +188,7 @@ Routine GamePlayManager::waitForGreenLight() {
 }
 
 void GamePlayManager::driveOn() {
-    scenePiece("driveOn", [this] { require(waitingObject, *this, "waitingObject").SetActive(false); });
+    scenePiece([this] { require(waitingObject, *this, "waitingObject").SetActive(false); });
     cameraReDeclaraction();
     enableDefaultDrivingCamera();
     StartRoutine("waitForSignalLightOFF", waitForSignalLightOFF());
@@ -292,7 +292,7 @@ Routine GamePlayManager::waitForStartTimer() {
 }
 
 void GamePlayManager::writeClockLabel() {
-    scenePiece("clock", [this] {
+    scenePiece([this] {
         require(timerLbl, *this, "timerLbl").text = NumberFormat::minutesSeconds(static_cast<int>(minutes) * 60 + static_cast<int>(seconds));
     });
 }
@@ -345,7 +345,7 @@ Routine GamePlayManager::newStationStopSign() {
     if (All_Camera_Obj) All_Camera_Obj->SetActive(false);
     cameraIndex += 1;
     enableCamera(cameraIndex);
-    scenePiece("newStationStopSign", [this] { require(waitingObject, *this, "waitingObject").SetActive(true); });
+    scenePiece([this] { require(waitingObject, *this, "waitingObject").SetActive(true); });
 
     co_await WaitSeconds(kBoardingSeconds);
     // Failed while standing (another train ran into it): no departure, no completion.
@@ -422,7 +422,7 @@ void GamePlayManager::trainAccedent() {
     GameManager::isGameOver = true;
     if (state_ != DriveState::Failed && state_ != DriveState::Completed) enter(DriveState::Crashing);
     Ref<SceneObject> blast;
-    scenePiece("trainAccedent", [&] {
+    scenePiece([&] {
         const SceneObject& original = require(blastObject, *this, "blastObject");
         const Vec3 where = require(cylenderObject, *this, "cylenderObject").transform().position();
         blast = Instantiate(original, where, original.transform().rotation());
@@ -463,24 +463,25 @@ Routine GamePlayManager::blinkHand(Ref<SceneObject> hand, const char* field, con
 
 // ---- scene pieces ----
 
-void GamePlayManager::scenePiece(const char* what, const std::function<void()>& piece) {
-    gameObject().engine().guarded(*this, what, piece);
+void GamePlayManager::scenePiece(const std::function<void()>& piece) {
+    // One label for every piece: each missing field is then reported once, wherever it is met.
+    gameObject().engine().guarded(*this, "display", piece);
 }
 
 void GamePlayManager::showBanner(const std::string& message) {
     GameManager::msgDisplay = message;
-    scenePiece("banner", [this] { require(messageDisplayObject, *this, "messageDisplayObject").SetActive(true); });
+    scenePiece([this] { require(messageDisplayObject, *this, "messageDisplayObject").SetActive(true); });
 }
 
 void GamePlayManager::hideBanner() {
-    scenePiece("banner", [this] { require(messageDisplayObject, *this, "messageDisplayObject").SetActive(false); });
+    scenePiece([this] { require(messageDisplayObject, *this, "messageDisplayObject").SetActive(false); });
 }
 
 bool GamePlayManager::bannerShowing() const { return messageDisplayObject && messageDisplayObject->activeSelf(); }
 
 void GamePlayManager::showLamp(int sprite) {
     if (signalImg_BG_OBJ) signalImg_BG_OBJ->SetActive(true);
-    scenePiece("lamp", [this, sprite] {
+    scenePiece([this, sprite] {
         Image& lamp = require(signalImg, *this, "signalImg");
         lamp.setEnabled(true);
         lamp.sprite = at(signalSprite, sprite, *this, "signalSprite");
@@ -493,11 +494,11 @@ void GamePlayManager::hideLamp() {
 }
 
 void GamePlayManager::enableCamera(int index) {
-    scenePiece("cameraObject", [this, index] { require(at(cameraObject, index, *this, "cameraObject"), *this, "cameraObject").setEnabled(true); });
+    scenePiece([this, index] { require(at(cameraObject, index, *this, "cameraObject"), *this, "cameraObject").setEnabled(true); });
 }
 
 void GamePlayManager::enableDefaultDrivingCamera() {
-    scenePiece("variousTrainCamera", [this] {
+    scenePiece([this] {
         GeneralFunctions& menu = require(GeneralFunctions::instance, *this, "GeneralFunctions.instance");
         require(at(menu.variousTrainCamera, 0, menu, "variousTrainCamera"), menu, "variousTrainCamera").setEnabled(true);
     });

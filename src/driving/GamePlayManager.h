@@ -148,7 +148,7 @@ private:
 
     AITrainScript& currentAITrain();
     // A piece of the show that needs scene content: a fault is reported and only it is skipped.
-    void scenePiece(const char* what, const std::function<void()>& piece);
+    void scenePiece(const std::function<void()>& piece);
     void showBanner(const std::string& message);
     void hideBanner();
     bool bannerShowing() const;
