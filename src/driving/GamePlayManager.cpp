@@ -151,6 +151,7 @@ void GamePlayManager::Start() {
     }
     Accelerator_speed = 1.0f / static_cast<float>(control);
     if (resumed) aiIndex = PrefStore::GetInt(keys::SAVE_LAST_AI_TRAIN_RUN);
+    if (lastSaveTimerAfterStart_) Last_Save_Timer_CALL();
 }
 
 void GamePlayManager::Last_TurnCHECK() { TurnRules::restoreSaved(); }

@@ -113,6 +113,9 @@ public:
     Routine waitForRightHandTutorial();
     // A resumed drive: the clock from the saved stop. Must come after this controller's Start.
     void Last_Save_Timer_CALL();
+    // For a restore that starts before this controller: Last_Save_Timer_CALL at the end of
+    // this controller's Start, in the same frame, before any station stop can save the clock.
+    void callLastSaveTimerAfterStart() { lastSaveTimerAfterStart_ = true; }
     // Restores the turn flags from the saved keys when a drive resumes a saved stop.
     void Last_TurnCHECK();
 
@@ -162,6 +165,7 @@ private:
     static Sound_Manager* soundManager();
 
     DriveState state_ = DriveState::Boarding;
+    bool lastSaveTimerAfterStart_ = false;
 };
 
 }  // namespace tsim

@@ -30,18 +30,21 @@ void LastSave_Station::Start() {
     train.setRotation(point.transform().rotation());
     TrainScript::SavePoint = at(MAPPATH_Index, Save_Index, *this, "MAPPATH_Index");
     if (Save_Index <= 0) return;
-    if (GamePlayManager::instance) handClockToController();
-    else StartRoutine("waitForController", waitForController());
+    if (GamePlayManager::instance) {
+        GamePlayManager::instance->Last_Save_Timer_CALL();
+        return;
+    }
+    SceneObject* allScripts = SceneObject::Find("AllScripts");
+    if (auto* controller = allScripts ? allScripts->GetComponent<GamePlayManager>() : nullptr; controller && !controller->started())
+        controller->callLastSaveTimerAfterStart();
+    else
+        StartRoutine("waitForController", waitForController());
 }
 
 Routine LastSave_Station::waitForController() {
+    // A controller that is not on "AllScripts" (or not yet in the scene): as soon as it exists.
     co_await WaitUntil([] { return static_cast<bool>(GamePlayManager::instance); });
-    handClockToController();
-}
-
-void LastSave_Station::handClockToController() {
     GamePlayManager::instance->Last_Save_Timer_CALL();
-    clockHandedOver_ = true;
 }
 
 }  // namespace tsim

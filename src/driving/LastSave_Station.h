@@ -2,10 +2,12 @@
 // Puts the train back at the saved stop when a level starts again, and hands the saved drive
 // clock to the controller.
 //
-// Load order: the clock must be restored after the controller's own start (which zeroes it).
-// When this behaviour starts before the controller it waits for it, so the scene may place them
-// in either order; placing this one before Station_Distance_Count lets the km counter measure
-// from the restored position in its own start.
+// Load order: the clock must be restored after the controller's own start (which zeroes it),
+// and before the first station stop saves it again. Started after the controller, this calls it
+// at once; started before, it asks the controller on "AllScripts" to restore the clock at the
+// end of its own start, in the same frame. So the scene may order the two either way. Placing
+// this behaviour before Station_Distance_Count lets the km counter measure from the restored
+// position in its own start.
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -24,14 +26,8 @@ public:
 
     void Start() override;
 
-    // The clock went to the controller (at once, or once the controller had started).
-    bool clockHandedOver() const { return clockHandedOver_; }
-
 private:
     Routine waitForController();
-    void handClockToController();
-
-    bool clockHandedOver_ = false;
 };
 
 }  // namespace tsim
