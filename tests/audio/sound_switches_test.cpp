@@ -1,6 +1,8 @@
 // The sound and music switches of the menus, and the music player that obeys them.
 #include "frontend/MenuFixture.h"
 #include "platform/core/Transform.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/RecordingAudioBackend.h"
 
 namespace tsim::test {
 namespace {
@@ -155,6 +157,32 @@ TEST_F(SoundSwitchTest, TheClickSoundsWhereThePlayerListens) {
     const long before = clicks();
     menus->buttonSoundOnOff();
     EXPECT_EQ(clicks(), before) << "sound off: no click";
+}
+
+TEST_F(SoundSwitchTest, TheDragSoundPlaysOncePerDragNotOncePerFrame) {
+    addSoundObject();
+    AudioClips::add(std::make_shared<AudioClip>("test.drag", std::vector<float>(50, 0.1f), 100));  // half a second
+    sounds->SliderDrag_S->setClip("test.drag");
+    auto* device = dynamic_cast<RecordingAudioBackend*>(&AudioSystem::of(world.engine).backend());
+    ASSERT_TRUE(device);
+    const auto plays = [&] { return device->count("play " + std::to_string(sounds->SliderDrag_S->voice())); };
+
+    for (int frame = 0; frame < 20; ++frame) {  // a third of a second of dragging
+        sounds->SliderDrag_Sound();
+        world.step();
+    }
+    EXPECT_EQ(plays(), 1u);
+
+    world.runFor(0.5);  // played out
+    sounds->SliderDrag_Sound();
+    world.step();
+    EXPECT_EQ(plays(), 2u) << "the next drag is heard again";
+
+    world.runFor(1);
+    GameManager::setSoundOnOff(1);
+    sounds->SliderDrag_Sound();
+    world.step();
+    EXPECT_EQ(plays(), 2u) << "sound is off";
 }
 
 }  // namespace
