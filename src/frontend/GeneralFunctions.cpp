@@ -326,12 +326,12 @@ void GeneralFunctions::Update() {
 void GeneralFunctions::backKeyInLevel() {
     const EventSystem* events = EventSystem::find(gameObject().engine());
     if (!events || !events->backPressedThisFrame()) return;
-    // The result popups have their own buttons.
-    if (GameManager::isGameOver) return;
     if (popupShown(kPausePopup)) {
         buttonClicked("resumeBtn");
         return;
     }
+    // The result popups have their own buttons.
+    if (GameManager::isGameOver) return;
     // A hint has frozen the game and waits for its own button; resuming would run the drive under it.
     if (Time::timeScale() == 0) return;
     buttonClicked("pauseBtn");
