@@ -1,6 +1,7 @@
 #pragma once
 // A small world for tests: an engine, objects built in code, frame stepping and a log that
 // is captured instead of printed.
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ public:
     Engine engine;
     std::vector<std::string> errors;    // log lines at error level
     std::vector<std::string> warnings;  // and at warning level
+    std::vector<std::string> trace;     // what TraceBehaviour instances saw, "<object>.<Hook>"
 
     SceneObject* create(const std::string& name, SceneObject* parent = nullptr) { return engine.createObject(name, parent); }
     template <class T>
@@ -48,6 +50,11 @@ public:
     void step(int frames = 1, double dt = kFrame);
     // Steps whole frames until at least `seconds` of real frame time have passed.
     void runFor(double seconds, double dt = kFrame);
+
+    // How often `entry` ("<object>.<Hook>") appears in the trace.
+    long traced(const std::string& entry) const { return std::count(trace.begin(), trace.end(), entry); }
+    // Live objects of that name, active or not.
+    long objectsNamed(const std::string& name) const;
 
     ScriptedRandom& scriptRandom();
 };

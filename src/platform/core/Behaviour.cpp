@@ -18,12 +18,7 @@ Behaviour::~Behaviour() {
 void Behaviour::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (!gameObject().activeInHierarchy() || !awoken_) return;
-    Engine& e = gameObject().engine();
-    if (on)
-        e.guarded(*this, "OnEnable", [this] { OnEnable(); });
-    else
-        e.guarded(*this, "OnDisable", [this] { OnDisable(); });
+    gameObject().engine().enabledChanged(*this);
 }
 
 // ---- routines ----
@@ -31,8 +26,9 @@ void Behaviour::setEnabled(bool on) {
 void Behaviour::StartRoutine(const std::string& name, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return;
-    if (!gameObject().activeInHierarchy() || gameObject().destroyed()) {
-        log::warning("routine \"" + name + "\" not started: \"" + gameObject().name() + "\" is inactive");
+    if (!gameObject().activeInHierarchy() || removed()) {
+        log::warning("routine \"" + name + "\" not started: \"" + gameObject().name() + "\" is " +
+                     (gameObject().destroyed() || removed() ? "destroyed" : "inactive"));
         h.destroy();
         return;
     }
@@ -46,13 +42,7 @@ void Behaviour::resume(Running& r) {
     r.resuming = false;
     if (auto err = r.handle.promise().error) {
         r.handle.promise().error = nullptr;
-        try {
-            std::rethrow_exception(err);
-        } catch (const std::exception& e) {
-            log::errorOnce(gameObject().name() + "/" + typeInfo().name() + " routine " + r.name + ": " + e.what());
-        } catch (...) {
-            log::errorOnce(gameObject().name() + "/" + typeInfo().name() + " routine " + r.name + ": unknown error");
-        }
+        gameObject().engine().reportError(*this, " routine " + r.name, err);
         r.stopped = true;
     }
     if (r.handle.done()) r.stopped = true;
@@ -102,12 +92,15 @@ void Behaviour::runDueRoutines() {
         switch (p.wait) {
             case Routine::Wait::Seconds: due = now >= p.resumeAt - 1e-9; break;
             case Routine::Wait::Frame: due = true; break;
-            case Routine::Wait::Until: {
-                bool ok = false;
-                gameObject().engine().guarded(*this, "WaitUntil", [&] { ok = p.until(); });
-                due = ok;
+            case Routine::Wait::Until:
+                try {
+                    due = p.until();
+                } catch (...) {
+                    // The routine cannot go on without its condition: it ends like one that threw.
+                    gameObject().engine().reportError(*this, " routine " + r.name + " (WaitUntil)", std::current_exception());
+                    r.stopped = true;
+                }
                 break;
-            }
             case Routine::Wait::None: due = true; break;
         }
         if (due) resume(r);
@@ -124,7 +117,7 @@ void Behaviour::Invoke(const std::string& method, double delaySeconds) {
         log::errorOnce(gameObject().name() + "/" + typeInfo().name() + ": Invoke of unknown method \"" + method + "\"");
         return;
     }
-    invokes_.push_back({method, Time::time() + std::max(0.0, delaySeconds)});
+    invokes_.push_back({method, Time::time() + std::max(0.0, delaySeconds), ++nextInvokeId_});
 }
 
 void Behaviour::CancelInvoke(const std::string& method) {
@@ -143,21 +136,21 @@ bool Behaviour::IsInvoking() const { return !invokes_.empty(); }
 void Behaviour::runDueInvokes() {
     if (invokes_.empty()) return;
     const double now = Time::time();
-    // Take the due calls out first: a call may schedule or cancel others.
-    std::vector<std::string> due;
-    for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (now >= it->due - 1e-9) {
-            due.push_back(it->method);
-            it = invokes_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    // Note what is due first: a call may schedule more (they wait for the next frame) or cancel
+    // others that are due now (they do not run).
+    std::vector<std::pair<double, unsigned long long>> due;
+    for (const Scheduled& s : invokes_)
+        if (now >= s.due - 1e-9) due.emplace_back(s.due, s.id);
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end());
     Engine& e = gameObject().engine();
-    for (const std::string& name : due) {
-        if (gameObject().destroyed()) return;
-        const MethodInfo* m = typeInfo().findMethod(name);
-        if (m) e.guarded(*this, name.c_str(), [&] { m->call(*this, {}); });
+    for (const auto& [when, id] : due) {
+        if (gameObject().destroyed() || removed()) return;
+        auto it = std::find_if(invokes_.begin(), invokes_.end(), [id = id](const Scheduled& s) { return s.id == id; });
+        if (it == invokes_.end()) continue;
+        const std::string name = std::move(it->method);
+        invokes_.erase(it);
+        if (const MethodInfo* m = typeInfo().findMethod(name)) e.guarded(*this, name.c_str(), [&] { m->call(*this, {}); });
     }
 }
 

@@ -30,17 +30,20 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
-    // Switching a behaviour calls OnEnable/OnDisable when its object is active.
+    // Switching a behaviour calls OnEnable/OnDisable when its object is active. Awake does not
+    // wait for it: a disabled behaviour wakes with its object and is enabled later.
     void setEnabled(bool on) override;
 
     // Timed routines, by name. Starting runs the routine up to its first wait; it is not started
-    // when the object is inactive.
+    // when the object is inactive. Deactivating or destroying the object ends them all;
+    // disabling only the behaviour does not.
     void StartRoutine(const std::string& name, Routine routine);
     void StopRoutine(const std::string& name);  // every routine of that name
     void StopAllRoutines();
     bool IsRoutineRunning(const std::string& name) const;
 
-    // Scheduled calls of a method without arguments listed in describe(), in game time.
+    // Scheduled calls of a method without arguments listed in describe(), in game time. They
+    // keep running while the object is inactive and end with the behaviour.
     void Invoke(const std::string& method, double delaySeconds);
     void CancelInvoke(const std::string& method);
     void CancelInvoke();
@@ -62,6 +65,7 @@ private:
     struct Scheduled {
         std::string method;
         double due;
+        unsigned long long id;  // a call cancelled while others run is recognised by it
     };
 
     void resume(Running& r);
@@ -71,8 +75,10 @@ private:
     bool hasTimedWork() const { return !routines_.empty() || !invokes_.empty(); }
 
     bool awoken_ = false;
+    bool enableSent_ = false;  // OnEnable was the last of OnEnable/OnDisable it received
     bool started_ = false;
     bool stepping_ = false;
+    unsigned long long nextInvokeId_ = 0;
     std::vector<std::unique_ptr<Running>> routines_;
     std::vector<Scheduled> invokes_;
 };

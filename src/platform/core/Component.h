@@ -28,6 +28,8 @@ public:
     virtual void setEnabled(bool on) { enabled_ = on; }
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    // Destroyed on its own and taken off its object; freed at the end of the frame.
+    bool removed() const { return removed_; }
 
     template <class T> T* GetComponent() const;
 
@@ -36,7 +38,9 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class Engine;
     SceneObject* owner_ = nullptr;
+    bool removed_ = false;  // destroyed: off its object, freed at the end of the frame
 };
 
 }  // namespace tsim

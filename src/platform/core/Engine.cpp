@@ -1,9 +1,9 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <cassert>
-#include <map>
+#include <cmath>
 #include <stdexcept>
+#include <typeinfo>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -17,14 +17,24 @@ namespace tsim {
 namespace {
 thread_local Engine* g_current = nullptr;
 
+// Pre-order (load order), leaving out subtrees already destroyed.
 void collectTree(SceneObject* root, std::vector<SceneObject*>& out) {
     out.push_back(root);
-    for (SceneObject* c : root->children()) collectTree(c, out);
+    for (SceneObject* c : root->children())
+        if (!c->destroyed()) collectTree(c, out);
+}
+
+// A snapshot: callbacks may add components while we go through them.
+std::vector<Behaviour*> behavioursOf(const SceneObject& o) {
+    std::vector<Behaviour*> out;
+    for (const auto& c : o.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
+    return out;
 }
 }  // namespace
 
 void throwSceneError(const Component& where, const std::string& field, const std::string& problem) {
-    throw SceneError(where.gameObject().name() + "/" + where.typeInfo().name() + "." + field + ": " + problem);
+    throw SceneError(where.gameObject().name() + "/" + where.typeInfo().name() + "." + field, problem);
 }
 
 Engine::Engine()
@@ -37,9 +47,12 @@ Engine::Engine()
 
 Engine::~Engine() {
     // Objects go first (their destructors may still read the time or the physics world).
+    scenes_->discardStaged();
     staging_.clear();
     behaviours_.clear();
+    graveyard_.clear();
     while (!objects_.empty()) objects_.pop_back();
+    byName_.clear();
     g_current = previous_;
 }
 
@@ -57,14 +70,35 @@ SceneObject* Engine::createObject(std::string name, SceneObject* parent) {
     SceneObject* raw = obj.get();
     if (stagingActive_) {
         raw->sceneName_ = stagingScene_;
+        raw->staged_ = true;
         staging_.push_back(std::move(obj));
     } else {
         raw->sceneName_ = scenes_->activeSceneName();
         raw->live_ = !deferAwake_;
         objects_.push_back(std::move(obj));
+        indexName(raw);
     }
     if (parent) raw->setParent(parent, false);
     return raw;
+}
+
+void Engine::indexName(SceneObject* o) {
+    o->loadOrder_ = ++nextLoadOrder_;
+    o->indexed_ = true;
+    byName_[o->name_].push_back(o);  // the newest object is last in load order
+}
+
+void Engine::renameObject(SceneObject* o, std::string name) {
+    if (auto it = byName_.find(o->name_); it != byName_.end()) {
+        auto& list = it->second;
+        list.erase(std::remove(list.begin(), list.end(), o), list.end());
+        if (list.empty()) byName_.erase(it);
+    }
+    o->name_ = std::move(name);
+    auto& list = byName_[o->name_];
+    auto at = std::upper_bound(list.begin(), list.end(), o->loadOrder_,
+                               [](unsigned long long order, const SceneObject* x) { return order < x->loadOrder_; });
+    list.insert(at, o);
 }
 
 void Engine::registerComponent(Component* c) {
@@ -74,44 +108,72 @@ void Engine::registerComponent(Component* c) {
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) return;
     behaviours_.push_back(b);
-    if (owner.activeInHierarchy() && b->enabled()) {
-        b->awoken_ = true;
-        guarded(*b, "Awake", [b] { b->Awake(); });
-        if (!owner.destroyed() && b->enabled()) guarded(*b, "OnEnable", [b] { b->OnEnable(); });
-    }
+    if (owner.activeInHierarchy()) wake(*b);
 }
 
 void Engine::awaken(const std::vector<SceneObject*>& inLoadOrder) {
     for (SceneObject* o : inLoadOrder) {
         o->live_ = true;
+        o->staged_ = false;
         for (auto& c : o->components_) {
             if (auto* col = dynamic_cast<Collider*>(c.get())) physics_->add(col);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
         }
     }
-    for (SceneObject* o : inLoadOrder) {
-        if (!o->activeInHierarchy()) continue;
-        // Awake may add components; wake only those present now (the rest wake as they are added).
-        std::vector<Behaviour*> present;
-        for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) present.push_back(b);
-        for (Behaviour* b : present) {
-            if (!b->enabled() || b->awoken_) continue;
-            b->awoken_ = true;
-            guarded(*b, "Awake", [b] { b->Awake(); });
-            if (!o->destroyed() && b->enabled() && o->activeInHierarchy())
-                guarded(*b, "OnEnable", [b] { b->OnEnable(); });
+    for (SceneObject* o : inLoadOrder)
+        for (Behaviour* b : behavioursOf(*o)) {
+            // An earlier Awake may have switched this object off; it wakes when switched on.
+            if (!o->activeInHierarchy()) break;
+            wake(*b);
         }
+}
+
+void Engine::wake(Behaviour& b) {
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        guarded(b, "Awake", [&b] { b.Awake(); });
     }
+    if (b.enabled() && !b.enableSent_ && b.gameObject().activeInHierarchy()) {
+        b.enableSent_ = true;
+        guarded(b, "OnEnable", [&b] { b.OnEnable(); });
+    }
+}
+
+void Engine::sleep(Behaviour& b) {
+    b.StopAllRoutines();
+    if (b.enableSent_) {
+        b.enableSent_ = false;
+        guarded(b, "OnDisable", [&b] { b.OnDisable(); });
+    }
+}
+
+void Engine::enabledChanged(Behaviour& b) {
+    const SceneObject& o = b.gameObject();
+    if (!o.live_ || !o.activeInHierarchy()) return;
+    if (b.enabled()) {
+        wake(b);
+    } else if (b.enableSent_) {
+        // Switching only the behaviour off keeps its routines, as the game expects.
+        b.enableSent_ = false;
+        guarded(b, "OnDisable", [&b] { b.OnDisable(); });
+    }
+}
+
+bool Engine::doomed(const SceneObject& o) const {
+    for (const SceneObject* p = &o; p; p = p->parent_)
+        if (p->destroyRequested_) return true;
+    return false;
 }
 
 void Engine::destroy(SceneObject* object, double delay) {
     if (!object || object->destroyed()) return;
-    pendingDestroy_.push_back({Ref<SceneObject>(object), time_.time + std::max(0.0, delay)});
+    const double wait = delay > 0 ? delay : 0;  // also turns NaN into "now"
+    if (wait == 0) object->destroyRequested_ = true;
+    pendingDestroy_.push_back({Ref<SceneObject>(object), time_.time + wait});
 }
 
 void Engine::destroy(Component* component) {
-    if (!component) return;
+    if (!component || component->removed_) return;
     if (dynamic_cast<Transform*>(component)) {
         log::error("a Transform cannot be destroyed on its own; destroy its object instead");
         return;
@@ -127,8 +189,10 @@ void Engine::dontDestroyOnLoad(SceneObject* object) {
 }
 
 SceneObject* Engine::find(std::string_view name) const {
-    for (const auto& o : objects_)
-        if (o->live_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return nullptr;
+    for (SceneObject* o : it->second)
+        if (o->live_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
@@ -142,23 +206,33 @@ std::vector<SceneObject*> Engine::objects() const {
 // ---- instantiate ----
 
 namespace {
+bool holdsRefs(const FieldType& type) {
+    switch (type.kind) {
+        case FieldKind::ObjectRef:
+        case FieldKind::ComponentRef:
+        case FieldKind::Call: return true;
+        case FieldKind::Array: return holdsRefs(*type.element);
+        default: return false;
+    }
+}
+
 void remapRef(const FieldType& type, void* addr, const std::map<const Object*, Object*>& map) {
-    if (type.kind == FieldKind::ObjectRef || type.kind == FieldKind::ComponentRef || type.kind == FieldKind::Call) {
-        Object* target = type.getRef(addr);
-        auto it = map.find(target);
-        if (it != map.end()) type.setRef(addr, it->second);
-    } else if (type.kind == FieldKind::Array) {
+    if (type.kind == FieldKind::Array) {
         const FieldType& el = *type.element;
-        if (el.kind != FieldKind::ObjectRef && el.kind != FieldKind::ComponentRef && el.kind != FieldKind::Call) return;
+        if (!holdsRefs(el)) return;
         for (size_t i = 0, n = type.size(addr); i < n; ++i) remapRef(el, type.at(addr, i), map);
+    } else if (holdsRefs(type)) {
+        auto it = map.find(type.getRef(addr));
+        if (it != map.end()) type.setRef(addr, it->second);
     }
 }
 }  // namespace
 
-SceneObject* Engine::instantiate(const SceneObject& original, SceneObject* parent) {
+SceneObject* Engine::copyTree(const SceneObject& original, SceneObject* parent) {
     std::vector<SceneObject*> sources;
     collectTree(const_cast<SceneObject*>(&original), sources);
 
+    // The copies stay asleep until every field is copied and remapped.
     const bool wasDeferred = deferAwake_;
     deferAwake_ = true;
     std::map<const Object*, Object*> map;
@@ -170,12 +244,16 @@ SceneObject* Engine::instantiate(const SceneObject& original, SceneObject* paren
         map[src] = copy;
         copies.push_back(copy);
         for (const auto& c : src->components_) {
+            const TypeInfo& info = c->typeInfo();
             Component* made = dynamic_cast<Transform*>(c.get()) ? &copy->transform() : nullptr;
             if (!made) {
-                if (!c->typeInfo().create) continue;
-                made = c->typeInfo().create(*copy);
+                if (!info.create) continue;
+                made = info.create(*copy);
+                if (typeid(*made) != typeid(*c))
+                    log::error("\"" + src->name() + "\": a component is copied as a plain " + info.name() +
+                               " because its class does not declare its own type (TSIM_TYPE)");
             }
-            for (const FieldInfo* f : c->typeInfo().fields()) f->type->copy(f->address(*made), f->address(*c));
+            for (const FieldInfo* f : info.fields()) f->type->copy(f->address(*made), f->address(*c));
             map[c.get()] = made;
         }
     }
@@ -183,23 +261,32 @@ SceneObject* Engine::instantiate(const SceneObject& original, SceneObject* paren
         for (auto& c : copy->components_)
             for (const FieldInfo* f : c->typeInfo().fields()) remapRef(*f->type, f->address(*c), map);
     deferAwake_ = wasDeferred;
-    if (!stagingActive_ && !deferAwake_) awaken(copies);
     return copies.front();
+}
+
+void Engine::awakenCopy(SceneObject* copy) {
+    if (stagingActive_ || deferAwake_) return;  // a staged copy wakes with its scene
+    std::vector<SceneObject*> tree;
+    collectTree(copy, tree);
+    awaken(tree);
+}
+
+SceneObject* Engine::instantiate(const SceneObject& original, SceneObject* parent) {
+    SceneObject* copy = copyTree(original, parent);
+    if (!copy->parent()) {
+        copy->transform().setPosition(original.transform().position());
+        copy->transform().setRotation(original.transform().rotation());
+    }
+    awakenCopy(copy);
+    return copy;
 }
 
 SceneObject* Engine::instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                                  SceneObject* parent) {
-    const bool wasDeferred = deferAwake_;
-    deferAwake_ = true;
-    SceneObject* copy = instantiate(original, parent);
+    SceneObject* copy = copyTree(original, parent);
     copy->transform().setPosition(position);
     copy->transform().setRotation(rotation);
-    deferAwake_ = wasDeferred;
-    if (!stagingActive_ && !deferAwake_) {
-        std::vector<SceneObject*> tree;
-        collectTree(copy, tree);
-        awaken(tree);
-    }
+    awakenCopy(copy);
     return copy;
 }
 
@@ -209,50 +296,71 @@ void Engine::destroyNow(SceneObject* root) {
     if (!root || root->destroyed_) return;
     std::vector<SceneObject*> tree;
     collectTree(root, tree);
+    for (SceneObject* o : tree)
+        for (Behaviour* b : behavioursOf(*o)) sleep(*b);
+    // OnDisable may have moved objects into or out of the tree.
+    tree.clear();
+    collectTree(root, tree);
     for (SceneObject* o : tree) {
-        if (!o->live_ || !o->activeInHierarchy()) continue;
-        for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enabled() && b->awoken_) {
-                b->StopAllRoutines();
-                guarded(*b, "OnDisable", [b] { b->OnDisable(); });
-            }
+        for (Behaviour* b : behavioursOf(*o)) sleep(*b);
+        o->destroyed_ = true;
     }
     for (SceneObject* o : tree)
-        for (auto& c : o->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) {
-                b->StopAllRoutines();
+        for (Behaviour* b : behavioursOf(*o))
+            if (b->awoken_) {
                 guarded(*b, "OnDestroy", [b] { b->OnDestroy(); });
+                b->StopAllRoutines();
             }
-    if (root->parent_) {
-        auto& siblings = root->parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), root), siblings.end());
-        root->parent_ = nullptr;
-    }
-    for (SceneObject* o : tree) {
-        o->destroyed_ = true;
+    for (SceneObject* o : tree)
         for (auto& c : o->components_)
             if (auto* col = dynamic_cast<Collider*>(c.get())) physics_->remove(col);
-    }
+    if (root->parent_ && !root->parent_->destroyed_) detachFrom_.push_back(root->parent_);
+    compactPending_ = true;
 }
 
 void Engine::destroyComponentNow(Component* c) {
     SceneObject& o = c->gameObject();
-    if (o.destroyed_) return;
-    if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken_) {
+    if (o.destroyed_ || c->removed_) return;
+    c->removed_ = true;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        sleep(*b);
+        if (b->awoken_) guarded(*b, "OnDestroy", [b] { b->OnDestroy(); });
         b->StopAllRoutines();
-        if (b->enabled() && o.activeInHierarchy()) guarded(*b, "OnDisable", [b] { b->OnDisable(); });
-        guarded(*b, "OnDestroy", [b] { b->OnDestroy(); });
+        b->CancelInvoke();
     }
     if (auto* col = dynamic_cast<Collider*>(c)) physics_->remove(col);
-    std::replace(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(dynamic_cast<Behaviour*>(c)),
-                 static_cast<Behaviour*>(nullptr));
+    // Off the object now; freed once the frame's destruction is over.
     auto& list = o.components_;
-    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });
+    if (it != list.end()) {
+        graveyard_.push_back(std::move(*it));
+        list.erase(it);
+    }
+    compactPending_ = true;
+}
+
+void Engine::detachDestroyed() {
+    // Once per parent, however many of its children went: destroying a long row stays linear.
+    std::sort(detachFrom_.begin(), detachFrom_.end());
+    detachFrom_.erase(std::unique(detachFrom_.begin(), detachFrom_.end()), detachFrom_.end());
+    for (SceneObject* p : detachFrom_) {
+        if (p->destroyed_) continue;  // goes with its own children
+        auto& kids = p->children_;
+        kids.erase(std::remove_if(kids.begin(), kids.end(),
+                                  [](SceneObject* c) {
+                                      if (!c->destroyed_) return false;
+                                      c->parent_ = nullptr;
+                                      return true;
+                                  }),
+                   kids.end());
+    }
+    detachFrom_.clear();
 }
 
 void Engine::processDestruction() {
     // OnDestroy may destroy more; keep going until nothing due is left.
     for (int round = 0; round < 64; ++round) {
+        if (pendingComponentDestroy_.empty() && pendingDestroy_.empty()) break;
         bool any = false;
         auto comps = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
@@ -264,28 +372,55 @@ void Engine::processDestruction() {
         std::vector<PendingDestroy> keep;
         std::vector<SceneObject*> due;
         for (auto& p : pendingDestroy_) {
-            if (!p.object) continue;
+            if (!p.object || p.object->destroyed_) continue;
             if (p.due <= time_.time + 1e-9)
                 due.push_back(p.object.get());
             else
-                keep.push_back(p);
+                keep.push_back(std::move(p));
         }
         pendingDestroy_ = std::move(keep);
         for (SceneObject* o : due) {
             destroyNow(o);
             any = true;
         }
+        detachDestroyed();
         if (!any) break;
     }
-    compactBehaviours();
+    compact();
 }
 
-void Engine::compactBehaviours() {
+void Engine::compact() {
+    if (!compactPending_) return;
+    compactPending_ = false;
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                     [](Behaviour* b) { return !b || b->gameObject().destroyed(); }),
+                                     [](Behaviour* b) { return b->removed_ || b->gameObject().destroyed(); }),
                       behaviours_.end());
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
-                   objects_.end());
+
+    // Take the dead out of the lists first, so their destructors see a consistent world.
+    std::vector<std::unique_ptr<SceneObject>> dead;
+    std::vector<std::string> names;
+    size_t kept = 0;
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]->destroyed_) {
+            names.push_back(objects_[i]->name_);
+            dead.push_back(std::move(objects_[i]));
+        } else {
+            if (kept != i) objects_[kept] = std::move(objects_[i]);
+            ++kept;
+        }
+    }
+    objects_.resize(kept);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string& n : names) {
+        auto it = byName_.find(n);
+        if (it == byName_.end()) continue;
+        auto& list = it->second;
+        list.erase(std::remove_if(list.begin(), list.end(), [](SceneObject* o) { return o->destroyed_; }), list.end());
+        if (list.empty()) byName_.erase(it);
+    }
+    graveyard_.clear();
+    dead.clear();
 }
 
 // ---- scenes ----
@@ -304,17 +439,26 @@ std::vector<std::unique_ptr<SceneObject>> Engine::endStaging() {
 void Engine::replaceScene(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> staged) {
     // Unloading a level must not look like the train leaving its triggers.
     physics_->setSceneChanging(true);
-    for (const auto& o : objects_) {
-        if (o->destroyed_ || o->parent_) continue;
-        if (!o->persistent_) destroyNow(o.get());
+    // Objects made while the old scene is torn down (in OnDisable/OnDestroy) belong to it too;
+    // a few passes catch them without letting a callback that always makes more loop forever.
+    size_t from = 0;
+    for (int pass = 0; pass < 8 && from < objects_.size(); ++pass) {
+        const size_t to = objects_.size();
+        for (size_t i = from; i < to; ++i) {
+            SceneObject* o = objects_[i].get();
+            if (!o->destroyed_ && !o->parent_ && !o->persistent_) destroyNow(o);
+        }
+        from = to;
     }
-    processDestruction();
+    detachDestroyed();
+    compact();
     physics_->setSceneChanging(false);
     std::vector<SceneObject*> order;
     for (auto& o : staged) {
         o->sceneName_ = sceneName;
         order.push_back(o.get());
         objects_.push_back(std::move(o));
+        indexName(order.back());
     }
     awaken(order);
 }
@@ -322,36 +466,63 @@ void Engine::replaceScene(const std::string& sceneName, std::vector<std::unique_
 // ---- frame ----
 
 int Engine::addHook(FramePhase phase, std::function<void()> fn) {
-    hooks_.push_back({nextHookId_, phase, std::move(fn)});
+    hooks_.push_back({nextHookId_, phase, std::make_shared<const std::function<void()>>(std::move(fn))});
     return nextHookId_++;
 }
 
 void Engine::removeHook(int id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }), hooks_.end());
+    for (Hook& h : hooks_)
+        if (h.id == id) h.removed = true;
+    // While hooks run, removal only marks: erasing would shift the ones still to come.
+    if (hookDepth_ == 0)
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
 }
 
 void Engine::runHooks(FramePhase phase) {
-    for (size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) {
-            auto fn = hooks_[i].fn;  // a hook may remove itself
-            try {
-                fn();
-            } catch (const std::exception& e) {
-                log::errorOnce(std::string("frame hook: ") + e.what());
-            }
+    ++hookDepth_;
+    for (size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase || hooks_[i].removed) continue;
+        const auto fn = hooks_[i].fn;  // the hook may add or remove hooks
+        try {
+            (*fn)();
+        } catch (const std::exception& e) {
+            log::errorOnce(std::string("frame hook: ") + e.what());
+        } catch (...) {
+            log::errorOnce("frame hook: unknown error");
         }
+    }
+    if (--hookDepth_ == 0)
+        hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
 }
 
 void Engine::guarded(Component& where, const char* hook, const std::function<void()>& fn) {
     try {
         fn();
+    } catch (...) {
+        reportError(where, std::string(".") + hook, std::current_exception());
+    }
+}
+
+void Engine::reportError(const Component& where, const std::string& during, std::exception_ptr error) {
+    const std::string site = where.gameObject().name() + "/" + where.typeInfo().name() + during;
+    try {
+        std::rethrow_exception(error);
+    } catch (const SceneError& e) {
+        // The same fault every frame, perhaps at a growing index: once per place is enough.
+        const std::string message = site + ": " + e.what();
+        if (e.site().empty())
+            log::errorOnce(message);
+        else
+            log::errorOnce(site + " @ " + e.site(), message);
     } catch (const std::exception& e) {
-        log::errorOnce(where.gameObject().name() + "/" + where.typeInfo().name() + "." + hook + ": " + e.what());
+        log::errorOnce(site + ": " + e.what());
+    } catch (...) {
+        log::errorOnce(site + ": unknown error (not a std::exception)");
     }
 }
 
 void Engine::frame(double dt) {
-    if (dt < 0) dt = 0;
+    if (!std::isfinite(dt) || dt < 0) dt = 0;  // a broken clock reading: no time passes
     ++time_.frameCount;
 
     // 1. scene load requested last frame
@@ -366,10 +537,10 @@ void Engine::frame(double dt) {
     time_.deltaTime = std::min(static_cast<float>(dt), Time::kMaxDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    // 4. Start
+    // 4. Start (not for objects already due to go, such as a singleton's later copy)
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (!b || b->started_ || !b->awoken_ || !b->isActiveAndEnabled()) continue;
+        if (b->started_ || !b->awoken_ || !b->isActiveAndEnabled() || doomed(b->gameObject())) continue;
         b->started_ = true;
         guarded(*b, "Start", [b] { b->Start(); });
     }
@@ -378,27 +549,27 @@ void Engine::frame(double dt) {
     time_.fixedAccumulator += time_.deltaTime;
     while (time_.fixedAccumulator >= Time::kFixedDeltaTime - 1e-9) {
         time_.fixedAccumulator -= Time::kFixedDeltaTime;
+        ++time_.fixedStepCount;
         physics_->step();
     }
 
     // 6. Update (behaviours added meanwhile start next frame)
     const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled() && !b->gameObject().destroyed()) guarded(*b, "Update", [b] { b->Update(); });
+        if (b->started_ && b->isActiveAndEnabled()) guarded(*b, "Update", [b] { b->Update(); });
     }
 
     // 7. scheduled calls, then routines
     for (size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && !b->gameObject().destroyed()) b->runDueInvokes();
+        if (Behaviour* b = behaviours_[i]; b->hasTimedWork() && !b->gameObject().destroyed()) b->runDueInvokes();
     for (size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && !b->gameObject().destroyed()) b->runDueRoutines();
+        if (Behaviour* b = behaviours_[i]; b->hasTimedWork() && !b->gameObject().destroyed()) b->runDueRoutines();
 
     // 8. LateUpdate
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled() && !b->gameObject().destroyed())
-            guarded(*b, "LateUpdate", [b] { b->LateUpdate(); });
+        if (b->started_ && b->isActiveAndEnabled()) guarded(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 
     // 9. backends and store commit, then destruction
@@ -408,14 +579,14 @@ void Engine::frame(double dt) {
 
 void Engine::applicationPause(bool paused) {
     for (size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->isActiveAndEnabled() && b->awoken_)
+        if (Behaviour* b = behaviours_[i]; b->isActiveAndEnabled() && b->awoken_)
             guarded(*b, "OnApplicationPause", [b, paused] { b->OnApplicationPause(paused); });
     runHooks(FramePhase::ApplicationPause);
 }
 
 void Engine::applicationQuit() {
     for (size_t i = 0; i < behaviours_.size(); ++i)
-        if (Behaviour* b = behaviours_[i]; b && b->isActiveAndEnabled() && b->awoken_)
+        if (Behaviour* b = behaviours_[i]; b->isActiveAndEnabled() && b->awoken_)
             guarded(*b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
     runHooks(FramePhase::ApplicationQuit);
 }

@@ -11,7 +11,9 @@
 //   7. scheduled calls that are due, then routines whose wait is over
 //   8. LateUpdate
 //   9. end of frame: backends (render, audio, store commit), then destruction
+#include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,10 +54,14 @@ public:
     // New objects join the scene being built, or else the live world (awake at once).
     SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
     // Destruction happens at the end of the frame (or after `delay` seconds of game time).
+    // A behaviour that has not started yet never starts once its object is due to go.
     void destroy(SceneObject* object, double delay = 0);
     void destroy(Component* component);
     void dontDestroyOnLoad(SceneObject* object);
-    // A deep copy of an object tree; references inside the tree point into the copy.
+    // A deep copy of an object tree through the type registry; references inside the tree
+    // point into the copy, references outside it are kept, and Awake runs on the copied
+    // values. Without a parent the copy takes the original's world pose; with one it keeps
+    // the original's local values under that parent.
     SceneObject* instantiate(const SceneObject& original, SceneObject* parent = nullptr);
     SceneObject* instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                              SceneObject* parent = nullptr);
@@ -75,6 +81,9 @@ public:
     // Runs a behaviour callback so that a scene error or other fault is logged once and
     // skips only the rest of that callback.
     void guarded(Component& where, const char* hook, const std::function<void()>& fn);
+    // Logs a fault caught in `where` during `during` (appended to "<object>/<Type>"): once
+    // per message, and a SceneError once per place whatever its details.
+    void reportError(const Component& where, const std::string& during, std::exception_ptr error);
 
 private:
     friend class SceneObject;
@@ -84,7 +93,8 @@ private:
     struct Hook {
         int id;
         FramePhase phase;
-        std::function<void()> fn;
+        std::shared_ptr<const std::function<void()>> fn;  // shared: the list may change while it runs
+        bool removed = false;
     };
     struct PendingDestroy {
         Ref<SceneObject> object;
@@ -94,10 +104,22 @@ private:
     void runHooks(FramePhase phase);
     void registerComponent(Component* c);
     void awaken(const std::vector<SceneObject*>& inLoadOrder);  // objects join the world: Awake, OnEnable
+    void wake(Behaviour& b);            // on an active object: Awake once, then OnEnable when enabled
+    void sleep(Behaviour& b);           // its object goes inactive: routines end, then OnDisable
+    void enabledChanged(Behaviour& b);  // the behaviour's own switch moved
+    bool doomed(const SceneObject& o) const;  // it or a parent is due to go this frame
+
+    SceneObject* copyTree(const SceneObject& original, SceneObject* parent);
+    void awakenCopy(SceneObject* copy);
+
     void destroyNow(SceneObject* object);
     void destroyComponentNow(Component* c);
+    void detachDestroyed();  // takes destroyed objects out of their live parents' child lists
     void processDestruction();
-    void compactBehaviours();
+    void compact();          // frees what was destroyed
+
+    void indexName(SceneObject* o);
+    void renameObject(SceneObject* o, std::string name);
 
     // Scene loading support.
     void beginStaging(const std::string& sceneName);
@@ -114,10 +136,17 @@ private:
     bool stagingActive_ = false;
     bool deferAwake_ = false;  // Instantiate copies fields before the copy wakes
     std::string stagingScene_;
-    std::vector<Behaviour*> behaviours_;                   // live, in load order; null = removed
+    std::vector<Behaviour*> behaviours_;                   // live, in load order
+    // Live objects by name, each list in load order, so Find does not walk the whole world.
+    std::map<std::string, std::vector<SceneObject*>, std::less<>> byName_;
+    unsigned long long nextLoadOrder_ = 0;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
+    std::vector<SceneObject*> detachFrom_;                 // parents that lost children this round
+    std::vector<std::unique_ptr<Component>> graveyard_;    // destroyed components, freed by compact()
+    bool compactPending_ = false;
     std::vector<Hook> hooks_;
+    int hookDepth_ = 0;
     int nextHookId_ = 1;
     Engine* previous_ = nullptr;
 };

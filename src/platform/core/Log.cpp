@@ -29,6 +29,9 @@ void error(const std::string& message) { write(Level::Error, message); }
 void errorOnce(const std::string& message) {
     if (seen().insert(message).second) write(Level::Error, message);
 }
+void errorOnce(const std::string& key, const std::string& message) {
+    if (seen().insert("\x1f" + key).second) write(Level::Error, message);
+}
 void setSink(Sink s) {
     sink() = std::move(s);
     seen().clear();

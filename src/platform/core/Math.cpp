@@ -1,5 +1,6 @@
 #include "platform/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tsim::math {
@@ -21,21 +22,25 @@ static float wrap360(float deg) {
 }
 
 Vec3 toEuler(const Quat& qIn) {
-    const Quat q = glm::normalize(qIn);
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    // Inverse of R = Ry * Rx * Rz.
-    const float sinX = 2.0f * (w * x - y * z);
-    float ex, ey, ez;
-    if (std::fabs(sinX) >= 0.9999f) {
-        ex = std::copysign(kPi / 2, sinX);
-        ey = std::atan2(-2.0f * (x * z - w * y), 1.0f - 2.0f * (y * y + z * z));
-        ez = 0;
+    const Quat qn = glm::normalize(qIn);
+    const double x = qn.x, y = qn.y, z = qn.z, w = qn.w;
+    // Entries of R = Ry * Rx * Rz, in double: near straight up or down float loses the angles.
+    const double m02 = 2 * (x * z + w * y), m22 = 1 - 2 * (x * x + y * y);
+    const double m10 = 2 * (x * y + w * z), m11 = 1 - 2 * (x * x + z * z);
+    const double m20 = 2 * (x * z - w * y), m00 = 1 - 2 * (y * y + z * z);
+    const double sinX = std::clamp(2 * (w * x - y * z), -1.0, 1.0);
+    const double cosX = std::sqrt(m10 * m10 + m11 * m11);  // |cos X|, from the other entries
+    double ex = std::atan2(sinX, cosX), ey, ez;
+    if (cosX > 1e-6) {
+        ey = std::atan2(m02, m22);
+        ez = std::atan2(m10, m11);
     } else {
-        ex = std::asin(sinX);
-        ey = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-        ez = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+        // Straight up or down: Y and Z turn about the same axis; give it all to Y.
+        ey = std::atan2(-m20, m00);
+        ez = 0;
     }
-    return {wrap360(glm::degrees(ex)), wrap360(glm::degrees(ey)), wrap360(glm::degrees(ez))};
+    auto degrees = [](double r) { return wrap360(static_cast<float>(r * 180.0 / 3.14159265358979323846)); };
+    return {degrees(ex), degrees(ey), degrees(ez)};
 }
 
 Quat lookRotation(const Vec3& forward, const Vec3& up) {

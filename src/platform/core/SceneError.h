@@ -15,6 +15,14 @@ class Component;
 class SceneError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // site: "<object>/<Type>.<field>"
+    SceneError(std::string site, const std::string& problem)
+        : std::runtime_error(site + ": " + problem), site_(std::move(site)) {}
+    // Where the fault is, without the details that change between repeats; may be empty.
+    const std::string& site() const { return site_; }
+
+private:
+    std::string site_;
 };
 
 // "<object>/<Type>.<field>: <problem>"

@@ -16,6 +16,10 @@ void SceneManager::LoadScene(const std::string& name) {
         log::error("LoadScene: there is no scene named \"" + name + "\"");
         return;
     }
+    if (pendingAsync_) {
+        supersededAsync_ = std::move(pendingAsync_);
+        staged_.clear();
+    }
     pendingSync_ = name;
 }
 
@@ -26,9 +30,17 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
         log::error("LoadSceneAsync: there is no scene named \"" + name + "\"");
         return load;  // never progresses
     }
+    pendingSync_.clear();
+    supersededAsync_.reset();
     pendingAsync_ = load;
     staged_.clear();
     return load;
+}
+
+void SceneManager::discardStaged() {
+    pendingAsync_.reset();
+    supersededAsync_.reset();
+    staged_.clear();
 }
 
 bool SceneManager::loadNow(const std::string& name) {
@@ -42,6 +54,8 @@ bool SceneManager::loadNow(const std::string& name) {
         it->second(engine_);
     } catch (const std::exception& e) {
         log::error("scene \"" + name + "\" failed to build: " + e.what());
+    } catch (...) {
+        log::error("scene \"" + name + "\" failed to build");
     }
     auto staged = engine_.endStaging();
     engine_.replaceScene(name, std::move(staged));
@@ -51,9 +65,13 @@ bool SceneManager::loadNow(const std::string& name) {
 
 void SceneManager::applyPending() {
     if (!pendingSync_.empty()) {
-        std::string name = std::exchange(pendingSync_, {});
-        if (pendingAsync_ && pendingAsync_->sceneName != name) pendingAsync_.reset();
+        const std::string name = std::exchange(pendingSync_, {});
         loadNow(name);
+        if (supersededAsync_ && supersededAsync_->sceneName == name) {
+            supersededAsync_->progress = 1.0f;
+            supersededAsync_->isDone = true;
+        }
+        supersededAsync_.reset();
         return;
     }
     if (!pendingAsync_) return;
@@ -65,6 +83,8 @@ void SceneManager::applyPending() {
             factories_.at(load.sceneName)(engine_);
         } catch (const std::exception& e) {
             log::error("scene \"" + load.sceneName + "\" failed to build: " + e.what());
+        } catch (...) {
+            log::error("scene \"" + load.sceneName + "\" failed to build");
         }
         staged_ = engine_.endStaging();
         load.built = true;
@@ -72,12 +92,14 @@ void SceneManager::applyPending() {
         return;
     }
     if (!load.allowSceneActivation) return;
-    engine_.replaceScene(load.sceneName, std::move(staged_));
+    const auto keep = pendingAsync_;  // activation callbacks may start another load
+    pendingAsync_.reset();
+    auto staged = std::move(staged_);
     staged_.clear();
+    engine_.replaceScene(load.sceneName, std::move(staged));
     active_ = load.sceneName;
     load.progress = 1.0f;
     load.isDone = true;
-    pendingAsync_.reset();
 }
 
 namespace SceneLoader {

@@ -2,6 +2,8 @@
 // Scenes by name. A scene is whatever its factory builds: code for now, content files later.
 // Loading replaces every object that is not persistent and takes effect at the start of the
 // next frame; a background load builds the scene, then waits for activation to be allowed.
+// When loads are requested one after another, the latest request wins. A name that is not
+// registered is logged and changes nothing.
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,11 +43,15 @@ public:
     void applyPending();
 
 private:
+    friend class Engine;
+    void discardStaged();  // the engine is going away
+
     Engine& engine_;
     std::map<std::string, Factory> factories_;
     std::string active_;
     std::string pendingSync_;
     std::shared_ptr<AsyncLoad> pendingAsync_;
+    std::shared_ptr<AsyncLoad> supersededAsync_;  // dropped for a LoadScene; done if that loads its scene
     std::vector<std::unique_ptr<SceneObject>> staged_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 
 namespace tsim {
@@ -23,6 +24,13 @@ bool SceneObject::activeInHierarchy() const {
     return !destroyed_;
 }
 
+void SceneObject::setName(std::string name) {
+    if (indexed_)
+        engine_->renameObject(this, std::move(name));
+    else
+        name_ = std::move(name);
+}
+
 void SceneObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool wasActive = activeInHierarchy();
@@ -34,28 +42,35 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::propagateActive(bool nowActive) {
     // Only objects that are live in the world get callbacks; staged ones wake on activation.
     if (!live_) return;
-    for (auto& c : components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b || !b->enabled()) continue;
-        if (nowActive) {
-            if (!b->awoken_) {
-                b->awoken_ = true;
-                engine_->guarded(*b, "Awake", [b] { b->Awake(); });
-            }
-            engine_->guarded(*b, "OnEnable", [b] { b->OnEnable(); });
-        } else {
-            b->StopAllRoutines();
-            engine_->guarded(*b, "OnDisable", [b] { b->OnDisable(); });
-        }
+    // A callback may add components or children, or switch this object back; work from a
+    // snapshot and stop once the state has flipped again (that change told everyone after us).
+    std::vector<Behaviour*> present;
+    for (auto& c : components_)
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) present.push_back(b);
+    for (Behaviour* b : present) {
+        if (activeInHierarchy() != nowActive) return;
+        if (nowActive)
+            engine_->wake(*b);
+        else
+            engine_->sleep(*b);
     }
-    for (SceneObject* child : std::vector<SceneObject*>(children_))
-        if (child->activeSelf_) child->propagateActive(nowActive);
+    for (SceneObject* child : std::vector<SceneObject*>(children_)) {
+        if (activeInHierarchy() != nowActive) return;
+        if (child->parent_ == this && child->activeSelf_) child->propagateActive(nowActive);
+    }
 }
 
 void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->isDescendantOf(this))) return;
+    if (parent && (parent->destroyed_ || parent->staged_ != staged_)) {
+        log::error("\"" + name_ + "\" cannot be put under \"" + parent->name_ + "\": " +
+                   (parent->destroyed_ ? "that object is being destroyed"
+                                       : "one of them belongs to a scene that is still loading"));
+        return;
+    }
     const Vec3 pos = transform_->position();
     const Quat rot = transform_->rotation();
+    const Vec3 scale = transform_->lossyScale();
     const bool wasActive = activeInHierarchy();
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -66,6 +81,9 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         transform_->setPosition(pos);
         transform_->setRotation(rot);
+        const Vec3 parentScale = parent_ ? parent_->transform().lossyScale() : Vec3(1, 1, 1);
+        auto ratio = [](float v, float s) { return s == 0.0f ? v : v / s; };
+        transform_->setLocalScale({ratio(scale.x, parentScale.x), ratio(scale.y, parentScale.y), ratio(scale.z, parentScale.z)});
     }
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) propagateActive(nowActive);

@@ -21,7 +21,7 @@ public:
     ~SceneObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
 
     bool activeSelf() const { return activeSelf_; }
     // Self and every parent active.
@@ -32,7 +32,9 @@ public:
     Transform& transform() const { return *transform_; }
     SceneObject* parent() const { return parent_; }
     const std::vector<SceneObject*>& children() const { return children_; }
-    // worldPositionStays keeps the world pose; otherwise the local values are kept.
+    // worldPositionStays keeps the world pose (position, rotation and scale); otherwise the
+    // local values are kept. An object being destroyed, or one of a scene still loading when
+    // this one is live (or the other way round), cannot be a parent: that is logged and ignored.
     void setParent(SceneObject* parent, bool worldPositionStays = true);
     SceneObject* findChild(std::string_view name) const;  // direct children, active or not
     bool isDescendantOf(const SceneObject* ancestor) const;
@@ -49,6 +51,7 @@ public:
     bool persistent() const { return persistent_; }
     const std::string& sceneName() const { return sceneName_; }
     Engine& engine() const { return *engine_; }
+    // True from the moment destruction begins (OnDisable has run, OnDestroy is about to).
     bool destroyed() const { return destroyed_; }
 
     // The first active object of that name in load order, or null.
@@ -56,6 +59,7 @@ public:
 
 private:
     friend class Engine;
+    friend class Behaviour;  // setEnabled wakes a behaviour only on a live object
     SceneObject(Engine& engine, std::string name);
     void attach(std::unique_ptr<Component> c);
     void propagateActive(bool nowActive);
@@ -65,7 +69,11 @@ private:
     bool activeSelf_ = true;
     bool persistent_ = false;
     bool destroyed_ = false;
-    bool live_ = false;  // part of the running world (not a scene still being built)
+    bool live_ = false;    // part of the running world (not a scene still being built)
+    bool staged_ = false;  // built for a scene load that has not activated yet
+    bool destroyRequested_ = false;  // Destroy without delay: goes at the end of this frame
+    bool indexed_ = false;           // in the engine's name index
+    unsigned long long loadOrder_ = 0;
     std::string sceneName_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

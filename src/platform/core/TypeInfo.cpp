@@ -1,5 +1,7 @@
 #include "platform/core/TypeInfo.h"
 
+#include "platform/core/Log.h"
+
 namespace tsim {
 
 bool TypeInfo::isA(const std::string& typeName) const {
@@ -33,26 +35,33 @@ std::vector<const MethodInfo*> TypeInfo::methods() const {
 }
 
 namespace {
-std::map<std::string, std::unique_ptr<TypeInfo>>& registry() {
-    static std::map<std::string, std::unique_ptr<TypeInfo>> r;
+struct Registry {
+    std::vector<std::unique_ptr<TypeInfo>> owned;  // every type ever built; get<T>() keeps references
+    std::map<std::string, const TypeInfo*> byName;   // the first type of each name
+};
+Registry& registry() {
+    static Registry r;
     return r;
 }
 }  // namespace
 
 const TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
-    auto& slot = registry()[info->name()];
-    slot = std::move(info);
-    return *slot;
+    Registry& r = registry();
+    const TypeInfo& added = *info;
+    r.owned.push_back(std::move(info));
+    if (!r.byName.emplace(added.name(), &added).second)
+        log::error("two component types are named \"" + added.name() + "\"; content files get the first one");
+    return added;
 }
 
 const TypeInfo* TypeRegistry::find(const std::string& name) {
-    auto it = registry().find(name);
-    return it == registry().end() ? nullptr : it->second.get();
+    auto it = registry().byName.find(name);
+    return it == registry().byName.end() ? nullptr : it->second;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::all() {
     std::vector<const TypeInfo*> out;
-    for (auto& [name, info] : registry()) out.push_back(info.get());
+    for (auto& [name, info] : registry().byName) out.push_back(info);
     return out;
 }
 

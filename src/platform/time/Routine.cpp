@@ -7,7 +7,7 @@ namespace tsim {
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();
     p.wait = Routine::Wait::Seconds;
-    p.resumeAt = Time::time() + seconds;
+    p.resumeAt = Time::time() + (seconds > 0 ? seconds : 0);  // a NaN wait must not hang the routine
     p.notBefore = Time::frameCount() + 1;
 }
 

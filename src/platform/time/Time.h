@@ -10,6 +10,7 @@ struct TimeState {
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     unsigned long long frameCount = 0;
+    unsigned long long fixedStepCount = 0;  // physics steps taken so far
     double fixedAccumulator = 0;
 };
 
@@ -26,6 +27,7 @@ public:
     static void setTimeScale(float scale);
     static float fixedDeltaTime() { return kFixedDeltaTime; }
     static unsigned long long frameCount();
+    static unsigned long long fixedStepCount();
 };
 
 }  // namespace tsim

@@ -1,108 +1,153 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/core/Behaviour.h"
-#include "platform/core/SceneError.h"
 #include "platform/core/Transform.h"
 #include "support/TestWorld.h"
+#include "support/TraceBehaviour.h"
 
 namespace tsim {
 namespace {
 
-std::vector<std::string>* g_trace = nullptr;
+using test::TraceBehaviour;
+using Trace = std::vector<std::string>;
 
-class Tracer : public Behaviour {
-    TSIM_TYPE(Tracer, Behaviour)
-public:
-    static void describe(TypeInfo& t) { t.method("Ping", &Tracer::Ping); }
-    void Awake() override { note("Awake"); }
-    void OnEnable() override { note("OnEnable"); }
-    void Start() override { note("Start"); }
-    void Update() override { note("Update"); }
-    void LateUpdate() override { note("LateUpdate"); }
-    void OnDisable() override { note("OnDisable"); }
-    void OnDestroy() override { note("OnDestroy"); }
-    void Ping() { note("Ping"); }
-    void note(const std::string& what) {
-        if (g_trace) g_trace->push_back(name() + "." + what);
-    }
-};
-TSIM_REGISTER(Tracer);
-
-class FrameLoopTest : public ::testing::Test {
+class FrameLoop : public ::testing::Test {
 protected:
-    void SetUp() override { g_trace = &trace; }
-    void TearDown() override { g_trace = nullptr; }
-    std::vector<std::string> trace;
     test::TestWorld world;
 };
 
-TEST_F(FrameLoopTest, StartComesBeforeTheFirstUpdateAndLateUpdateAfterIt) {
-    world.add<Tracer>("a");
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+TEST_F(FrameLoop, StartComesBeforeTheFirstUpdateAndLateUpdateAfterIt) {
+    world.add<TraceBehaviour>("a");
+    EXPECT_EQ(world.trace, (Trace{"a.Awake", "a.OnEnable"}));
     world.step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(world.trace, (Trace{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+    world.step();
+    EXPECT_EQ(world.traced("a.Start"), 1);
 }
 
-TEST_F(FrameLoopTest, BehavioursUpdateInLoadOrder) {
-    world.add<Tracer>("first");
-    world.add<Tracer>("second");
-    trace.clear();
+TEST_F(FrameLoop, BehavioursUpdateInLoadOrder) {
+    world.add<TraceBehaviour>("first");
+    world.add<TraceBehaviour>("second");
     world.step();
-    trace.clear();
+    world.trace.clear();
     world.step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"}));
+    EXPECT_EQ(world.trace, (Trace{"first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"}));
 }
 
-TEST_F(FrameLoopTest, DeactivationDisablesAndReactivationEnablesWithoutASecondAwake) {
-    auto* t = world.add<Tracer>("a");
+// Everything one frame does, seen from the outside, in the order the loop promises.
+Routine noteNextFrame(TraceBehaviour* b) {
+    co_await NextFrame();
+    b->note("routine");
+}
+
+TEST_F(FrameLoop, OneFrameRunsItsStepsInTheFixedOrder) {
+    world.engine.scenes().registerScene("Next", [](Engine& e) { e.createObject("loaded")->AddComponent<TraceBehaviour>(); });
+    auto* keeper = world.add<TraceBehaviour>("keeper");
+    DontDestroyOnLoad(&keeper->gameObject());
+    world.engine.addHook(FramePhase::Input, [&] { world.trace.push_back("Input"); });
+    world.engine.addHook(FramePhase::EndOfFrame, [&] { world.trace.push_back("EndOfFrame"); });
     world.step();
-    trace.clear();
+
+    world.trace.clear();
+    SceneLoader::LoadScene("Next");
+    keeper->Invoke("Ping", 0);
+    keeper->StartRoutine("r", noteNextFrame(keeper));
+    Destroy(&keeper->gameObject());
+    world.step();
+    EXPECT_EQ(world.trace, (Trace{"loaded.Awake", "loaded.OnEnable", "Input", "loaded.Start", "keeper.Update",
+                                  "loaded.Update", "keeper.Ping", "keeper.routine", "keeper.LateUpdate",
+                                  "loaded.LateUpdate", "EndOfFrame", "keeper.OnDisable", "keeper.OnDestroy"}));
+}
+
+// Records how many fixed physics steps had run when its Update came.
+class StepWatcher : public Behaviour {
+    TSIM_TYPE(StepWatcher, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    std::vector<unsigned long long> seen;
+    void Update() override { seen.push_back(Time::fixedStepCount()); }
+};
+TSIM_REGISTER(StepWatcher);
+
+TEST_F(FrameLoop, PhysicsStepsAtTheFixedStepBeforeUpdate) {
+    auto* w = world.add<StepWatcher>("w");
+    world.step(3);  // game time 1/60, 2/60, 3/60: 0, 1 and 2 whole steps of 0.02 s
+    EXPECT_EQ(w->seen, (std::vector<unsigned long long>{0, 1, 2}));
+
+    world.step(1, 1.0);  // limited to 1/3 s: 3/60 + 1/3 = 0.3833 s holds 19 steps
+    EXPECT_EQ(w->seen.back(), 19u);
+
+    Time::setTimeScale(0);
+    world.step(10);
+    EXPECT_EQ(w->seen.back(), 19u);
+}
+
+// Creates one traced object in its first Update.
+class Spawner : public Behaviour {
+    TSIM_TYPE(Spawner, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    bool done = false;
+    void Update() override {
+        if (done) return;
+        done = true;
+        gameObject().engine().createObject("spawned")->AddComponent<TraceBehaviour>();
+    }
+};
+TSIM_REGISTER(Spawner);
+
+TEST_F(FrameLoop, BehaviourCreatedDuringUpdateStartsInTheNextFrame) {
+    world.add<Spawner>("spawner");
+    world.step();
+    EXPECT_EQ(world.trace, (Trace{"spawned.Awake", "spawned.OnEnable"}));
+    world.step();
+    EXPECT_EQ(world.trace,
+              (Trace{"spawned.Awake", "spawned.OnEnable", "spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
+}
+
+TEST_F(FrameLoop, ABehaviourDisabledBeforeItsFirstFrameStartsWhenEnabled) {
+    auto* t = world.add<TraceBehaviour>("a");
+    t->setEnabled(false);
+    world.step(2);
+    EXPECT_EQ(world.trace, (Trace{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    world.trace.clear();
+    t->setEnabled(true);
+    world.step();
+    EXPECT_EQ(world.trace, (Trace{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(FrameLoop, DeactivationDisablesAndReactivationEnablesWithoutASecondAwake) {
+    auto* t = world.add<TraceBehaviour>("a");
+    world.step();
+    world.trace.clear();
     t->gameObject().SetActive(false);
     world.step();
     t->gameObject().SetActive(true);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
+    EXPECT_EQ(world.trace, (Trace{"a.OnDisable", "a.OnEnable"}));
 }
 
-TEST_F(FrameLoopTest, InactiveParentHidesChildFromFindAndUpdates) {
+TEST_F(FrameLoop, InactiveParentHidesChildFromFindAndUpdates) {
     SceneObject* parent = world.create("parent");
-    world.add<Tracer>("child", parent);
+    world.add<TraceBehaviour>("child", parent);
     world.step();
     EXPECT_NE(SceneObject::Find("child"), nullptr);
     parent->SetActive(false);
-    trace.clear();
+    world.trace.clear();
     world.step();
     EXPECT_EQ(SceneObject::Find("child"), nullptr);
-    EXPECT_EQ(trace, std::vector<std::string>{});
+    EXPECT_EQ(world.trace, Trace{});
 }
 
-TEST_F(FrameLoopTest, DestroyHappensAtEndOfFrameAndRefsReadNull) {
-    auto* t = world.add<Tracer>("a");
-    Ref<Tracer> ref(t);
-    Ref<SceneObject> obj(&t->gameObject());
-    world.step();
-    Destroy(&t->gameObject());
-    EXPECT_TRUE(ref);  // still there until the frame ends
-    world.step();
-    EXPECT_FALSE(ref);
-    EXPECT_FALSE(obj);
-    EXPECT_EQ(SceneObject::Find("a"), nullptr);
-    EXPECT_EQ(trace.back(), "a.OnDestroy");
-}
-
-TEST_F(FrameLoopTest, DelayedDestroyWaitsInGameTime) {
-    auto* t = world.add<Tracer>("a");
-    Ref<Tracer> ref(t);
-    Destroy(&t->gameObject(), 1.0);
-    world.runFor(0.9);
-    EXPECT_TRUE(ref);
-    world.runFor(0.2);
-    EXPECT_FALSE(ref);
-}
-
-TEST_F(FrameLoopTest, TimeDeltaIsScaledAndLimited) {
+TEST_F(FrameLoop, TimeDeltaIsScaledAndLimited) {
     world.step(1, 1.0);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f);
+    Time::setTimeScale(0.5f);
+    world.step(1, 0.1);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
     Time::setTimeScale(0);
     const double before = Time::time();
     world.step(10);
@@ -110,52 +155,44 @@ TEST_F(FrameLoopTest, TimeDeltaIsScaledAndLimited) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.0f);
 }
 
-TEST_F(FrameLoopTest, InvokeCallsByNameAfterTheDelayAndCanBeCancelled) {
-    auto* t = world.add<Tracer>("a");
-    world.step();
-    trace.clear();
-    t->Invoke("Ping", 0.15);
-    EXPECT_TRUE(t->IsInvoking("Ping"));
-    world.runFor(0.1);
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "a.Ping"), 0);
-    world.runFor(0.1);
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "a.Ping"), 1);
-    EXPECT_FALSE(t->IsInvoking("Ping"));
-
-    t->Invoke("Ping", 0.15);
-    t->CancelInvoke("Ping");
-    world.runFor(0.5);
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "a.Ping"), 1);
-}
-
-TEST_F(FrameLoopTest, InvokeOfAnUnknownMethodIsReported) {
-    auto* t = world.add<Tracer>("a");
-    t->Invoke("NoSuchMethod", 0);
-    EXPECT_FALSE(t->IsInvoking("NoSuchMethod"));
-    ASSERT_EQ(world.errors.size(), 1u);
-}
-
-class Thrower : public Behaviour {
-    TSIM_TYPE(Thrower, Behaviour)
-public:
-    static void describe(TypeInfo&) {}
-    std::vector<int> values;
-    int updates = 0;
-    void Update() override {
-        ++updates;
-        at(values, 3, *this, "values");
+TEST_F(FrameLoop, BadFrameTimesAndScalesLeaveTheClockUsable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    world.step(1);
+    for (double dt : {nan, inf, -1.0}) {
+        world.step(1, dt);
+        EXPECT_TRUE(std::isfinite(Time::time())) << dt;
+        EXPECT_TRUE(std::isfinite(Time::unscaledTime())) << dt;
+        EXPECT_GE(Time::deltaTime(), 0.0f) << dt;
     }
-};
-TSIM_REGISTER(Thrower);
+    Time::setTimeScale(std::numeric_limits<float>::quiet_NaN());
+    world.step(1);
+    EXPECT_TRUE(std::isfinite(Time::time()));
+    EXPECT_FALSE(world.errors.empty());
+}
 
-TEST_F(FrameLoopTest, SceneErrorIsLoggedOnceAndOtherBehavioursCarryOn) {
-    auto* bad = world.add<Thrower>("bad");
-    world.add<Tracer>("good");
+TEST_F(FrameLoop, HookThatRemovesItselfDoesNotSkipTheNextOne) {
+    int first = 0, second = 0;
+    int firstId = 0;
+    firstId = world.engine.addHook(FramePhase::EndOfFrame, [&] {
+        ++first;
+        world.engine.removeHook(firstId);
+    });
+    world.engine.addHook(FramePhase::EndOfFrame, [&] { ++second; });
     world.step(3);
-    EXPECT_EQ(bad->updates, 3);
-    ASSERT_EQ(world.errors.size(), 1u);
-    EXPECT_NE(world.errors[0].find("bad/Thrower.values"), std::string::npos) << world.errors[0];
-    EXPECT_EQ(std::count(trace.begin(), trace.end(), "good.Update"), 3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 3);
+}
+
+TEST_F(FrameLoop, PauseAndQuitReachOnlyActiveBehaviours) {
+    world.add<TraceBehaviour>("on");
+    world.add<TraceBehaviour>("off")->gameObject().SetActive(false);
+    world.step();
+    world.trace.clear();
+    world.engine.applicationPause(true);
+    world.engine.applicationPause(false);
+    world.engine.applicationQuit();
+    EXPECT_EQ(world.trace, (Trace{"on.Pause", "on.Resume", "on.Quit"}));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// Makes the game's sounds in code, so no sound files are needed. A recipe is a few layers
+// (tones, sweeps and filtered noise) with simple envelopes; rendering is deterministic, so a
+// clip sounds the same on every run and every target.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tsim {
+
+enum class SynthWave { Sine, Square, Saw, Triangle, Noise };
+
+struct SynthLayer {
+    SynthWave wave = SynthWave::Sine;
+    float start = 0;        // seconds into the clip
+    float duration = 0;     // seconds; the layer is silent outside [start, start + duration)
+    float frequency = 440;  // Hz at the layer's start (ignored by noise)
+    float frequencyEnd = 0; // Hz at its end; 0 keeps the start frequency
+    float gain = 0.5f;
+    float attack = 0.005f;  // seconds of linear fade-in
+    float release = 0.02f;  // seconds of linear fade-out before the layer ends
+    float decay = 0;        // exponential fall per second after the attack (0: none)
+    float smoothing = 1;    // noise only: one-pole low-pass amount, 1 = white, smaller = darker
+};
+
+struct SynthRecipe {
+    float length = 1;  // seconds
+    std::vector<SynthLayer> layers;
+};
+
+class AudioSynth {
+public:
+    static constexpr int kSampleRate = 22050;
+
+    // The built-in recipe of that name, or null.
+    static const SynthRecipe* recipe(const std::string& name);
+    static std::vector<std::string> recipeNames();
+
+    // Mono samples in [-1, 1]; the same recipe and seed always give the same samples.
+    static std::vector<float> render(const SynthRecipe& recipe, int sampleRate, std::uint32_t seed);
+};
+
+}  // namespace tsim

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Behaviour.h"
+#include "support/TestWorld.h"
+#include "support/TraceBehaviour.h"
+
+namespace tsim {
+namespace {
+
+using test::TraceBehaviour;
+
+// Keeps its first copy alive across scene loads and destroys copies met later, the way the
+// game's persistent "SOUND" object does.
+class SingletonSound : public Behaviour {
+    TSIM_TYPE(SingletonSound, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    static Ref<SingletonSound> instance;
+    void Awake() override {
+        if (instance && instance.get() != this) {
+            Destroy(&gameObject());
+            return;
+        }
+        instance = this;
+        DontDestroyOnLoad(&gameObject());
+    }
+};
+TSIM_REGISTER(SingletonSound);
+Ref<SingletonSound> SingletonSound::instance;
+
+// Creates objects when it dies: a scene teardown must cope with the object list growing.
+class SpawnsOnDestroy : public Behaviour {
+    TSIM_TYPE(SpawnsOnDestroy, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    void OnDestroy() override {
+        for (int i = 0; i < 50; ++i) gameObject().engine().createObject("spawned");
+    }
+};
+TSIM_REGISTER(SpawnsOnDestroy);
+
+class SceneLoading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& scenes = world.engine.scenes();
+        for (const char* name : {"A", "B", "C"})
+            scenes.registerScene(name, [this, name](Engine& e) {
+                ++built[name];
+                e.createObject(std::string(name) + "-obj")->AddComponent<TraceBehaviour>();
+            });
+        scenes.registerScene("Home", [](Engine& e) {
+            SceneObject* sound = e.createObject("SOUND");
+            sound->AddComponent<SingletonSound>();
+            sound->AddComponent<TraceBehaviour>();
+            e.createObject("menu");
+        });
+        scenes.registerScene("Level", [](Engine& e) { e.createObject("track"); });
+    }
+    SceneManager& scenes() { return world.engine.scenes(); }
+
+    test::TestWorld world;
+    std::map<std::string, int> built;
+};
+
+TEST_F(SceneLoading, LoadSceneTakesEffectAtTheStartOfTheNextFrame) {
+    ASSERT_TRUE(scenes().loadNow("A"));
+    Ref<SceneObject> old(SceneObject::Find("A-obj"));
+    ASSERT_TRUE(old);
+    SceneLoader::LoadScene("B");
+    EXPECT_EQ(SceneLoader::activeSceneName(), "A");
+    EXPECT_TRUE(old);
+    world.step();
+    EXPECT_EQ(SceneLoader::activeSceneName(), "B");
+    EXPECT_FALSE(old);
+    EXPECT_EQ(SceneObject::Find("A-obj"), nullptr);
+    ASSERT_NE(SceneObject::Find("B-obj"), nullptr);
+    EXPECT_EQ(SceneObject::Find("B-obj")->sceneName(), "B");
+    // The new scene woke and ran its first frame in the frame of the load.
+    EXPECT_EQ(world.traced("B-obj.Start"), 1);
+    EXPECT_EQ(world.traced("B-obj.Update"), 1);
+}
+
+// Counts its Updates and ticks once a second in a routine.
+class Survivor : public Behaviour {
+    TSIM_TYPE(Survivor, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    int updates = 0, ticks = 0;
+    void Update() override { ++updates; }
+    Routine everySecond() {
+        for (;;) {
+            co_await WaitSeconds(1);
+            ++ticks;
+        }
+    }
+};
+TSIM_REGISTER(Survivor);
+
+TEST_F(SceneLoading, PersistentObjectsSurviveWithTheirChildrenBehavioursAndRoutines) {
+    scenes().loadNow("A");
+    SceneObject* keep = world.create("keep");
+    SceneObject* keepChild = world.create("keepChild", keep);
+    DontDestroyOnLoad(keepChild);  // marks the whole tree through its root
+    auto* survivor = keep->AddComponent<Survivor>();
+    survivor->StartRoutine("tick", survivor->everySecond());
+    SceneObject* drop = world.create("drop");
+    Ref<SceneObject> dropChild(world.create("dropChild", drop));
+    world.runFor(0.5);
+
+    SceneLoader::LoadScene("B");
+    world.runFor(1.0);
+    EXPECT_EQ(SceneObject::Find("keep"), keep);
+    EXPECT_EQ(SceneObject::Find("keepChild"), keepChild);
+    EXPECT_TRUE(keep->persistent());
+    EXPECT_FALSE(dropChild);
+    EXPECT_EQ(survivor->updates, 90);
+    EXPECT_EQ(survivor->ticks, 1);
+}
+
+TEST_F(SceneLoading, UnknownSceneIsAnErrorAndChangesNothing) {
+    for (bool async : {false, true}) {
+        world.errors.clear();
+        scenes().loadNow("A");
+        std::shared_ptr<AsyncLoad> load;
+        if (async)
+            load = SceneLoader::LoadSceneAsync("Nowhere");
+        else
+            SceneLoader::LoadScene("Nowhere");
+        world.step(3);
+        ASSERT_EQ(world.errors.size(), 1u) << async;
+        EXPECT_NE(world.errors[0].find("Nowhere"), std::string::npos) << world.errors[0];
+        EXPECT_EQ(SceneLoader::activeSceneName(), "A");
+        EXPECT_NE(SceneObject::Find("A-obj"), nullptr);
+        if (load) {
+            EXPECT_FALSE(load->isDone);
+            EXPECT_EQ(load->progress, 0.0f);
+        }
+    }
+}
+
+TEST_F(SceneLoading, AnUnknownSceneDoesNotCancelAValidLoad) {
+    scenes().loadNow("A");
+    SceneLoader::LoadScene("B");
+    SceneLoader::LoadScene("Nowhere");
+    world.step();
+    EXPECT_EQ(SceneLoader::activeSceneName(), "B");
+}
+
+TEST_F(SceneLoading, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    scenes().loadNow("A");
+    world.step();
+    world.trace.clear();
+    auto load = SceneLoader::LoadSceneAsync("B");
+    load->allowSceneActivation = false;
+    EXPECT_EQ(load->progress, 0.0f);
+    world.step();
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    world.step(10);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(built["B"], 1);
+    EXPECT_EQ(SceneLoader::activeSceneName(), "A");
+    EXPECT_EQ(SceneObject::Find("B-obj"), nullptr);   // built but not findable
+    EXPECT_EQ(world.traced("B-obj.Awake"), 0);        // nor awake
+    EXPECT_EQ(world.traced("B-obj.Update"), 0);
+    EXPECT_EQ(world.traced("A-obj.Update"), 11);      // the old scene carries on
+
+    load->allowSceneActivation = true;
+    world.step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_FLOAT_EQ(load->progress, 1.0f);
+    EXPECT_EQ(SceneLoader::activeSceneName(), "B");
+    EXPECT_EQ(SceneObject::Find("A-obj"), nullptr);
+    EXPECT_EQ(world.traced("B-obj.Awake"), 1);
+    EXPECT_EQ(world.traced("B-obj.OnEnable"), 1);
+    EXPECT_EQ(world.traced("B-obj.Update"), 1);
+    EXPECT_EQ(built["B"], 1);
+}
+
+// The loading screen's pattern: start the load held back, let it go a few frames later.
+class LoadingScreen : public Behaviour {
+    TSIM_TYPE(LoadingScreen, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    std::shared_ptr<AsyncLoad> load;
+    int counter = 0;
+    unsigned long long allowedOnFrame = 0;
+    void Start() override {
+        load = SceneLoader::LoadSceneAsync("B");
+        load->allowSceneActivation = false;
+    }
+    void Update() override {
+        if (++counter == 5) {
+            load->allowSceneActivation = true;
+            allowedOnFrame = Time::frameCount();
+        }
+    }
+};
+TSIM_REGISTER(LoadingScreen);
+
+TEST_F(SceneLoading, AsyncLoadActivatesInTheFirstFrameAfterItIsBuiltAndAllowed) {
+    scenes().loadNow("A");
+    auto* screen = world.add<LoadingScreen>("screen");
+    std::shared_ptr<AsyncLoad> load;
+    while (!screen->allowedOnFrame) world.step();
+    load = screen->load;
+    const auto allowedOn = screen->allowedOnFrame;
+    EXPECT_EQ(SceneLoader::activeSceneName(), "A");
+    world.step();
+    EXPECT_EQ(Time::frameCount(), allowedOn + 1);
+    EXPECT_EQ(SceneLoader::activeSceneName(), "B");
+    EXPECT_TRUE(load->isDone);
+
+    // Allowed from the start: built in the first frame, active in the second.
+    auto direct = SceneLoader::LoadSceneAsync("C");
+    world.step();
+    EXPECT_EQ(SceneLoader::activeSceneName(), "B");
+    EXPECT_FLOAT_EQ(direct->progress, 0.9f);
+    world.step();
+    EXPECT_EQ(SceneLoader::activeSceneName(), "C");
+}
+
+TEST_F(SceneLoading, TheLastLoadRequestWins) {
+    struct Case {
+        const char* first;  // "sync:X" or "async:X"
+        bool frameBetween;
+        const char* second;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"async:B", true, "sync:B", "B"},
+        {"async:B", true, "sync:C", "C"},
+        {"async:B", false, "sync:C", "C"},
+        {"sync:C", false, "async:B", "B"},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        for (const char* name : {"A", "B", "C"})
+            w.engine.scenes().registerScene(name, [name](Engine& e) { e.createObject(name)->AddComponent<TraceBehaviour>(); });
+        w.engine.scenes().loadNow("A");
+        std::vector<std::shared_ptr<AsyncLoad>> loads;
+        auto request = [&](const std::string& r) {
+            const std::string scene = r.substr(r.find(':') + 1);
+            if (r.rfind("async:", 0) == 0)
+                loads.push_back(SceneLoader::LoadSceneAsync(scene));
+            else
+                SceneLoader::LoadScene(scene);
+        };
+        request(c.first);
+        if (c.frameBetween) w.step();
+        request(c.second);
+        w.step(5);
+        EXPECT_EQ(SceneLoader::activeSceneName(), c.expected) << c.first << " then " << c.second;
+        EXPECT_EQ(w.traced(std::string(c.expected) + ".Awake"), 1) << c.first << " then " << c.second;
+        EXPECT_EQ(w.objectsNamed(c.expected), 1) << c.first << " then " << c.second;
+    }
+}
+
+TEST_F(SceneLoading, SingletonKeepsItsFirstCopyAndDestroysLaterOnes) {
+    scenes().loadNow("Home");
+    world.step();
+    Ref<SceneObject> first(SceneObject::Find("SOUND"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(SingletonSound::instance.get(), first->GetComponent<SingletonSound>());
+
+    SceneLoader::LoadScene("Level");
+    world.step(2);
+    EXPECT_EQ(SceneObject::Find("SOUND"), first.get());
+    EXPECT_EQ(SceneObject::Find("menu"), nullptr);
+
+    SceneLoader::LoadScene("Home");
+    world.step(2);
+    EXPECT_EQ(SceneObject::Find("SOUND"), first.get());
+    EXPECT_NE(SceneObject::Find("menu"), nullptr);
+    EXPECT_EQ(world.objectsNamed("SOUND"), 1);
+    // The copy woke, saw the first one and went away without ever starting.
+    EXPECT_EQ(world.traced("SOUND.Awake"), 2);
+    EXPECT_EQ(world.traced("SOUND.Start"), 1);
+    EXPECT_EQ(world.traced("SOUND.OnDestroy"), 1);
+}
+
+TEST_F(SceneLoading, AStagedSceneCannotHangObjectsUnderTheLiveWorld) {
+    scenes().loadNow("A");
+    SceneObject* keep = world.create("keep");
+    DontDestroyOnLoad(keep);
+    scenes().registerScene("Hanger", [keep](Engine& e) { e.createObject("hung", keep); });
+    auto load = SceneLoader::LoadSceneAsync("Hanger");
+    load->allowSceneActivation = false;
+    world.step();
+    EXPECT_TRUE(keep->children().empty());
+    ASSERT_EQ(world.errors.size(), 1u);
+    EXPECT_NE(world.errors[0].find("hung"), std::string::npos) << world.errors[0];
+    SceneLoader::LoadScene("B");  // drops the staged scene
+    world.step(2);
+    EXPECT_TRUE(keep->children().empty());
+    EXPECT_FALSE(load->isDone);
+}
+
+TEST_F(SceneLoading, ObjectsCreatedWhileTheOldSceneIsTornDownGoWithIt) {
+    scenes().registerScene("Spawny", [](Engine& e) {
+        for (int i = 0; i < 20; ++i) e.createObject("dying")->AddComponent<SpawnsOnDestroy>();
+    });
+    scenes().loadNow("Spawny");
+    SceneLoader::LoadScene("B");
+    world.step();
+    EXPECT_EQ(SceneLoader::activeSceneName(), "B");
+    EXPECT_EQ(SceneObject::Find("spawned"), nullptr);
+    EXPECT_EQ(world.engine.objects().size(), 1u);
+}
+
+}  // namespace
+}  // namespace tsim
