@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,7 +1,9 @@
 // Signal notices and blinking lamps.
 #include "TrackFixture.h"
 #include "driving/SignalControlScript.h"
+#include "driving/RedLight.h"
 #include "driving/Signal_Notification.h"
+#include "platform/media/Glow.h"
 
 namespace tsim::test {
 namespace {
@@ -74,6 +76,28 @@ TEST_F(SignalBlinkTest, AnUnsetLampIsAReportedSceneError) {
     world.runFor(2);
     ASSERT_EQ(world.errors.size(), 1u);
     EXPECT_NE(world.errors[0].find("signalObject"), std::string::npos) << world.errors[0];
+}
+
+TEST_F(SignalBlinkTest, TheRedLampsGlowBlinksInTheSameRhythm) {
+    SceneObject* lamp = world.create("RedLamp");
+    Glow* glow = lamp->AddComponent<Glow>();
+    glow->setEnabled(false);
+    lamp->AddComponent<RedLight>();
+    world.step();
+
+    const bool expected[] = {false, true, false, true};
+    world.runFor(0.25);
+    for (bool lit : expected) {
+        EXPECT_EQ(glow->enabled(), lit) << "at " << Time::time() << " s";
+        world.runFor(0.5);
+    }
+}
+
+TEST_F(SignalBlinkTest, ARedLampWithoutAGlowIsAReportedSceneError) {
+    world.create("RedLamp")->AddComponent<RedLight>();
+    world.runFor(2);
+    ASSERT_EQ(world.errors.size(), 1u);
+    EXPECT_NE(world.errors[0].find("Glow"), std::string::npos) << world.errors[0];
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "driving/Min_SpeedLimit.h"
 #include "driving/STARTING_SpeedLimit_MIN_MAX.h"
 #include "driving/Speed_Notify.h"
-#include "platform/core/SceneError.h"
 
 namespace tsim::test {
 namespace {
