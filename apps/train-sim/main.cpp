@@ -1,67 +1,13 @@
 // train-sim: the game headless, for tests, tools and benchmarks.
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <variant>
+#include <iostream>
 
 #include "app/GameStartup.h"
-#include "platform/store/PrefStore.h"
+#include "app/PrefsTool.h"
+#include "platform/content/ContentValidator.h"
 
 using namespace tsim;
-
-namespace {
-
-std::string valueText(const PrefValue& v) {
-    if (auto i = std::get_if<int32_t>(&v)) return "int " + std::to_string(*i);
-    if (auto f = std::get_if<float>(&v)) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "float %.9g", static_cast<double>(*f));
-        return buf;
-    }
-    return "string \"" + std::get<std::string>(v) + "\"";
-}
-
-// prefs dump | get KEY | set KEY TYPE VALUE
-int runPrefs(const std::string& action, const std::string& key, const std::string& type, const std::string& value) {
-    if (action == "dump") {
-        for (const PrefEntry& e : PrefStore::entries()) std::printf("%s = %s\n", e.key.c_str(), valueText(e.value).c_str());
-        return 0;
-    }
-    if (action == "get") {
-        for (const PrefEntry& e : PrefStore::entries())
-            if (e.key == key) {
-                std::printf("%s\n", valueText(e.value).c_str());
-                return 0;
-            }
-        std::fprintf(stderr, "prefs: no key \"%s\"\n", key.c_str());
-        return 1;
-    }
-    if (action == "set") {
-        if (type == "string") {
-            PrefStore::SetString(key, value);
-            return PrefStore::commit() ? 0 : 1;
-        }
-        if (type != "int" && type != "float") {
-            std::fprintf(stderr, "prefs: the type must be int, float or string\n");
-            return 1;
-        }
-        try {
-            size_t used = 0;
-            const int i = type == "int" ? std::stoi(value, &used) : 0;
-            const float f = type == "float" ? std::stof(value, &used) : 0.0f;
-            if (used != value.size()) throw std::invalid_argument(value);
-            if (type == "int") PrefStore::SetInt(key, i);
-            else PrefStore::SetFloat(key, f);
-        } catch (const std::exception&) {
-            std::fprintf(stderr, "prefs: \"%s\" is not a valid %s\n", value.c_str(), type.c_str());
-            return 1;
-        }
-        return PrefStore::commit() ? 0 : 1;
-    }
-    std::fprintf(stderr, "prefs: the action must be dump, get or set\n");
-    return 1;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"train-sim: the train-driving game without a window, at a fixed time step"};
@@ -69,6 +15,9 @@ int main(int argc, char** argv) {
     StartupOptions options;
     app.add_option("--content", options.contentDir, "the content folder")->capture_default_str();
     app.add_option("--data-dir", options.dataDir, "where the saved data lives (default: the platform's data folder)");
+
+    auto* validate = app.add_subcommand("validate", "load every scene and prefab file and list each problem");
+    validate->add_option("--content", options.contentDir, "the content folder (holding scenes/ and prefabs/)");
 
     std::string prefsAction, prefsKey, prefsType, prefsValue;
     auto* prefs = app.add_subcommand("prefs", "read or change the saved data: dump, get KEY, set KEY int|float|string VALUE");
@@ -79,10 +28,13 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
 
+    // Checking content needs no saved data and runs no behaviour.
+    if (*validate) return ContentValidator(options.contentDir).run(std::cout, std::cerr);
+
     Engine engine;
     GameStartup startup(engine, options);
+    if (*prefs) return runPrefsTool(prefsAction, prefsKey, prefsType, prefsValue);
 
-    if (*prefs) return runPrefs(prefsAction, prefsKey, prefsType, prefsValue);
     std::puts(app.help().c_str());
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -288,6 +289,23 @@ SceneObject* Engine::instantiate(const SceneObject& original, const Vec3& positi
     copy->transform().setRotation(rotation);
     awakenCopy(copy);
     return copy;
+}
+
+std::vector<std::unique_ptr<SceneObject>> Engine::buildDetached(const std::function<void()>& build) {
+    // A scene may be staging around us (a prefab built inside a scene factory): put it back after.
+    struct Restore {
+        Engine& e;
+        std::vector<std::unique_ptr<SceneObject>> staging;
+        bool active;
+        std::string scene;
+        ~Restore() {
+            e.staging_ = std::move(staging);
+            e.stagingActive_ = active;
+            e.stagingScene_ = std::move(scene);
+        }
+    } restore{*this, std::exchange(staging_, {}), std::exchange(stagingActive_, true), std::exchange(stagingScene_, {})};
+    build();
+    return std::exchange(staging_, {});
 }
 
 // ---- destruction ----

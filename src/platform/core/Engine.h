@@ -66,6 +66,10 @@ public:
     SceneObject* instantiate(const SceneObject& original, const Vec3& position, const Quat& rotation,
                              SceneObject* parent = nullptr);
 
+    // Builds objects that never join the world (content checks, prefab templates): everything
+    // `build` creates is returned asleep and owned by the caller. No Awake, OnEnable or physics.
+    std::vector<std::unique_ptr<SceneObject>> buildDetached(const std::function<void()>& build);
+
     SceneObject* find(std::string_view name) const;
     // Every live object in load order, active or not.
     std::vector<SceneObject*> objects() const;

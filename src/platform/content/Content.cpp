@@ -1,0 +1,59 @@
+#include "platform/content/Content.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "platform/content/ContentLoader.h"
+#include "platform/content/JsonDocument.h"
+#include "platform/content/PrefabLibrary.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+
+namespace tsim {
+
+namespace {
+std::string& directory() {
+    static std::string dir = "content";
+    return dir;
+}
+}  // namespace
+
+void setContentDirectory(std::string dir) { directory() = std::move(dir); }
+const std::string& contentDirectory() { return directory(); }
+
+ContentReport buildSceneFile(Engine& engine, const std::string& path) {
+    ContentReport report;
+    if (auto doc = JsonDocument::fromFile(path, report)) {
+        PrefabLibrary prefabs(contentDirectory() + "/prefabs");
+        ContentLoader(engine, prefabs, report).buildScene(*doc);
+    }
+    return report;
+}
+
+void registerSceneFile(SceneManager& scenes, const std::string& name, const std::string& path) {
+    scenes.registerScene(name, [path](Engine& engine) { buildSceneFile(engine, path).log(); });
+}
+
+int registerSceneFolder(SceneManager& scenes) {
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(contentDirectory() + "/scenes", ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) registerSceneFile(scenes, file.stem().string(), file.string());
+    return static_cast<int>(files.size());
+}
+
+SceneObject* loadPrefab(const std::string& name, SceneObject* parent) {
+    Engine& engine = parent ? parent->engine() : Engine::current();
+    ContentReport report;
+    PrefabLibrary prefabs(contentDirectory() + "/prefabs");
+    SceneObject* root = nullptr;
+    // Built as a sleeping template, then copied: the copy wakes with every field already set.
+    const auto tree = engine.buildDetached([&] { root = ContentLoader(engine, prefabs, report).buildPrefab(name); });
+    report.log();
+    return root ? engine.instantiate(*root, parent) : nullptr;
+}
+
+}  // namespace tsim

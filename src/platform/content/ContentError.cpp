@@ -1,0 +1,54 @@
+#include "platform/content/ContentError.h"
+
+namespace tsim {
+
+std::string ContentError::toString() const {
+    std::string out = file;
+    if (!file.empty() && line > 0) out += ":" + std::to_string(line) + ":" + std::to_string(column);
+    if (!file.empty()) out += ": ";
+    if (!objectId.empty()) {
+        out += "object \"" + objectId + "\"";
+        if (!objectName.empty() && objectName != objectId) out += " (" + objectName + ")";
+        out += ": ";
+    } else if (!objectName.empty()) {
+        out += "object named \"" + objectName + "\": ";
+    }
+    if (!field.empty()) out += field + ": ";
+    out += message;
+    if (!pointer.empty()) out += " [at " + pointer + "]";
+    return out;
+}
+
+std::string escapePointerSegment(const std::string& key) {
+    std::string out;
+    out.reserve(key.size());
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+ErrorPlace ErrorPlace::key(const std::string& name) const {
+    ErrorPlace p = *this;
+    p.pointer += "/" + escapePointerSegment(name);
+    return p;
+}
+
+ErrorPlace ErrorPlace::index(size_t i) const {
+    ErrorPlace p = *this;
+    p.pointer += "/" + std::to_string(i);
+    return p;
+}
+
+ErrorPlace ErrorPlace::withField(std::string label) const {
+    ErrorPlace p = *this;
+    p.field = std::move(label);
+    return p;
+}
+
+}  // namespace tsim

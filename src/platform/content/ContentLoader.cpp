@@ -1,0 +1,520 @@
+#include "platform/content/ContentLoader.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "platform/content/ContentReport.h"
+#include "platform/content/FieldValueReader.h"
+#include "platform/content/JsonDocument.h"
+#include "platform/content/PendingReference.h"
+#include "platform/content/PrefabLibrary.h"
+#include "platform/core/BoundCall.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/core/TypeInfo.h"
+
+namespace tsim {
+
+using nlohmann::json;
+
+// One file being built: a scene, or one instance of a prefab. Ids are local to it.
+struct ContentLoader::Scope {
+    struct Entry {
+        SceneObject* object;
+        ErrorPlace place;
+        bool hasParent;
+    };
+    struct PendingParent {
+        SceneObject* child;
+        const json* id;
+        ErrorPlace place;
+    };
+    struct Id {
+        SceneObject* object;
+        std::string pointer;
+    };
+
+    Scope(const JsonDocument* d, std::vector<std::string> chain) : doc(d), prefabChain(std::move(chain)) {}
+
+    const JsonDocument* doc;
+    std::vector<std::string> prefabChain;  // the prefabs being built around this file, this one last
+    bool isPrefab() const { return !prefabChain.empty(); }
+
+    std::map<std::string, Id> ids;
+    std::set<std::string> brokenIds;  // objects left out (their prefab failed): already reported
+    std::vector<Entry> entries;       // top-level objects of the file, in order
+    std::vector<PendingParent> parents;
+    std::vector<PendingReference> references;
+};
+
+namespace {
+
+const json* member(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+std::string fieldNames(const TypeInfo& type) {
+    std::string out;
+    const auto fields = type.fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i == 16) return out + ", ...";
+        out += (i ? ", " : "") + fields[i]->name;
+    }
+    return out.empty() ? "no fields" : out;
+}
+
+std::string chainText(const std::vector<std::string>& chain, const std::string& last) {
+    std::string out;
+    for (const std::string& name : chain) out += name + " -> ";
+    return out + last;
+}
+
+std::string positionText(const JsonDocument& doc, const std::string& pointer) {
+    const LineColumn at = doc.positionOf(pointer);
+    return at.line ? std::to_string(at.line) + ":" + std::to_string(at.column) : pointer;
+}
+
+}  // namespace
+
+bool ContentLoader::checkKeys(const json& object, const std::vector<const char*>& allowed, const ErrorPlace& place,
+                              const char* what) {
+    bool ok = true;
+    for (const auto& item : object.items()) {
+        const std::string& k = item.key();
+        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
+            std::string list;
+            for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
+            report_.add(place.key(k), "unknown key \"" + k + "\" in " + what + " (" + list + ")");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+// ---- the first pass: objects, components, plain values ------------------------------------
+
+void ContentLoader::buildScene(const JsonDocument& doc) {
+    Scope scope(&doc, {});
+    buildObjects(scope, doc.root(), ErrorPlace(&doc));
+    link(scope);
+}
+
+SceneObject* ContentLoader::buildPrefab(const std::string& name) { return buildPrefabTree(name, ErrorPlace{}, {}); }
+
+void ContentLoader::buildObjects(Scope& scope, const json& root, const ErrorPlace& place) {
+    if (!root.is_object()) {
+        report_.add(place, "a content file is a JSON object with an \"objects\" array, found " +
+                               FieldValueReader::describe(root));
+        return;
+    }
+    checkKeys(root, {"objects"}, place, "a content file");
+    const json* objects = member(root, "objects");
+    if (!objects) {
+        report_.add(place, "missing \"objects\": the list of the file's objects");
+        return;
+    }
+    if (!objects->is_array()) {
+        report_.add(place.key("objects"), "wrong value type: expected an array of objects, found " +
+                                              FieldValueReader::describe(*objects));
+        return;
+    }
+    for (size_t i = 0; i < objects->size(); ++i) buildObject(scope, (*objects)[i], place.key("objects").index(i));
+}
+
+SceneObject* ContentLoader::buildObject(Scope& scope, const json& entry, ErrorPlace place) {
+    if (!entry.is_object()) {
+        report_.add(place, "wrong value type: expected an object entry { \"id\": ..., \"name\": ... }, found " +
+                               FieldValueReader::describe(entry));
+        return nullptr;
+    }
+    std::string id;
+    if (const json* idValue = member(entry, "id")) {
+        if (!idValue->is_string())
+            report_.add(place.key("id").withField("id"),
+                        "wrong value type: expected an id (a string), found " + FieldValueReader::describe(*idValue));
+        else if (idValue->get_ref<const std::string&>().empty() ||
+                 idValue->get_ref<const std::string&>().find('/') != std::string::npos)
+            report_.add(place.key("id").withField("id"), "an id is a non-empty string without \"/\"");
+        else
+            id = idValue->get<std::string>();
+    }
+    std::string name = id;
+    if (const json* nameValue = member(entry, "name")) {
+        if (nameValue->is_string())
+            name = nameValue->get<std::string>();
+        else
+            report_.add(place.key("name").withField("name"), "wrong value type: expected a string, found " +
+                                                                 FieldValueReader::describe(*nameValue));
+    }
+    place.objectId = id;
+    place.objectName = name;
+
+    if (member(entry, "prefab")) return buildInstance(scope, entry, place, id);
+
+    checkKeys(entry, {"id", "name", "active", "parent", "transform", "components"}, place, "an object");
+    SceneObject* object = engine_.createObject(name);
+    ++objectCount_;
+    registerId(scope, id, object, place);
+    if (const json* active = member(entry, "active")) {
+        if (active->is_boolean())
+            object->SetActive(active->get<bool>());
+        else
+            report_.add(place.key("active").withField("active"),
+                        "wrong value type: expected true or false, found " + FieldValueReader::describe(*active));
+    }
+    if (const json* transform = member(entry, "transform"))
+        readTransform(scope, object->transform(), *transform, place.key("transform"));
+    if (const json* components = member(entry, "components"))
+        readComponents(scope, *object, *components, place.key("components"));
+    readParent(scope, *object, entry, place);
+    return object;
+}
+
+void ContentLoader::registerId(Scope& scope, const std::string& id, SceneObject* object, const ErrorPlace& place) {
+    if (id.empty()) return;
+    auto [it, added] = scope.ids.try_emplace(id, Scope::Id{object, place.pointer});
+    if (!added)
+        report_.add(place.key("id").withField("id"), "duplicate id \"" + id + "\": already used at " +
+                                                         positionText(*scope.doc, it->second.pointer + "/id"));
+}
+
+void ContentLoader::readParent(Scope& scope, SceneObject& object, const json& entry, const ErrorPlace& place) {
+    const json* parent = member(entry, "parent");
+    scope.entries.push_back(Scope::Entry{&object, place, parent != nullptr});
+    if (!parent || parent->is_null()) return;
+    if (!parent->is_string()) {
+        report_.add(place.key("parent").withField("parent"),
+                    "wrong value type: expected an object id (a string), found " + FieldValueReader::describe(*parent));
+        return;
+    }
+    scope.parents.push_back(Scope::PendingParent{&object, parent, place.key("parent").withField("parent")});
+}
+
+void ContentLoader::readTransform(Scope& scope, Transform& transform, const json& value, const ErrorPlace& place) {
+    if (!value.is_object()) {
+        report_.add(place.withField("transform"), "wrong value type: expected { \"position\", \"rotation\", \"scale\" }, found " +
+                                                      FieldValueReader::describe(value));
+        return;
+    }
+    checkKeys(value, {"position", "rotation", "scale"}, place.withField("transform"), "a transform");
+    // The keys name the Transform's registered fields, so values read exactly like component fields.
+    static const std::pair<const char*, const char*> keys[] = {
+        {"position", "localPosition"}, {"rotation", "localRotation"}, {"scale", "localScale"}};
+    FieldValueReader reader(report_, scope.references);
+    for (const auto& [key, fieldName] : keys) {
+        const json* v = member(value, key);
+        const FieldInfo* field = transform.typeInfo().findField(fieldName);
+        if (v && field) reader.set(transform, *field, *v, place.key(key).withField(std::string("transform.") + key));
+    }
+}
+
+void ContentLoader::readComponents(Scope& scope, SceneObject& object, const json& list, const ErrorPlace& place) {
+    if (!list.is_array()) {
+        report_.add(place.withField("components"),
+                    "wrong value type: expected an array of components, found " + FieldValueReader::describe(list));
+        return;
+    }
+    FieldValueReader reader(report_, scope.references);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const json& entry = list[i];
+        const ErrorPlace at = place.index(i);
+        if (!entry.is_object()) {
+            report_.add(at, "wrong value type: expected a component { \"type\": ..., \"fields\": {...} }, found " +
+                                FieldValueReader::describe(entry));
+            continue;
+        }
+        checkKeys(entry, {"type", "fields"}, at, "a component");
+        const json* typeName = member(entry, "type");
+        if (!typeName || !typeName->is_string()) {
+            report_.add(typeName ? at.key("type") : at, "a component needs \"type\": the name of its type");
+            continue;
+        }
+        const std::string& type = typeName->get_ref<const std::string&>();
+        const TypeInfo* info = TypeRegistry::find(type);
+        if (!info) {
+            report_.add(at.key("type"), "unknown component type \"" + type + "\"");
+            continue;
+        }
+        Component* component = nullptr;
+        if (info == &object.transform().typeInfo())
+            component = &object.transform();  // every object has one already
+        else if (info->create)
+            component = info->create(object);
+        if (!component) {
+            report_.add(at.key("type"), type + " cannot be added: it is an abstract base type");
+            continue;
+        }
+        const json* fields = member(entry, "fields");
+        if (!fields) continue;
+        if (!fields->is_object()) {
+            report_.add(at.key("fields").withField(type), "wrong value type: expected an object of field values, found " +
+                                                              FieldValueReader::describe(*fields));
+            continue;
+        }
+        for (const auto& item : fields->items()) {
+            const ErrorPlace fieldAt = at.key("fields").key(item.key()).withField(type + "." + item.key());
+            const FieldInfo* field = info->findField(item.key());
+            if (!field) {
+                report_.add(fieldAt, "unknown field \"" + item.key() + "\"; " + type + " has " + fieldNames(*info));
+                continue;
+            }
+            reader.set(*component, *field, item.value(), fieldAt);
+        }
+    }
+}
+
+// ---- prefabs ------------------------------------------------------------------------------
+
+SceneObject* ContentLoader::buildInstance(Scope& scope, const json& entry, const ErrorPlace& place,
+                                          const std::string& id) {
+    checkKeys(entry, {"prefab", "id", "name", "active", "parent", "transform", "overrides"}, place, "a prefab instance");
+    const json& prefab = *member(entry, "prefab");
+    SceneObject* root = nullptr;
+    if (!prefab.is_string())
+        report_.add(place.key("prefab").withField("prefab"),
+                    "wrong value type: expected a prefab name, found " + FieldValueReader::describe(prefab));
+    else
+        root = buildPrefabTree(prefab.get<std::string>(), place.key("prefab"), scope.prefabChain);
+    if (!root) {
+        if (!id.empty()) scope.brokenIds.insert(id);
+        return nullptr;
+    }
+    registerId(scope, id, root, place);
+    if (const json* name = member(entry, "name"); name && name->is_string()) root->setName(name->get<std::string>());
+    if (const json* active = member(entry, "active")) {
+        if (active->is_boolean())
+            root->SetActive(active->get<bool>());
+        else
+            report_.add(place.key("active").withField("active"),
+                        "wrong value type: expected true or false, found " + FieldValueReader::describe(*active));
+    }
+    if (const json* transform = member(entry, "transform"))
+        readTransform(scope, root->transform(), *transform, place.key("transform"));
+    if (const json* overrides = member(entry, "overrides"))
+        applyOverrides(scope, *root, *overrides, place.key("overrides"));
+    readParent(scope, *root, entry, place);
+    return root;
+}
+
+SceneObject* ContentLoader::buildPrefabTree(const std::string& name, const ErrorPlace& site,
+                                            const std::vector<std::string>& chain) {
+    if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
+        report_.add(site, "prefab cycle: " + chainText(chain, name));
+        return nullptr;
+    }
+    if (chain.size() >= kMaxPrefabDepth) {
+        report_.add(site, "prefabs nested deeper than " + std::to_string(kMaxPrefabDepth) + ": " + chainText(chain, name));
+        return nullptr;
+    }
+    if (!prefabs_.exists(name)) {
+        report_.add(site, "missing prefab \"" + name + "\": there is no " +
+                              (PrefabLibrary::isValidName(name) ? prefabs_.pathOf(name) : "prefab file of that name"));
+        return nullptr;
+    }
+    auto doc = prefabs_.find(name, report_);
+    if (!doc) return nullptr;  // unreadable: its own error says why
+
+    std::vector<std::string> innerChain = chain;
+    innerChain.push_back(name);
+    Scope inner(doc.get(), innerChain);
+    buildObjects(inner, doc->root(), ErrorPlace(doc.get()));
+    if (inner.entries.empty()) {
+        // When its objects failed, they said why already.
+        const json* objects = doc->root().is_object() ? member(doc->root(), "objects") : nullptr;
+        if (objects && objects->is_array() && objects->empty())
+            report_.add(ErrorPlace(doc.get(), "/objects"), "a prefab needs at least one object: the first is its root");
+        return nullptr;
+    }
+    SceneObject* root = inner.entries.front().object;
+    if (inner.entries.front().hasParent) {
+        report_.add(inner.entries.front().place.key("parent").withField("parent"),
+                    "the first object of a prefab is its root and has no parent");
+        inner.parents.erase(std::remove_if(inner.parents.begin(), inner.parents.end(),
+                                           [&](const Scope::PendingParent& p) { return p.child == root; }),
+                            inner.parents.end());
+    }
+    link(inner);
+    // A prefab is one tree: a stray top-level object joins the root rather than the scene.
+    for (size_t i = 1; i < inner.entries.size(); ++i) {
+        const Scope::Entry& e = inner.entries[i];
+        if (e.object->parent()) continue;
+        if (!e.hasParent)
+            report_.add(e.place.withField("parent"),
+                        "every object of a prefab but the first needs a parent inside the prefab");
+        e.object->setParent(root, false);
+    }
+    return root;
+}
+
+void ContentLoader::applyOverrides(Scope& outer, SceneObject& root, const json& overrides, const ErrorPlace& place) {
+    if (!overrides.is_object()) {
+        report_.add(place.withField("overrides"), "wrong value type: expected an object of \"path\": value, found " +
+                                                      FieldValueReader::describe(overrides));
+        return;
+    }
+    FieldValueReader reader(report_, outer.references);
+    for (const auto& item : overrides.items()) {
+        const std::string& path = item.key();
+        const ErrorPlace at = place.key(path).withField(path);
+        const std::vector<std::string> parts = split(path, '/');
+        if (std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); })) {
+            report_.add(at, "bad override path: write \"Child/Grandchild/Type.field\" (names between single slashes)");
+            continue;
+        }
+        SceneObject* target = &root;
+        std::string reached = root.name();
+        bool found = true;
+        for (size_t i = 0; i + 1 < parts.size() && found; ++i) {
+            SceneObject* child = target->findChild(parts[i]);
+            if (!child) {
+                report_.add(at, "bad override path: \"" + reached + "\" has no child \"" + parts[i] + "\"");
+                found = false;
+            } else {
+                target = child;
+                reached += "/" + parts[i];
+            }
+        }
+        if (!found) continue;
+        const std::string& last = parts.back();
+        const json& value = item.value();
+        if (last == "active" || last == "name") {
+            if (last == "active" && value.is_boolean())
+                target->SetActive(value.get<bool>());
+            else if (last == "name" && value.is_string())
+                target->setName(value.get<std::string>());
+            else
+                report_.add(at, std::string("wrong value type: expected ") +
+                                    (last == "active" ? "true or false" : "a string") + ", found " +
+                                    FieldValueReader::describe(value));
+            continue;
+        }
+        const size_t dot = last.find('.');
+        if (dot == std::string::npos) {
+            report_.add(at, "bad override path: the last part is \"Type.field\", \"active\" or \"name\", not \"" + last +
+                                "\"");
+            continue;
+        }
+        const std::string typeName = last.substr(0, dot), fieldName = last.substr(dot + 1);
+        if (!TypeRegistry::find(typeName)) {
+            report_.add(at, "unknown component type \"" + typeName + "\"");
+            continue;
+        }
+        Component* component = target->GetComponent(typeName);
+        if (!component) {
+            report_.add(at, "bad override path: \"" + reached + "\" has no " + typeName);
+            continue;
+        }
+        const FieldInfo* field = component->typeInfo().findField(fieldName);
+        if (!field) {
+            report_.add(at, "unknown field \"" + fieldName + "\"; " + component->typeInfo().name() + " has " +
+                                fieldNames(component->typeInfo()));
+            continue;
+        }
+        reader.set(*component, *field, value, at);
+    }
+}
+
+// ---- the second pass: parents and references ----------------------------------------------
+
+void ContentLoader::link(Scope& scope) {
+    for (const Scope::PendingParent& p : scope.parents) {
+        SceneObject* parent = lookup(scope, *p.id, p.place);
+        if (!parent) continue;
+        if (parent == p.child || parent->isDescendantOf(p.child)) {
+            report_.add(p.place, "parent cycle: \"" + p.id->get<std::string>() + "\" is this object or one of its children");
+            continue;
+        }
+        p.child->setParent(parent, false);
+    }
+    for (const PendingReference& ref : scope.references) resolve(scope, ref);
+}
+
+SceneObject* ContentLoader::lookup(Scope& scope, const json& id, const ErrorPlace& place) {
+    if (!id.is_string()) return nullptr;  // shapes were checked when the value was read
+    const std::vector<std::string> parts = split(id.get<std::string>(), '/');
+    auto it = scope.ids.find(parts[0]);
+    if (it == scope.ids.end()) {
+        if (!scope.brokenIds.count(parts[0]))
+            report_.add(place, "dangling id \"" + parts[0] + "\": no object in this file has it");
+        return nullptr;
+    }
+    SceneObject* object = it->second.object;
+    std::string reached = parts[0];
+    for (size_t i = 1; i < parts.size(); ++i) {
+        SceneObject* child = object->findChild(parts[i]);
+        if (!child) {
+            report_.add(place, "dangling id \"" + id.get<std::string>() + "\": \"" + reached + "\" has no child \"" +
+                                   parts[i] + "\"");
+            return nullptr;
+        }
+        object = child;
+        reached += "/" + parts[i];
+    }
+    return object;
+}
+
+void ContentLoader::resolve(Scope& scope, const PendingReference& ref) {
+    // Walk to the value again; an array set anew since then has dropped this element.
+    void* address = ref.field->address(*ref.component);
+    const FieldType* type = ref.field->type.get();
+    for (size_t index : ref.indices) {
+        if (type->kind != FieldKind::Array || index >= type->size(address)) return;
+        address = type->at(address, index);
+        type = type->element.get();
+    }
+    const json& v = *ref.value;
+    switch (type->kind) {
+        case FieldKind::ObjectRef:
+            if (SceneObject* target = lookup(scope, v, ref.place)) type->setRef(address, target);
+            return;
+        case FieldKind::ComponentRef: {
+            // The shape was checked when the value was read: "object" is there and "type", if given, is a name.
+            const json* typeName = v.is_object() ? member(v, "type") : nullptr;
+            const json& id = v.is_object() ? *member(v, "object") : v;
+            const std::string wanted = typeName ? typeName->get<std::string>() : type->refType;
+            SceneObject* target = lookup(scope, id, ref.place);
+            if (!target) return;
+            Component* component = target->GetComponent(wanted);
+            if (!component) {
+                report_.add(ref.place, "object \"" + id.get<std::string>() + "\" (" + target->name() + ") has no " + wanted);
+                return;
+            }
+            if (!type->setRef(address, component))
+                report_.add(ref.place, "reference to the wrong component type: the field holds a " + type->refType +
+                                           ", and " + component->typeInfo().name() + " is not one");
+            return;
+        }
+        case FieldKind::Call: {
+            auto& call = *static_cast<BoundCall*>(address);
+            SceneObject* target = lookup(scope, v, ref.place);
+            if (target && !target->GetComponent(call.type)) {
+                report_.add(ref.place, "the target \"" + v.get<std::string>() + "\" (" + target->name() + ") has no " +
+                                           call.type + " to call " + call.method + " on");
+                target = nullptr;
+            }
+            if (target)
+                type->setRef(address, target);
+            else
+                call = BoundCall{};
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace tsim

@@ -1,0 +1,68 @@
+#pragma once
+// Builds objects from content files through the type registry, in two passes: first every
+// object, its components and plain field values (in file order, which is load order), then
+// parents and references, so that an id may be used before the object that carries it.
+//
+// Bad content never stops a load: each problem goes to the report and only the bad part is
+// skipped (an unknown component is not added, a wrong value leaves the field at its default,
+// a dangling reference stays null, an unknown prefab instance is left out).
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/content/ContentError.h"
+
+namespace tsim {
+
+class ContentReport;
+class Engine;
+class JsonDocument;
+class PrefabLibrary;
+class SceneObject;
+class Transform;
+struct PendingReference;
+
+class ContentLoader {
+public:
+    // Prefab instances inside prefabs nest at most this deep.
+    static constexpr size_t kMaxPrefabDepth = 16;
+
+    ContentLoader(Engine& engine, PrefabLibrary& prefabs, ContentReport& report)
+        : engine_(engine), prefabs_(prefabs), report_(report) {}
+
+    // Every object of a scene file, created where Engine::createObject puts them now (inside a
+    // scene factory: into the scene being built, asleep until it activates).
+    void buildScene(const JsonDocument& doc);
+
+    // One prefab's object tree; its root, or null when the prefab cannot be built at all.
+    SceneObject* buildPrefab(const std::string& name);
+
+    // Objects created so far, prefab contents included.
+    int objectCount() const { return objectCount_; }
+
+private:
+    struct Scope;
+
+    void buildObjects(Scope& scope, const nlohmann::json& root, const ErrorPlace& place);
+    SceneObject* buildObject(Scope& scope, const nlohmann::json& entry, ErrorPlace place);
+    SceneObject* buildInstance(Scope& scope, const nlohmann::json& entry, const ErrorPlace& place,
+                               const std::string& id);
+    SceneObject* buildPrefabTree(const std::string& name, const ErrorPlace& site, const std::vector<std::string>& chain);
+    void registerId(Scope& scope, const std::string& id, SceneObject* object, const ErrorPlace& place);
+    void readParent(Scope& scope, SceneObject& object, const nlohmann::json& entry, const ErrorPlace& place);
+    void readTransform(Scope& scope, Transform& transform, const nlohmann::json& value, const ErrorPlace& place);
+    void readComponents(Scope& scope, SceneObject& object, const nlohmann::json& list, const ErrorPlace& place);
+    void applyOverrides(Scope& outer, SceneObject& root, const nlohmann::json& overrides, const ErrorPlace& place);
+    void link(Scope& scope);
+    void resolve(Scope& scope, const PendingReference& ref);
+    SceneObject* lookup(Scope& scope, const nlohmann::json& id, const ErrorPlace& place);
+    bool checkKeys(const nlohmann::json& object, const std::vector<const char*>& allowed, const ErrorPlace& place,
+                   const char* what);
+
+    Engine& engine_;
+    PrefabLibrary& prefabs_;
+    ContentReport& report_;
+    int objectCount_ = 0;
+};
+
+}  // namespace tsim

@@ -1,0 +1,89 @@
+#include "platform/content/ContentValidator.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "platform/content/ContentLoader.h"
+#include "platform/content/JsonDocument.h"
+#include "platform/content/PrefabLibrary.h"
+#include "platform/core/Engine.h"
+
+namespace tsim {
+
+namespace {
+std::vector<std::string> jsonFiles(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") out.push_back(entry.path().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void addFileError(ContentReport& report, const std::string& file, const std::string& message) {
+    ContentError e;
+    e.file = file;
+    e.message = message;
+    report.add(std::move(e));
+}
+}  // namespace
+
+int ContentValidator::run(std::ostream& out, std::ostream& err) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string scenesDir = directory_ + "/scenes";
+    if (!fs::is_directory(scenesDir, ec)) addFileError(report_, scenesDir, "there is no scenes folder here");
+
+    Engine engine;  // a world of its own: nothing built here ever wakes
+    PrefabLibrary prefabs(directory_ + "/prefabs");
+    int objects = 0;
+    const std::vector<std::string> prefabNames = prefabs.names();
+    for (const std::string& name : prefabNames) {
+        if (!PrefabLibrary::isValidName(name)) {
+            addFileError(report_, prefabs.pathOf(name),
+                         "a prefab name uses only letters, digits, spaces and _ - . (and does not start with .)");
+            continue;
+        }
+        engine.buildDetached([&] {
+            ContentLoader loader(engine, prefabs, report_);
+            loader.buildPrefab(name);
+            objects += loader.objectCount();
+        });
+    }
+    const std::vector<std::string> scenes = jsonFiles(scenesDir);
+    for (const std::string& path : scenes) {
+        auto doc = JsonDocument::fromFile(path, report_);
+        if (!doc) continue;
+        engine.buildDetached([&] {
+            ContentLoader loader(engine, prefabs, report_);
+            loader.buildScene(*doc);
+            objects += loader.objectCount();
+        });
+    }
+
+    if (report_.ok()) {
+        out << "content OK: " << scenes.size() << " scene" << (scenes.size() == 1 ? "" : "s") << ", "
+            << prefabNames.size() << " prefab" << (prefabNames.size() == 1 ? "" : "s") << ", " << objects
+            << " objects in " << directory_ << "\n";
+        return 0;
+    }
+    // By file and position, so that each file's problems read top to bottom.
+    std::vector<ContentError> errors = report_.errors();
+    std::stable_sort(errors.begin(), errors.end(), [](const ContentError& a, const ContentError& b) {
+        return std::tie(a.file, a.line, a.column) < std::tie(b.file, b.line, b.column);
+    });
+    std::set<std::string> files;
+    for (const ContentError& e : errors) {
+        files.insert(e.file);
+        err << e.toString() << "\n";
+    }
+    err << errors.size() << " problem" << (errors.size() == 1 ? "" : "s")
+        << " in " << files.size() << " file" << (files.size() == 1 ? "" : "s") << "\n";
+    return 1;
+}
+
+}  // namespace tsim
