@@ -1,0 +1,14 @@
+#pragma once
+#include "movement/RouteFollower.h"
+
+namespace tsim {
+
+// A coach behind the locomotive: the same follower with the coaches' reach distances and plans.
+class TrainCoach3 : public RouteFollower {
+    TSIM_TYPE(TrainCoach3, RouteFollower)
+public:
+    static void describe(TypeInfo& t) { describeFollower(t, /*currentPointSetInScene=*/false); }
+    FollowerKind kind() const override { return FollowerKind::Coach; }
+};
+
+}  // namespace tsim
