@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/media/AudioClip.h"
@@ -37,9 +39,25 @@ unsigned upload(const AudioClip& clip) {
     return buffer;
 }
 
+// Without a sound card or a sound server, opening the default device only fills the terminal
+// with the sound libraries' complaints; a chosen driver (ALSOFT_DRIVERS) is always tried.
+bool soundOutputLikely() {
+    if (std::getenv("ALSOFT_DRIVERS")) return true;
+    std::error_code ignored;
+    if (std::filesystem::exists("/dev/snd", ignored)) return true;
+    if (std::getenv("PULSE_SERVER")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && (std::filesystem::exists(std::string(runtime) + "/pulse/native", ignored) ||
+                       std::filesystem::exists(std::string(runtime) + "/pipewire-0", ignored));
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::open(std::string& problem) {
+    if (!soundOutputLikely()) {
+        problem = "no sound card or sound server found";
+        return nullptr;
+    }
     auto device = std::make_unique<Device>();
     device->device = alcOpenDevice(nullptr);
     if (!device->device) {
@@ -69,6 +87,19 @@ OpenAlBackend::~OpenAlBackend() {
 std::string OpenAlBackend::deviceName() const {
     const ALCchar* name = alcGetString(device_->device, ALC_DEVICE_SPECIFIER);
     return name ? name : "";
+}
+
+OpenAlBackend::VoiceState OpenAlBackend::state(VoiceId id) const {
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return VoiceState::Missing;
+    ALint state = 0;
+    alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+    switch (state) {
+        case AL_PLAYING: return VoiceState::Playing;
+        case AL_PAUSED: return VoiceState::Paused;
+        case AL_STOPPED: return VoiceState::Stopped;
+        default: return VoiceState::Initial;
+    }
 }
 
 OpenAlBackend::Voice* OpenAlBackend::find(VoiceId id) {

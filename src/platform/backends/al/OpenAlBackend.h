@@ -36,6 +36,11 @@ public:
 
     std::string deviceName() const;
 
+    // What the device itself reports of a voice, for checks and tools.
+    enum class VoiceState { Missing, Initial, Playing, Paused, Stopped };
+    VoiceState state(VoiceId voice) const;
+    size_t cachedClips() const { return buffers_.size(); }
+
 private:
     struct Device;
     struct Voice {

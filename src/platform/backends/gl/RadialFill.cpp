@@ -13,11 +13,13 @@ Vec2 direction(float degrees) { return {std::cos(degrees * kDegrees), std::sin(d
 
 // Where a ray from `c` (inside the rectangle or on its border) leaves the rectangle.
 Vec2 border(const UiRect& r, const Vec2& c, const Vec2& d) {
+    // A ray along an edge has a rounding crumb across it, which must not count as crossing.
+    const float eps = 1e-5f * (std::abs(d.x) + std::abs(d.y));
     float t = 1e30f;
-    if (d.x > 1e-6f) t = std::min(t, (r.max.x - c.x) / d.x);
-    if (d.x < -1e-6f) t = std::min(t, (r.min.x - c.x) / d.x);
-    if (d.y > 1e-6f) t = std::min(t, (r.max.y - c.y) / d.y);
-    if (d.y < -1e-6f) t = std::min(t, (r.min.y - c.y) / d.y);
+    if (d.x > eps) t = std::min(t, (r.max.x - c.x) / d.x);
+    if (d.x < -eps) t = std::min(t, (r.min.x - c.x) / d.x);
+    if (d.y > eps) t = std::min(t, (r.max.y - c.y) / d.y);
+    if (d.y < -eps) t = std::min(t, (r.min.y - c.y) / d.y);
     return c + d * std::max(0.0f, t);
 }
 

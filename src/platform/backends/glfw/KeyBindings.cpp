@@ -106,6 +106,8 @@ std::vector<const SceneObject*> KeyBindings::pressedObjects() const {
         if (f.object) out.push_back(f.object.get());
     for (const Held& h : held_)
         if (h.fingerDown && h.fingerOn) out.push_back(h.fingerOn.get());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
