@@ -5,6 +5,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Device.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Glow.h"
 #include "platform/media/Material.h"
@@ -48,6 +49,7 @@ void DemoDriver::buttonClicked(const std::string& name) {
     } else if (name == "LBtn" || name == "RBtn") {
         turn_ = name == "LBtn" ? "left" : "right";
         if (messageText) messageText->text = "Next junction: turn <color=#7CFF6B>" + turn_ + "</color>";
+        Device::toast().show(turn_ == "left" ? "Left turn chosen" : "Right turn chosen");
     }
 }
 

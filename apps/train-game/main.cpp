@@ -16,6 +16,7 @@
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/backends/glfw/KeyBindings.h"
+#include "platform/backends/glfw/KeyNames.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/media/AudioSystem.h"
@@ -89,11 +90,15 @@ int main(int argc, char** argv) {
     const bool scripted = !o.screenshot.empty() || o.bench;
     o.startup.memoryStore = scripted && o.startup.dataDir.empty();
 
+    Engine engine;
+    GameStartup startup(engine, o.startup);
+
     input::WindowOptions windowOptions;
     windowOptions.width = o.width;
     windowOptions.height = o.height;
     windowOptions.vsync = !scripted;
     windowOptions.pauseOnFocusLoss = !scripted;
+    windowOptions.title = Device::appInfo().productName;
     std::string problem;
     auto window = input::GlfwWindow::open(windowOptions, problem);
     if (!window) {
@@ -101,8 +106,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Engine engine;
-    GameStartup startup(engine, o.startup);
 
     std::unique_ptr<gl::GlRenderer> renderer;
     try {
@@ -119,6 +122,9 @@ int main(int argc, char** argv) {
         else
             std::fprintf(stderr, "train-game: playing without sound: %s\n", problem.c_str());
     }
+
+    // Saved data that could not be read was moved aside: the player must hear of it.
+    if (!startup.notice().empty()) Device::toast().show(startup.notice(), Toast::kLongSeconds);
 
     demo::registerDemoScene(engine);
     engine.scenes().loadNow(firstScene(engine, o.level));
@@ -139,9 +145,12 @@ int main(int argc, char** argv) {
         const double dt = scripted ? kFixedStep : now - last;
         last = now;
 
+        // The benchmark drives: the throttle key is held for its first second.
+        if (o.bench && frame == 0) keys.keyDown(input::keyCode("Up"));
+        if (o.bench && frame == 60) keys.keyUp(input::keyCode("Up"));
         keys.update(engine, dt);
         engine.frame(dt);
-        renderer->render(engine, window->framebufferWidth(), window->framebufferHeight(), window->pressedObjects());
+            renderer->render(engine, window->framebufferWidth(), window->framebufferHeight(), window->pressedObjects());
 
         if (frame == 0) {
             renderer->finish();

@@ -16,6 +16,7 @@
 #include "platform/backends/gl/WorldMatrix.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "platform/device/Device.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Glow.h"
 #include "platform/media/Light.h"
@@ -174,19 +175,6 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
         glClear(GL_DEPTH_BUFFER_BIT);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        skyProgram_.use();
-        glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
-        set(skyProgram_.uniform("uCamera"), eyePosition);
-        set(skyProgram_.uniform("uZenith"), kZenith);
-        set(skyProgram_.uniform("uHorizon"), kHorizon);
-        set(skyProgram_.uniform("uGround"), kGroundHaze);
-        set(skyProgram_.uniform("uToLight"), toLight);
-        set(skyProgram_.uniform("uLightColor"), lightColor);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats_.drawCalls;
     }
 
     // Meshes.
@@ -229,6 +217,25 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
     glDisable(GL_BLEND);
     draw(staticScene_, 0, staticOpaqueCount_);
     draw(dynamicScene_, 0, moving.opaque.size());
+
+    // The sky after the solid surfaces, at the far plane, so only the pixels they left open
+    // pay for its shading.
+    if (camera->clearFlags == CameraClear::Sky) {
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        skyProgram_.use();
+        glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
+        set(skyProgram_.uniform("uCamera"), eyePosition);
+        set(skyProgram_.uniform("uZenith"), kZenith);
+        set(skyProgram_.uniform("uHorizon"), kHorizon);
+        set(skyProgram_.uniform("uGround"), kGroundHaze);
+        set(skyProgram_.uniform("uToLight"), toLight);
+        set(skyProgram_.uniform("uLightColor"), lightColor);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+        glDepthFunc(GL_LESS);
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -285,6 +292,8 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
 
 void GlRenderer::drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
     uiMesh_->build(engine, pressed, uiScratch_);
+    if (const Toast::Message* toast = Device::toast().current())
+        uiMesh_->addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), uiScratch_);
     stats_.uiVertices = uiScratch_.size();
     if (uiScratch_.empty()) return;
     upload(ui_, uiScratch_.data(), uiScratch_.size() * sizeof(UiVertex));

@@ -119,7 +119,6 @@ bool MeshBuilder::bake(const std::vector<LocalTriangle>& triangles, const glm::m
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); };
     const uint8_t r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
-    out.reserve(out.size() + triangles.size() * 3);
     for (const LocalTriangle& t : triangles) {
         const Vec3 n = glm::normalize(normalMatrix * t.normal);
         for (const Vec3& p : {t.a, t.b, t.c}) {

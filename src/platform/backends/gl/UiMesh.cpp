@@ -33,6 +33,7 @@ class Painter {
 public:
     Painter(const Canvas& canvas, std::vector<UiVertex>& out)
         : scale_(canvas.scaleFactor()), screenHeight_(canvas.screenSize().y), out_(out) {}
+    Painter(float scale, float screenHeight, std::vector<UiVertex>& out) : scale_(scale), screenHeight_(screenHeight), out_(out) {}
 
     Vec2 toScreen(const Vec2& p) const { return {p.x * scale_, screenHeight_ - p.y * scale_}; }
     float scale() const { return scale_; }
@@ -187,6 +188,28 @@ void visit(Painter& painter, const SceneObject& object, const LayoutFrame& frame
 }
 
 }  // namespace
+
+void UiMesh::addToast(const std::string& message, const Vec2& screen, std::vector<UiVertex>& out) const {
+    if (message.empty() || !(screen.x > 0 && screen.y > 0)) return;
+    // Laid out like a canvas of the reference size, so it keeps its size among the game's own.
+    const float scale = std::exp2(0.5f * (std::log2(screen.x / 1920.0f) + std::log2(screen.y / 1080.0f)));
+    Painter painter(scale, screen.y, out);
+    const Vec2 canvas = screen / scale;
+    const float size = 34;
+    const float wrapWidth = canvas.x * 0.7f;
+    float width = 600, height = size * 1.2f;
+    if (font_) {
+        const TextBlock probe = layoutText(*font_, {{message, {1, 1, 1, 1}}}, size, TextAnchor::MiddleCenter,
+                                           {{0, 0}, {wrapWidth, 100}});
+        width = 0;
+        for (float w : probe.lineWidths) width = std::max(width, w);
+        height = probe.lineHeight * static_cast<float>(probe.lineWidths.size());
+    }
+    const UiRect pill{{canvas.x * 0.5f - width * 0.5f - 36, 150}, {canvas.x * 0.5f + width * 0.5f + 36, 150 + height + 30}};
+    painter.sprite(SpriteShape::Rounded, pill, rectPoints(pill), {0.05f, 0.05f, 0.07f, 0.88f}, icons_);
+    const UiRect inside{{pill.min.x + 36, pill.min.y}, {pill.max.x - 36, pill.max.y}};
+    if (font_) painter.glyphs(layoutText(*font_, {{message, {1, 1, 1, 1}}}, size, TextAnchor::MiddleCenter, inside), Tint{});
+}
 
 void UiMesh::build(const Engine& engine, const std::vector<const SceneObject*>& pressed, std::vector<UiVertex>& out) const {
     out.clear();

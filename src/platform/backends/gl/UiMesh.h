@@ -7,7 +7,8 @@
 // filled images cut to their fill, raw images as their colour, texts from the font atlas with
 // their colour runs. A button tints the graphic on its own object: darker while pressed, dim
 // and half see-through while not interactable. A slider that has no graphic of its own and no
-// fill or handle draws a plain track, fill and round handle.
+// fill or handle draws a plain track, fill and round handle. The device's toast goes on top.
+#include <string>
 #include <vector>
 
 #include "platform/backends/gl/UiVertex.h"
@@ -37,6 +38,8 @@ public:
 
     // `pressed`: the objects of the buttons a finger or key holds down now.
     void build(const Engine& engine, const std::vector<const SceneObject*>& pressed, std::vector<UiVertex>& out) const;
+    // The device's toast, on top of everything near the bottom of a screen of this size in pixels.
+    void addToast(const std::string& message, const Vec2& screen, std::vector<UiVertex>& out) const;
 
 private:
     const FontAtlas* font_;
