@@ -102,5 +102,18 @@ TEST_F(UiMeshTest, ASliderWithoutVisualsDrawsTrackFillAndKnob) {
     EXPECT_EQ(build().size(), 6u) << "a slider with its own graphic is drawn by it";
 }
 
+TEST_F(UiMeshTest, AToastIsAPanelNearTheBottomOnTopOfTheCanvas) {
+    image("panel", {{0, 0}, {1920, 1080}});
+    std::vector<UiVertex> v = build();
+    mesh.addToast("", {960, 540}, v);
+    ASSERT_EQ(v.size(), 6u) << "no message, no toast";
+    mesh.addToast("Left turn chosen", {960, 540}, v);
+    ASSERT_EQ(v.size(), 12u) << "the toast's panel (its text needs the font) after the canvas";
+    for (size_t i = 6; i < v.size(); ++i) {
+        EXPECT_GT(v[i].y, 540 * 0.6f) << "in the lower part of the screen";
+        EXPECT_EQ(v[i].mode, gl::kRounded);
+    }
+}
+
 }  // namespace
 }  // namespace tsim::test
