@@ -2,7 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -36,6 +38,10 @@ struct Options {
     int width = 1280, height = 720;
     bool mute = false;
 };
+
+// Ctrl-C or a polite kill ends the game the way closing the window does, saving on the way out.
+std::atomic<bool> g_stopRequested{false};
+void requestStop(int) { g_stopRequested = true; }
 
 double millisecondsSince(WallClock::time_point t) { return std::chrono::duration<double, std::milli>(WallClock::now() - t).count(); }
 
@@ -89,6 +95,13 @@ int main(int argc, char** argv) {
     // sound, and the player's saved data left alone unless a folder is named.
     const bool scripted = !o.screenshot.empty() || o.bench;
     o.startup.memoryStore = scripted && o.startup.dataDir.empty();
+
+    if (!o.startup.dataDir.empty()) {
+        std::error_code ignored;  // a folder that cannot be made is reported by the store
+        std::filesystem::create_directories(o.startup.dataDir, ignored);
+    }
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
 
     Engine engine;
     GameStartup startup(engine, o.startup);
@@ -170,7 +183,7 @@ int main(int argc, char** argv) {
             frameTimes.push_back(millisecondsSince(frameStart));
             if (frame + 1 >= frameLimit) break;
         }
-        if (Device::quit().requested()) break;
+        if (Device::quit().requested() || g_stopRequested) break;
     }
     engine.applicationQuit();
 
