@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/device/Device.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/Camera.h"
 #include "platform/media/Glow.h"
 #include "platform/media/Material.h"
 #include "platform/media/MeshRenderer.h"
@@ -46,6 +47,12 @@ void DemoDriver::buttonClicked(const std::string& name) {
     if (name == "HornBtn") {
         if (hornSound) hornSound->PlayOneShot("horn");
         if (messageText) messageText->text = "Horn! <color=#FFD54A>+10</color> coins";
+    } else if (name == "CameraBtn") {
+        // The game switches views by enabling one camera and disabling the others.
+        if (views.empty()) return;
+        view_ = (view_ + 1) % views.size();
+        for (size_t i = 0; i < views.size(); ++i)
+            if (views[i]) views[i]->setEnabled(i == view_);
     } else if (name == "LBtn" || name == "RBtn") {
         turn_ = name == "LBtn" ? "left" : "right";
         if (messageText) messageText->text = "Next junction: turn <color=#7CFF6B>" + turn_ + "</color>";

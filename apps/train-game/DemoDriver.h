@@ -13,6 +13,7 @@
 
 namespace tsim {
 class AudioSource;
+class Camera;
 class Glow;
 class MeshRenderer;
 class Slider;
@@ -39,7 +40,8 @@ public:
 
     Ref<SceneObject> locomotive;
     std::vector<Ref<SceneObject>> coaches;
-    Ref<SceneObject> camera;
+    Ref<SceneObject> camera;               // the chase camera, placed by this behaviour
+    std::vector<Ref<Camera>> views;         // every view; "CameraBtn" steps through them
     Ref<Text> speedText, limitText, percentText, messageText;
     Ref<Glow> signalGlow;
     Ref<MeshRenderer> signalLamp;
@@ -58,6 +60,7 @@ private:
     void place();
     void setSignal(bool green);
     bool green_ = false;
+    size_t view_ = 0;
     float driven_ = 0;  // seconds with the train moving
     std::string turn_ = "straight";
 };

@@ -312,6 +312,12 @@ void buildHud(Engine& e, SceneObject* driverObject, DemoDriver& driver) {
     brakeArea->onPointerUp.push_back(call(driverObject, "brakeUp"));
     text(ui(e, "BreakLabel", brake, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "BRAKE", 40, TextAnchor::MiddleCenter);
 
+    // The view switch, top right under the ring.
+    SceneObject* view = ui(e, "CameraBtn", canvasObject, {1, 1}, {1, 1}, {-170, -290}, {-40, -200});
+    image(view, "ButtonBackground", {0.12f, 0.14f, 0.2f, 0.85f});
+    view->AddComponent<Button>()->onClick.push_back(call(driverObject, "buttonClicked", std::string("CameraBtn")));
+    text(ui(e, "CameraLabel", view, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "VIEW", 30, TextAnchor::MiddleCenter);
+
     // The message banner, bottom centre.
     SceneObject* banner = ui(e, "MessagePanel", canvasObject, {0.5f, 0}, {0.5f, 0}, {-430, 40}, {430, 120});
     image(banner, "Panel", panel)->raycastTarget = false;
@@ -358,6 +364,17 @@ void build(Engine& e) {
     camera->nearClipPlane = 0.5f;
     camera->farClipPlane = 1600;
     driver->camera = cameraObject;
+    driver->views.push_back(camera);
+    // The driver's view from the cab, looking down the line.
+    SceneObject* cab = e.createObject("CabCamera", loco);
+    cab->transform().setLocalPosition({0.4f, 4.0f, 8.45f});  // just before the windscreen
+    cab->transform().setLocalEulerAngles({6, 0, 0});
+    auto* cabCamera = cab->AddComponent<Camera>();
+    cabCamera->fieldOfView = 62;
+    cabCamera->nearClipPlane = 0.2f;
+    cabCamera->farClipPlane = 1600;
+    cabCamera->setEnabled(false);
+    driver->views.push_back(cabCamera);
 
     // Light rain falling past the camera.
     SceneObject* rain = e.createObject("Rain", cameraObject);

@@ -29,6 +29,7 @@ std::vector<input::KeyBinding> gameKeyBindings() {
         binding(KeyAction::Press, {"Left", "A"}, {"LBtn"}),
         binding(KeyAction::Press, {"Right", "D"}, {"RBtn"}),
         binding(KeyAction::Press, {"H"}, {"HornBtn", "hornBtn"}),
+        binding(KeyAction::Press, {"C"}, {"CameraBtn"}),
         // The brake works while its control is held.
         binding(KeyAction::Hold, {"Space"}, {"BreakBtn", "BrakeBtn", "BreakClicked"}),
     };

@@ -103,10 +103,12 @@ private:
 
 std::vector<Vec2> rectPoints(const UiRect& r) { return {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}}; }
 
+// The look of a control's own graphic: dim while it cannot be used, darker while held down
+// (a button, or a drag area used as a hold-to-brake pad).
 Tint tintOf(const SceneObject& object, const std::vector<const SceneObject*>& pressed) {
     const Button* button = object.GetComponent<Button>();
-    if (!button || !button->isActiveAndEnabled()) return {};
-    if (!button->interactable) return {UiLook::kDisabledShade, UiLook::kDisabledAlpha};
+    if (button && button->isActiveAndEnabled() && !button->interactable)
+        return {UiLook::kDisabledShade, UiLook::kDisabledAlpha};
     if (std::find(pressed.begin(), pressed.end(), &object) != pressed.end()) return {UiLook::kPressedShade, 1};
     return {};
 }

@@ -5,8 +5,8 @@
 //
 // How widgets look: images by their sprite's shape (SpriteShapes.h) tinted by their colour,
 // filled images cut to their fill, raw images as their colour, texts from the font atlas with
-// their colour runs. A button tints the graphic on its own object: darker while pressed, dim
-// and half see-through while not interactable. A slider that has no graphic of its own and no
+// their colour runs. A control tints the graphic on its own object: darker while held down, and
+// a button dim and half see-through while not interactable. A slider that has no graphic of its own and no
 // fill or handle draws a plain track, fill and round handle. The device's toast goes on top.
 #include <string>
 #include <vector>
