@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/backends/gl/SpriteShapes.h"
+#include "platform/backends/gl/SpriteIcons.h"
 
 namespace tsim::gl {
 namespace {

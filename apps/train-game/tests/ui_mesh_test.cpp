@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../../../tests/platform/ui/UiTestScene.h"
-#include "platform/backends/gl/SpriteShapes.h"
+#include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
+#include "platform/ui/DragArea.h"
 #include "platform/ui/Slider.h"
 
 namespace tsim::test {
@@ -55,6 +56,14 @@ TEST_F(UiMeshTest, ButtonsLookPressedAndDisabled) {
     const auto disabled = build();
     EXPECT_EQ(disabled[0].r, 199);
     EXPECT_EQ(disabled[0].a, 128) << "not interactable: dim and half see-through";
+    EXPECT_EQ(build({&horn->gameObject()})[0].a, 128) << "a locked button looks locked even while held";
+}
+
+TEST_F(UiMeshTest, AHeldBrakePadLooksPressed) {
+    Image* pad = image("BreakBtn", {{0, 0}, {100, 100}});
+    pad->gameObject().AddComponent<DragArea>();
+    EXPECT_EQ(build()[0].r, 255);
+    EXPECT_EQ(build({&pad->gameObject()})[0].r, 199);
 }
 
 TEST_F(UiMeshTest, FilledImagesShowOnlyTheirFill) {

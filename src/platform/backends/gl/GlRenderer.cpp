@@ -11,7 +11,7 @@
 #include "platform/backends/gl/FontAtlas.h"
 #include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/ShaderSources.h"
-#include "platform/backends/gl/SpriteShapes.h"
+#include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/backends/gl/WorldMatrix.h"
 #include "platform/core/Engine.h"
@@ -134,6 +134,33 @@ void GlRenderer::render(Engine& engine, int width, int height, const std::vector
     glBindVertexArray(0);
 }
 
+namespace {
+
+// The first enabled directional light on an active object, else a default sun.
+void sunOf(const Engine& engine, glm::vec3& toLight, glm::vec3& color) {
+    toLight = glm::normalize(kDefaultToSun);
+    color = kDefaultSunColor;
+    for (SceneObject* o : engine.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        const Light* light = o->GetComponent<Light>();
+        if (!light || !light->enabled() || light->type != LightType::Directional) continue;
+        toLight = -glm::normalize(o->transform().forward());
+        const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
+        color = rgb(light->color) * intensity;
+        return;
+    }
+}
+
+}  // namespace
+
+struct GlRenderer::View {
+    glm::mat4 viewProjection;
+    glm::vec3 eye, right, up;
+    glm::vec3 toLight, lightColor;
+    glm::vec3 fogColor;
+    float fogDensity;
+};
+
 void GlRenderer::drawScene(Engine& engine, int width, int height) {
     const Camera* camera = Camera::main(engine);
     if (!camera) {
@@ -150,34 +177,37 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 projection =
         glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
-    const glm::mat4 viewProjection = projection * view;
-    const glm::vec3 eyePosition = eye.position();
+    View v{projection * view, eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
+           1.0f / (camera->effectiveFar() * kFogRangeShare)};
+    sunOf(engine, v.toLight, v.lightColor);
 
-    glm::vec3 toLight = glm::normalize(kDefaultToSun);
-    glm::vec3 lightColor = kDefaultSunColor;
-    for (SceneObject* o : engine.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        const Light* light = o->GetComponent<Light>();
-        if (!light || !light->enabled() || light->type != LightType::Directional) continue;
-        toLight = -glm::normalize(o->transform().forward());
-        const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
-        lightColor = rgb(light->color) * intensity;
-        break;
-    }
-
-    glm::vec3 fogColor = kHorizon;
     if (camera->clearFlags == CameraClear::SolidColor) {
         const Color& c = camera->backgroundColor;
-        fogColor = rgb(c);
+        v.fogColor = rgb(c);
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (camera->clearFlags == CameraClear::DepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT);
     } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers what the surfaces leave open
     }
 
-    // Meshes.
+    uploadMeshes(engine);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    drawMeshes(v, false);
+    // The sky after the solid surfaces, at the far plane, so only the pixels they left open
+    // pay for its shading.
+    if (camera->clearFlags == CameraClear::Sky) drawSky(v);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawMeshes(v, true);
+    drawEffects(engine, v);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::uploadMeshes(Engine& engine) {
     batcher_.update(engine);
     const SceneBatch& still = batcher_.staticBatch();
     if (batcher_.staticChanged()) {
@@ -193,63 +223,61 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
     dynamicScratch_.assign(moving.opaque.begin(), moving.opaque.end());
     dynamicScratch_.insert(dynamicScratch_.end(), moving.transparent.begin(), moving.transparent.end());
     upload(dynamicScene_, dynamicScratch_.data(), dynamicScratch_.size() * sizeof(SceneVertex));
+    dynamicOpaqueCount_ = moving.opaque.size();
     stats_.sceneVertices = staticOpaqueCount_ + staticTransparentCount_ + dynamicScratch_.size();
+}
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);
+void GlRenderer::drawMeshes(const View& v, bool transparent) {
     sceneProgram_.use();
-    glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    set(sceneProgram_.uniform("uToLight"), toLight);
-    set(sceneProgram_.uniform("uLightColor"), lightColor);
+    glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+    set(sceneProgram_.uniform("uToLight"), v.toLight);
+    set(sceneProgram_.uniform("uLightColor"), v.lightColor);
     set(sceneProgram_.uniform("uAmbientSky"), kAmbientSky);
     set(sceneProgram_.uniform("uAmbientGround"), kAmbientGround);
-    set(sceneProgram_.uniform("uCamera"), eyePosition);
-    set(sceneProgram_.uniform("uFogColor"), fogColor);
-    glUniform1f(sceneProgram_.uniform("uFogDensity"), 1.0f / (camera->effectiveFar() * kFogRangeShare));
-
+    set(sceneProgram_.uniform("uCamera"), v.eye);
+    set(sceneProgram_.uniform("uFogColor"), v.fogColor);
+    glUniform1f(sceneProgram_.uniform("uFogDensity"), v.fogDensity);
     auto draw = [&](Buffer& b, size_t first, size_t count) {
         if (!count) return;
         glBindVertexArray(b.vao);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         ++stats_.drawCalls;
     };
-    glDisable(GL_BLEND);
-    draw(staticScene_, 0, staticOpaqueCount_);
-    draw(dynamicScene_, 0, moving.opaque.size());
-
-    // The sky after the solid surfaces, at the far plane, so only the pixels they left open
-    // pay for its shading.
-    if (camera->clearFlags == CameraClear::Sky) {
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-        skyProgram_.use();
-        glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProjection)));
-        set(skyProgram_.uniform("uCamera"), eyePosition);
-        set(skyProgram_.uniform("uZenith"), kZenith);
-        set(skyProgram_.uniform("uHorizon"), kHorizon);
-        set(skyProgram_.uniform("uGround"), kGroundHaze);
-        set(skyProgram_.uniform("uToLight"), toLight);
-        set(skyProgram_.uniform("uLightColor"), lightColor);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats_.drawCalls;
-        glDepthFunc(GL_LESS);
+    if (transparent) {
+        draw(staticScene_, staticOpaqueCount_, staticTransparentCount_);
+        draw(dynamicScene_, dynamicOpaqueCount_, dynamicScratch_.size() - dynamicOpaqueCount_);
+    } else {
+        draw(staticScene_, 0, staticOpaqueCount_);
+        draw(dynamicScene_, 0, dynamicOpaqueCount_);
     }
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    draw(staticScene_, staticOpaqueCount_, staticTransparentCount_);
-    draw(dynamicScene_, moving.opaque.size(), moving.transparent.size());
+}
 
-    // Particles and halos: world space, after the surfaces, writing no depth.
-    std::vector<ParticleStreak> streaks;
-    std::vector<SceneVertex> glowVertices;
+void GlRenderer::drawSky(const View& v) {
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    skyProgram_.use();
+    glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(v.viewProjection)));
+    set(skyProgram_.uniform("uCamera"), v.eye);
+    set(skyProgram_.uniform("uZenith"), kZenith);
+    set(skyProgram_.uniform("uHorizon"), kHorizon);
+    set(skyProgram_.uniform("uGround"), kGroundHaze);
+    set(skyProgram_.uniform("uToLight"), v.toLight);
+    set(skyProgram_.uniform("uLightColor"), v.lightColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthFunc(GL_LESS);
+}
+
+// Particles and halos: world space, after the surfaces, writing no depth.
+void GlRenderer::drawEffects(Engine& engine, const View& v) {
+    streaks_.clear();
+    glowVertices_.clear();
     for (SceneObject* o : engine.objects()) {
         if (!o->activeInHierarchy()) continue;
         for (const auto& c : o->components()) {
             if (auto* effect = dynamic_cast<const ParticleEffect*>(c.get()); effect && effect->enabled()) {
-                ParticleSampler::sample(*effect, worldMatrix(o->transform()), streaks);
+                ParticleSampler::sample(*effect, worldMatrix(o->transform()), streaks_);
             } else if (auto* glow = dynamic_cast<const Glow*>(c.get()); glow && glow->enabled()) {
                 const float size = std::isfinite(glow->size) ? std::max(0.0f, glow->size) : 0.0f;
                 if (size <= 0) continue;
@@ -257,37 +285,35 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
                 const Color& k = glow->color;
                 const uint8_t r = byte(k.r), g = byte(k.g), b = byte(k.b), a = byte(k.a);
                 const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-                for (const auto& cr : corners) glowVertices.push_back({p.x, p.y, p.z, cr[0], cr[1], size, r, g, b, a});
+                for (const auto& cr : corners) glowVertices_.push_back({p.x, p.y, p.z, cr[0], cr[1], size, r, g, b, a});
             }
         }
     }
-    if (!streaks.empty()) {
-        std::vector<SceneVertex> lineVertices;
-        lineVertices.reserve(streaks.size() * 2);
-        for (const ParticleStreak& s : streaks) {
+    if (!streaks_.empty()) {
+        lineVertices_.clear();
+        for (const ParticleStreak& s : streaks_) {
             const uint8_t r = byte(s.color.r), g = byte(s.color.g), b = byte(s.color.b), a = byte(s.color.a);
-            lineVertices.push_back({s.head.x, s.head.y, s.head.z, 0, 0, 0, r, g, b, a});
-            lineVertices.push_back({s.tail.x, s.tail.y, s.tail.z, 0, 0, 0, r, g, b, 0});
+            lineVertices_.push_back({s.head.x, s.head.y, s.head.z, 0, 0, 0, r, g, b, a});
+            lineVertices_.push_back({s.tail.x, s.tail.y, s.tail.z, 0, 0, 0, r, g, b, 0});  // fading tail
         }
-        upload(lines_, lineVertices.data(), lineVertices.size() * sizeof(SceneVertex));
+        upload(lines_, lineVertices_.data(), lineVertices_.size() * sizeof(SceneVertex));
         lineProgram_.use();
-        glUniformMatrix4fv(lineProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix4fv(lineProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
         glBindVertexArray(lines_.vao);
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices.size()));
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices_.size()));
         ++stats_.drawCalls;
     }
-    if (!glowVertices.empty()) {
-        upload(glows_, glowVertices.data(), glowVertices.size() * sizeof(SceneVertex));
+    if (!glowVertices_.empty()) {
+        upload(glows_, glowVertices_.data(), glowVertices_.size() * sizeof(SceneVertex));
         glowProgram_.use();
-        glUniformMatrix4fv(glowProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-        set(glowProgram_.uniform("uRight"), eye.right());
-        set(glowProgram_.uniform("uUp"), eye.up());
+        glUniformMatrix4fv(glowProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+        set(glowProgram_.uniform("uRight"), v.right);
+        set(glowProgram_.uniform("uUp"), v.up);
         glBlendFunc(GL_ONE, GL_ONE);
         glBindVertexArray(glows_.vao);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(glowVertices.size()));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(glowVertices_.size()));
         ++stats_.drawCalls;
     }
-    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {

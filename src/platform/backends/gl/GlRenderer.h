@@ -10,6 +10,7 @@
 
 #include "platform/backends/gl/Gl.h"
 #include "platform/backends/gl/GlProgram.h"
+#include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/SceneBatcher.h"
 #include "platform/backends/gl/UiVertex.h"
 
@@ -58,15 +59,20 @@ private:
         GLuint vao = 0, vbo = 0;
         size_t capacity = 0;
     };
+    struct View;
     void upload(Buffer& buffer, const void* data, size_t bytes);
     void drawScene(Engine& engine, int width, int height);
+    void uploadMeshes(Engine& engine);
+    void drawMeshes(const View& view, bool transparent);
+    void drawSky(const View& view);
+    void drawEffects(Engine& engine, const View& view);
     void drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed);
 
     GlProgram sceneProgram_, skyProgram_, glowProgram_, lineProgram_, uiProgram_;
     Buffer staticScene_, dynamicScene_, glows_, lines_, ui_;
     GLuint emptyVao_ = 0;
     GLuint atlasTexture_ = 0;
-    size_t staticOpaqueCount_ = 0, staticTransparentCount_ = 0;
+    size_t staticOpaqueCount_ = 0, staticTransparentCount_ = 0, dynamicOpaqueCount_ = 0;
 
     std::unique_ptr<AtlasImage> atlas_;
     std::unique_ptr<FontAtlas> font_;
@@ -75,7 +81,8 @@ private:
     std::string fontProblem_;
 
     SceneBatcher batcher_;
-    std::vector<SceneVertex> dynamicScratch_;
+    std::vector<SceneVertex> dynamicScratch_, glowVertices_, lineVertices_;
+    std::vector<ParticleStreak> streaks_;
     std::vector<UiVertex> uiScratch_;
     FrameStats stats_;
 };

@@ -12,11 +12,9 @@
 //   pause / play                              pause bars / play triangle
 //   close cross                               cross
 //   anything else                             rounded rectangle
-#include <array>
 #include <string>
 #include <vector>
 
-#include "platform/backends/gl/AtlasImage.h"
 
 namespace tsim::gl {
 
@@ -27,20 +25,5 @@ constexpr int kIconCount = 10;  // the shapes from ArrowLeft on
 SpriteShape spriteShape(const std::string& spriteName);
 std::vector<std::string> spriteWords(const std::string& spriteName);
 bool isIcon(SpriteShape shape);
-
-// The icons as distance fields, baked into the atlas.
-class SpriteIcons {
-public:
-    static constexpr int kCellSize = 64;
-    static constexpr int kPadding = 6;
-
-    explicit SpriteIcons(AtlasImage& atlas);
-    // The atlas cell of an icon shape (an empty cell for shapes that are not icons).
-    const AtlasCell& cell(SpriteShape shape) const;
-
-private:
-    std::array<AtlasCell, kIconCount> cells_{};
-    AtlasCell none_{};
-};
 
 }  // namespace tsim::gl

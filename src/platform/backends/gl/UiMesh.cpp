@@ -5,7 +5,7 @@
 
 #include "platform/backends/gl/FontAtlas.h"
 #include "platform/backends/gl/RadialFill.h"
-#include "platform/backends/gl/SpriteShapes.h"
+#include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/TextLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
