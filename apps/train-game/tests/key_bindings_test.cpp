@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../../tests/platform/ui/UiTestScene.h"
+#include "UiTestScene.h"
 #include "platform/backends/glfw/KeyBindings.h"
 #include "platform/ui/DragArea.h"
 #include "platform/ui/Slider.h"

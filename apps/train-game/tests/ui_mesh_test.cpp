@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../../../tests/platform/ui/UiTestScene.h"
+#include "UiTestScene.h"
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/ui/DragArea.h"
