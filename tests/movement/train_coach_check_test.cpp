@@ -88,9 +88,12 @@ TEST_F(TrainCoachCheckTest, APositionResetWithBrokenMarkersMovesNothingAndLeaves
     ASSERT_EQ(world.errors.size(), 1u);
     EXPECT_NE(world.errors[0].find("Coach_POS_Obj"), std::string::npos) << world.errors[0];
 
+    // A short marker array is the same broken place: it moves nothing and is not logged again.
     check->Coach_POS_Obj.resize(5);
+    check->Coach_Obj[0]->transform().setPosition(Vec3(1, 2, 3));
     check->Coach_POS_Reset();
-    EXPECT_EQ(world.errors.size(), 2u);
+    EXPECT_EQ(check->Coach_Obj[0]->transform().position(), Vec3(1, 2, 3));
+    EXPECT_EQ(world.errors.size(), 1u);
 }
 
 TEST_F(TrainCoachCheckTest, TheInstanceReadsEmptyOnceTheSceneIsGone) {
