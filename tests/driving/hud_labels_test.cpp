@@ -1,0 +1,134 @@
+// The two HUD label tables: every object name, what it shows, and the names that leave a label
+// alone.
+#include <functional>
+#include <set>
+
+#include "TrackFixture.h"
+#include "driving/Calculated_TEXT_Lable.h"
+#include "driving/TextLabelUpdateScript.h"
+#include "platform/ui/Text.h"
+#include "state/PrefKeys.h"
+
+namespace tsim::test {
+namespace {
+
+using GM = GameManager;
+
+struct LabelCase {
+    const char* name;
+    std::function<void()> setUp;
+    const char* shows;
+};
+
+constexpr const char* kSceneText = "(as the scene set it)";
+
+class HudLabelTest : public TrackTest {
+protected:
+    // What a label on an object of that name shows after one frame.
+    template <class Label>
+    std::string shown(const std::string& objectName) {
+        SceneObject* o = world.create(objectName);
+        o->AddComponent<Text>()->text = kSceneText;
+        o->AddComponent<Label>();
+        world.step();
+        std::string text = o->GetComponent<Text>()->text;
+        world.engine.destroy(o);
+        world.step();
+        return text;
+    }
+
+    template <class Label>
+    void checkEveryRow(const std::vector<LabelCase>& cases) {
+        std::set<std::string> tested;
+        for (const LabelCase& c : cases) {
+            GameManager::resetToInitialValues();
+            PrefStore::useMemory();
+            if (c.setUp) c.setUp();
+            EXPECT_EQ(shown<Label>(c.name), c.shows) << c.name;
+            tested.insert(c.name);
+        }
+        std::set<std::string> inTable;
+        for (const LabelTable::Row& row : Label::labels().rows()) inTable.emplace(row.name);
+        tested.erase("NotALabel");
+        EXPECT_EQ(tested, inTable) << "every row of the table is tested, and only those";
+    }
+};
+
+TEST_F(HudLabelTest, DrivingHudLabelsShowTheirValues) {
+    checkEveryRow<TextLabelUpdateScript>({
+        {"SpeedLimitTxt", nullptr, "0-50"},
+        {"SpeedLimitTxt", [] { GM::speedLimit_Min = 40, GM::speedLimit = 100; }, "40-100"},
+        {"NEXT_SpeedLimitTxt", [] { GM::NXT_speedLimit_Min = 20, GM::NXT_speedLimit = 60; }, "20-60"},
+        {"fromStationName", [] { GM::fromStationName = "Pune"; }, "Pune"},
+        {"TotalCoin_TXT", [] { PrefStore::SetInt(keys::TOTAL_XP, 25000); }, "25000"},
+        {"toStationName", [] { GM::toStationName = "Mumbai"; }, "Mumbai"},
+        {"ObservationLbl", [] { GM::msgDisplay = "Signal Ahead"; }, "Signal Ahead"},
+        {"totalTimeDisplay", [] { GM::totalTimeDisplay = "05:58"; }, "05:58"},
+        {"totalStationDisplay", [] { GM::totalStartion = 7; }, "Stop - 7"},
+        {"totalSignalDisplay", [] { GM::totalSignal = 3; }, "Signal - 3"},
+        {"Level_From_To_Station", [] { GM::fromStationName = "Pune", GM::toStationName = "Mumbai"; }, "Pune To Mumbai"},
+        {"Level_No", [] { GM::levelNo = 11; }, "Level - 12"},
+        {"Fail_Reason_TXT", [] { GM::failReason = "Signal Missed"; }, "Signal Missed"},
+        {"NEED_Upgrade", [] { GM::failReason = "Time Over"; }, "Upgrade your train & complete this level"},
+        {"NEED_Upgrade", [] { GM::failReason = "Signal Missed"; }, ""},
+        {"TrainName", [] { GM::levelNo = 0; }, "Shatabdi"},
+        {"TrainName", [] { GM::levelNo = 2; }, "Shatabdi"},
+        {"TrainName", [] { GM::levelNo = 3; }, "Duronto"},
+        {"TrainName", [] { GM::levelNo = 8; }, "Garib Rath"},
+        {"TrainName", [] { GM::levelNo = 9; }, "Rajdhani"},
+        {"TrainName", [] { GM::levelNo = 11; }, "Rajdhani"},
+        {"TrainName", [] { GM::levelNo = 12; }, kSceneText},
+        {"TrainName", [] { GM::levelNo = -1; }, kSceneText},
+        {"NotALabel", [] { GM::msgDisplay = "Signal Ahead"; }, kSceneText},
+    });
+}
+
+TEST_F(HudLabelTest, EarningsAndPreTripLabelsShowTheirValues) {
+    checkEveryRow<Calculated_TEXT_Lable>({
+        {"Accuracy_TXT", [] { GM::accuracy = 87; }, "87 %"},
+        {"Lvl_Acc_Earn_Coin", [] { GM::Lvl_Acc_Earn = 1234; }, "1234"},
+        {"Lvl_Horn_Earn_Coin", [] { GM::Lvl_Horn_Earn = 400; }, "400"},
+        {"Lvl_Wiper_Earn_Coin", [] { GM::Lvl_Wiper_Earn = 200; }, "200"},
+        {"Lvl_Total_Earning", [] { GM::Lvl_Total_Earning = 5600; }, "5600"},
+        {"FUEL_PRICE_TXT", [] { PrefStore::SetInt(keys::LAST_FUEL_VALUE, 1800); }, "1800"},
+        {"TOTAL_SPIN_TXT", [] { PrefStore::SetInt(keys::TOTAL_SPIN, 3); }, "Free Spin - 3"},
+        {"TOTAL_SPIN_TXT", nullptr, "Free Spin - 0"},
+        {"Total_Borrow_Coin_TXT", [] { PrefStore::SetInt(keys::Total_Borrow_Money, 5000); }, "5000"},
+        {"Q_CLAIM_TXT", [] { PrefStore::SetInt(keys::REMAIN_QUEST_CLAIM, 2); }, "2"},
+        {"Total_Spin_CLAIM_TXT", [] { PrefStore::SetInt(keys::TOTAL_SPIN, 4); }, "4"},
+        {"M_Coach_Number_TXT", [] { PrefStore::SetInt(keys::M_Coachs, 5); }, "5"},
+        {"M_Passenger_TXT", [] { PrefStore::SetInt(keys::M_Pasengers, 320); }, "320"},
+        {"M_Ticketrate_TXT", [] { PrefStore::SetInt(keys::M_TicketRate, 15); }, "15"},
+        {"M_EarnProfit_TXT", [] { PrefStore::SetInt(keys::M_EarnProfit, 4800); },
+         "You may earn up to <color=#AAFF08>4800</color> coin with this drive"},
+        {"NotALabel", [] { GM::accuracy = 5; }, kSceneText},
+    });
+}
+
+TEST_F(HudLabelTest, ALabelFollowsItsValueEveryFrameAndARenameSwitchesItsRow) {
+    SceneObject* o = world.create("Accuracy_TXT");
+    Text* text = o->AddComponent<Text>();
+    o->AddComponent<Calculated_TEXT_Lable>();
+    GM::accuracy = 100;
+    world.step();
+    EXPECT_EQ(text->text, "100 %");
+    GM::accuracy = 99;
+    world.step();
+    EXPECT_EQ(text->text, "99 %");
+
+    o->setName("Lvl_Horn_Earn_Coin");
+    GM::Lvl_Horn_Earn = 200;
+    world.step();
+    EXPECT_EQ(text->text, "200");
+}
+
+TEST_F(HudLabelTest, ALabelObjectWithoutATextWidgetIsAReportedSceneError) {
+    world.create("ObservationLbl")->AddComponent<TextLabelUpdateScript>();
+    world.create("NotALabel")->AddComponent<TextLabelUpdateScript>();
+    world.step(3);
+    ASSERT_EQ(world.errors.size(), 1u) << "logged once, and only for a name the table knows";
+    EXPECT_NE(world.errors[0].find("ObservationLbl"), std::string::npos) << world.errors[0];
+}
+
+}  // namespace
+}  // namespace tsim::test
