@@ -5,17 +5,27 @@
 #include <climits>
 #include <cmath>
 
+#include "audio/MusicPlayer.h"
+#include "audio/SoundObject.h"
 #include "audio/Sound_Manager.h"
 #include "driving/GamePlayManager.h"
 #include "driving/Station_Distance_Count.h"
+#include "frontend/ButtonActions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneError.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Device.h"
+#include "platform/media/AudioListener.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
 #include "platform/store/PrefStore.h"
+#include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
@@ -64,9 +74,17 @@ void GeneralFunctions::describe(TypeInfo& t) {
     t.method("levelCompleted", &GeneralFunctions::levelCompleted);
     t.method("gameOver", &GeneralFunctions::gameOver);
     t.method("nextLeveldetails", &GeneralFunctions::nextLeveldetails);
-}
 
-void GeneralFunctions::Start() { instance = this; }
+    // ---- menus ----
+    t.method("buttonClicked", &GeneralFunctions::buttonClicked);
+    t.method("levelSelect", &GeneralFunctions::levelSelect);
+    t.method("gameExit", &GeneralFunctions::gameExit);
+    t.method("Showleaderbord", &GeneralFunctions::Showleaderbord);
+    t.method("ShowAchievement", &GeneralFunctions::ShowAchievement);
+    t.method("soundOnOff", &GeneralFunctions::soundOnOff);
+    t.method("musicOnOff", &GeneralFunctions::musicOnOff);
+    t.method("buttonSoundOnOff", &GeneralFunctions::buttonSoundOnOff);
+}
 
 bool* GeneralFunctions::turnWindow(std::string_view triggerName) {
     if (triggerName == "FirstRight") return &isFirstRight;
@@ -181,7 +199,7 @@ void GeneralFunctions::levelCompleted() {
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 0);
     Business_Calculation();
     StartRoutine("Int_ADS_Delay", Int_ADS_Delay());
-    // The rating prompt's routine (Ratedialog) is started here once the rating popup exists.
+    StartRoutine("Ratedialog", Ratedialog());
 }
 
 void GeneralFunctions::Business_Calculation() {
@@ -232,6 +250,235 @@ void GeneralFunctions::gameOver() {
 Routine GeneralFunctions::Int_ADS_Delay() {
     co_await WaitSeconds(1);
     // The interstitial is asked for here once the ad manager exists.
+}
+
+// ---- menus ----
+
+namespace {
+
+// Scenes whose back key is somebody else's (the home scene's is BACK_PRESSED) or that have no
+// drive to pause. "Loading" is the loading screen's real name; the other loading name is kept
+// for scenes made under it.
+bool isMenuScene(const std::string& scene) {
+    return scene == "HomeScene" || scene == "Loading" || scene == "LoadingScene" || scene == "TrainScene";
+}
+
+bool isLoadingOrHomeScene(const std::string& scene) {
+    return scene == "HomeScene" || scene == "Loading" || scene == "LoadingScene";
+}
+
+void showSprite(const Ref<SceneObject>& button, const std::vector<std::string>& sprites, int index,
+                const GeneralFunctions& owner) {
+    if (!button) return;
+    const std::string& sprite = at(sprites, index, owner, "changeSoundButtons");
+    if (auto* image = button->GetComponent<Image>()) image->sprite = sprite;
+}
+
+constexpr int kSoundOnSprite = 0, kSoundOffSprite = 1, kMusicOnSprite = 2, kMusicOffSprite = 3;
+constexpr int kStoredOn = 0, kStoredOff = 1;
+constexpr int kPanelMainMenu = 0, kPanelTrainShop = 1, kPanelRouteSelection = 2;
+
+}  // namespace
+
+void GeneralFunctions::Start() {
+    instance = this;
+    isBackBtnPressed = false;
+    isLightOn = true;
+    if (lightImg) lightImg->sprite = at(lightOnOff, 0, *this, "lightOnOff");
+
+    isFirstRight = isSecondRight = isFirstLeft = isSecondLeft = isThirdLeft = isThirdRight = isFourthRight = false;
+
+    // The game is watched, not touched, for long stretches of a drive.
+    Device::screenSleep().setTimeout(ScreenSleep::kNeverSleep);
+
+    onOffMusicSound();
+
+    if (PrefStore::GetInt(keys::NEXT_LVL_CLICK) == 1) {
+        PrefStore::SetInt(keys::NEXT_LVL_CLICK, 0);
+        setPopup(kPanelMainMenu, false);
+        setPopup(kPanelRouteSelection, true);
+        // The route screen belongs to the economy screens, which build on this behaviour; its
+        // animation is reached by name so that this file does not depend on them.
+        if (SceneObject* routes = at(popupBG, kPanelRouteSelection, *this, "popupBG").get())
+            if (Component* info = routes->GetComponent("Route_Select_Info"))
+                if (const MethodInfo* unlock = info->typeInfo().findMethod("Unlock_Animation"))
+                    unlock->call(*info, {});
+    } else if (PrefStore::GetInt(keys::Upgrade_SCR_CLICK) == 1) {
+        PrefStore::SetInt(keys::Upgrade_SCR_CLICK, 0);
+        setPopup(kPanelMainMenu, false);
+        setPopup(kPanelTrainShop, true);
+    }
+
+    if (Sound_Manager* sound = activeSoundManager()) sound->Loading_SC_Sound_Stop();
+
+    // The details of the level still held, then the level the menus last chose.
+    nextLeveldetails();
+    GameManager::levelNo = PrefStore::GetInt(keys::CURRENT_SELECTED_LEVEL);
+
+    AudioListener::setVolume(1);
+}
+
+void GeneralFunctions::Update() {
+    if (isMenuScene(SceneLoader::activeSceneName()) || isBackBtnPressed) return;
+    backKeyInLevel();
+}
+
+void GeneralFunctions::backKeyInLevel() {
+    const EventSystem* events = EventSystem::find(gameObject().engine());
+    if (!events || !events->backPressedThisFrame()) return;
+    if (popupShown(kPausePopup)) {
+        buttonClicked("resumeBtn");
+        return;
+    }
+    // The result popups have their own buttons.
+    if (GameManager::isGameOver) return;
+    // A hint has frozen the game and waits for its own button; resuming would run the drive under it.
+    if (Time::timeScale() == 0) return;
+    buttonClicked("pauseBtn");
+}
+
+void GeneralFunctions::buttonClicked(const std::string& name) {
+    if (ButtonActions::Action action = ButtonActions::find(name)) action(*this);
+}
+
+void GeneralFunctions::levelSelect(int no) {
+    GameManager::levelNo = no;
+    PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, no);
+    nextLeveldetails();
+}
+
+void GeneralFunctions::gameExit(bool isFlag) {
+    if (isFlag)
+        Device::quit().request();
+    else
+        setPopup(kExitConfirmation, false);
+    isBackBtnPressed = false;
+}
+
+void GeneralFunctions::setPopup(int index, bool shown) {
+    require(at(popupBG, index, *this, "popupBG"), *this, "popupBG").SetActive(shown);
+}
+
+bool GeneralFunctions::popupShown(int index) const {
+    const Ref<SceneObject>& popup = at(popupBG, index, *this, "popupBG");
+    return popup && popup->activeSelf();
+}
+
+// ---- menus: loading ----
+
+void GeneralFunctions::loadingSceneLoaded() {
+    if (MusicPlayer::instance) MusicPlayer::instance->loadingSceneMusic();
+    Time::setTimeScale(1);
+    GameManager::speed = 0;
+    StartRoutine("waitForLavelLoading", waitForLavelLoading());
+}
+
+// One tick, so the loading music has started before the scene changes.
+Routine GeneralFunctions::waitForLavelLoading() {
+    co_await NextFrame();
+    SceneLoader::LoadScene("Loading");
+}
+
+// ---- menus: emergency brake ----
+
+void GeneralFunctions::startEmergencyBrake() {
+    // One brake at a time, however many fingers press the button.
+    StopRoutine("waitForEmargencyBreak");
+    StartRoutine("waitForEmargencyBreak", waitForEmargencyBreak());
+}
+
+Routine GeneralFunctions::waitForEmargencyBreak() {
+    const int brake = PrefStore::GetInt(keys::trainBrake(PrefStore::GetInt(keys::SELECTED_TRAIN)));
+    int& speed = GameManager::speed;
+    int sliderStep = 10;
+    if (speed > 20) {
+        // A brake rating out of range neither speeds the train up nor makes it run backwards.
+        speed = std::clamp(speed - brake, 0, speed);
+        sliderStep = brake < 10 ? 10 : 20;
+    } else if (speed > 10) {
+        speed -= 10;
+    } else if (speed >= 2) {
+        speed -= 2;
+    } else {
+        co_return;
+    }
+    if (GamePlayManager::instance)
+        if (Slider* slider = GamePlayManager::instance->speedUpSlider.get())
+            slider->setValue(slider->value() - static_cast<float>(sliderStep));
+    co_await WaitSeconds(0.6);
+    startEmergencyBrake();
+}
+
+// ---- menus: sound and music switches ----
+
+void GeneralFunctions::soundOnOff() {
+    if (GameManager::isSoundOnOff()) {
+        GameManager::setSoundOnOff(kStoredOff);
+        showSprite(soundButton, changeSoundButtons, kSoundOffSprite, *this);
+        if (Sound_Manager* sound = activeSoundManager()) {
+            sound->Station_Sound_Stop();
+            sound->Rain_Sound_Stop();
+        }
+    } else {
+        GameManager::setSoundOnOff(kStoredOn);
+        showSprite(soundButton, changeSoundButtons, kSoundOnSprite, *this);
+    }
+    // Heard only when the switch has just turned sound on.
+    buttonSoundOnOff();
+}
+
+void GeneralFunctions::musicOnOff() {
+    if (GameManager::isMusicOnOff()) {
+        GameManager::setMusicOnOff(kStoredOff);
+        showSprite(musicButton, changeSoundButtons, kMusicOffSprite, *this);
+        if (Sound_Manager* sound = activeSoundManager()) sound->Game_PlaySound_Stop();
+    } else {
+        GameManager::setMusicOnOff(kStoredOn);
+        showSprite(musicButton, changeSoundButtons, kMusicOnSprite, *this);
+        // The drive's loop belongs to a level only.
+        if (!isLoadingOrHomeScene(SceneLoader::activeSceneName()))
+            if (Sound_Manager* sound = activeSoundManager()) sound->Game_PlaySound_Start();
+    }
+    if (MusicPlayer::instance) MusicPlayer::instance->musicPlayerOnOff();
+}
+
+void GeneralFunctions::onOffMusicSound() {
+    if (soundButton && musicButton) {
+        showSprite(soundButton, changeSoundButtons, GameManager::isSoundOnOff() ? kSoundOnSprite : kSoundOffSprite, *this);
+        showSprite(musicButton, changeSoundButtons, GameManager::isMusicOnOff() ? kMusicOnSprite : kMusicOffSprite, *this);
+    }
+    if (MusicPlayer::instance) MusicPlayer::instance->musicPlayerOnOff();
+}
+
+void GeneralFunctions::buttonSoundOnOff() {
+    if (!GameManager::isSoundOnOff() || buttonClip.empty()) return;
+    // The click sounds where the player's ears are: the menu camera at home, the cab in a level.
+    Vec3 where(0, 0, 0);
+    const AudioSource* cab = nullptr;
+    if (SceneLoader::activeSceneName() != "HomeScene" && GamePlayManager::instance)
+        cab = GamePlayManager::instance->otherSoundEffect.get();
+    if (cab)
+        where = cab->transform().position();
+    else if (const Camera* camera = Camera::main())
+        where = camera->transform().position();
+    AudioSource::PlayClipAtPoint(buttonClip, where);
+}
+
+// ---- menus: rating prompt after a drive ----
+
+Routine GeneralFunctions::Ratedialog() {
+    co_await WaitSeconds(2);
+    if (!_ratedialog) co_return;
+    if (PrefStore::GetInt(keys::backclick) < 0 || PrefStore::GetInt(keys::RATE_CLICK, 0) != 0) {
+        PrefStore::SetInt(keys::backclick, PrefStore::GetInt(keys::backclick, 1) + 1);
+        co_return;
+    }
+    PrefStore::SetInt(keys::backclick, 0);
+    _ratedialog->SetActive(true);
+    const int shown = PrefStore::GetInt(keys::CHK_RATE_OPEN_Counting) + 1;
+    PrefStore::SetInt(keys::CHK_RATE_OPEN_Counting, shown);
+    // The fourth showing is the last.
+    if (shown > 3) PrefStore::SetInt(keys::RATE_CLICK, 1);
 }
 
 }  // namespace tsim

@@ -1,7 +1,8 @@
 #pragma once
 // The menu behaviour of each scene; in a level scene it sits on "AllScripts" beside the drive
 // controller. It holds the scene's panels and widgets, the turn windows that the junction
-// triggers open and close and the turn rules consume, and settles a drive when it ends.
+// triggers open and close and the turn rules consume, and settles a drive when it ends. Most
+// buttons call buttonClicked with their own name; what each name does is ButtonActions.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,25 @@ public:
     // and closes; null for any other name.
     bool* turnWindow(std::string_view triggerName);
 
+    // ---- menus ----
+    void Update() override;
+    // The one entry point of the menu buttons, each passing its own name; unknown names are ignored.
+    void buttonClicked(const std::string& name);
+    // A level button: records the chosen level and shows its route.
+    void levelSelect(int no);
+    // The exit confirmation's buttons: true quits, false closes the confirmation.
+    void gameExit(bool isFlag);
+    // No leaderboard or achievement service exists; the buttons do nothing.
+    void Showleaderbord() {}
+    void ShowAchievement() {}
+    // Sound and music switches (stored 0 = on, 1 = off) and the click of a menu button.
+    void soundOnOff();
+    void musicOnOff();
+    void buttonSoundOnOff();
+
+    static constexpr int kPausePopup = 4;
+    static constexpr int kExitConfirmation = 5;
+
     // ---- level outcome ----
     static constexpr int kFailurePopup = 2, kCompletionPopup = 3;
     static constexpr int kStarredLevels = 10;  // levels 0 to 9 count toward "ALL_LVL_STAR"
@@ -106,6 +126,20 @@ private:
     void showPopup(int index);
 
     bool outcomeSettled_ = false;
+
+    // ---- menus ----
+    friend class ButtonActions;
+    void onOffMusicSound();
+    // "playBtn": the loading music, then the loading screen one tick later.
+    void loadingSceneLoaded();
+    Routine waitForLavelLoading();
+    void startEmergencyBrake();
+    Routine waitForEmargencyBreak();
+    Routine Ratedialog();
+    void setPopup(int index, bool shown);
+    bool popupShown(int index) const;
+    // In a level the back key pauses and resumes the drive.
+    void backKeyInLevel();
 };
 
 }  // namespace tsim

@@ -7,7 +7,6 @@
 
 #include "platform/backends/glfw/KeyBindings.h"
 #include "platform/core/Engine.h"
-#include "platform/device/Device.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/UiRaycaster.h"
@@ -140,12 +139,10 @@ void GlfwWindow::onKey(int key, int action) {
     }
     if (key == GLFW_KEY_ESCAPE) {
         if (!engine_) return;
-        if (down) {
+        if (down)
             EventSystem::of(*engine_).backKeyDown();
-            Device::backKey().press();
-        } else {
+        else
             EventSystem::of(*engine_).backKeyUp();
-        }
         return;
     }
     if (!keys_) return;
