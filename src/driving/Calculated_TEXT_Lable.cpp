@@ -1,5 +1,7 @@
 #include "driving/Calculated_TEXT_Lable.h"
 
+#include <array>
+
 #include "driving/Station_Distance_Count.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
@@ -20,6 +22,12 @@ std::string num(long long v) { return NumberFormat::integer(v); }
 std::string saved(const char* key) { return num(PrefStore::GetInt(key)); }
 
 }  // namespace
+
+std::optional<std::string> Calculated_TEXT_Lable::engineCostByTrain(int trainIndex) {
+    static constexpr std::array<const char*, 4> kCost = {"0", "40000", "55000", "75000"};
+    if (trainIndex < 1 || trainIndex > static_cast<int>(kCost.size())) return std::nullopt;
+    return kCost[static_cast<size_t>(trainIndex - 1)];
+}
 
 const LabelTable& Calculated_TEXT_Lable::labels() {
     static const LabelTable table({

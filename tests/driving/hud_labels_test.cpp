@@ -127,6 +127,12 @@ TEST_F(HudLabelTest, EarningsAndPreTripLabelsShowTheirValues) {
     });
 }
 
+TEST(EngineCostLabelTest, ShowsTheEnginePriceOfTrainsOneToFourOnly) {
+    const std::pair<int, std::optional<std::string>> rows[] = {
+        {1, "0"}, {2, "40000"}, {3, "55000"}, {4, "75000"}, {0, std::nullopt}, {5, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& [train, text] : rows) EXPECT_EQ(Calculated_TEXT_Lable::engineCostByTrain(train), text) << train;
+}
+
 TEST_F(HudLabelTest, ALabelFollowsItsValueEveryFrameAndARenameSwitchesItsRow) {
     SceneObject* o = world.create("Accuracy_TXT");
     Text* text = o->AddComponent<Text>();
