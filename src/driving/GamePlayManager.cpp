@@ -459,6 +459,11 @@ Routine GamePlayManager::blinkHand(Ref<SceneObject> hand, const char* field, con
     co_await WaitSeconds(0.75);
     if (hand) hand->SetActive(false);
     co_await WaitSeconds(0.5);
+    restartHandBlink(hand, field, routineName);
+}
+
+// A repeating routine ends by starting a fresh copy of itself by name.
+void GamePlayManager::restartHandBlink(const Ref<SceneObject>& hand, const char* field, const char* routineName) {
     StartRoutine(routineName, blinkHand(hand, field, routineName));
 }
 

@@ -148,6 +148,7 @@ private:
     Routine waitFor_Delay_Signal_On();
     Routine waitForTrainAccedent(Ref<SceneObject> blast);
     Routine blinkHand(Ref<SceneObject> hand, const char* field, const char* routineName);
+    void restartHandBlink(const Ref<SceneObject>& hand, const char* field, const char* routineName);
 
     AITrainScript& currentAITrain();
     // A piece of the show that needs scene content: a fault is reported and only it is skipped.
