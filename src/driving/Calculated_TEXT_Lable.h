@@ -12,6 +12,10 @@ public:
 
     static const LabelTable& labels();
 
+    // The bank's price of a train's engine as the inventory shows it: trains 1 to 4; any other
+    // index leaves the label as it is.
+    static std::optional<std::string> engineCostByTrain(int trainIndex);
+
 protected:
     const LabelTable& table() const override { return labels(); }
 };

@@ -1,6 +1,7 @@
 #include "driving/STARTING_SpeedLimit_MIN_MAX.h"
 
 #include "platform/core/SceneObject.h"
+#include "driving/Station_Distance_Count.h"
 #include "platform/core/SceneError.h"
 #include "state/GameManager.h"
 
@@ -13,6 +14,8 @@ void STARTING_SpeedLimit_MIN_MAX::describe(TypeInfo& t) {
     t.field("Speed_MIN_VAL", &STARTING_SpeedLimit_MIN_MAX::Speed_MIN_VAL);
     t.field("Speed_MAX_VAL", &STARTING_SpeedLimit_MIN_MAX::Speed_MAX_VAL);
 }
+
+void STARTING_SpeedLimit_MIN_MAX::Update() { applyNextBand(Station_Distance_Count::Current_Dist_KM); }
 
 void STARTING_SpeedLimit_MIN_MAX::applyNextBand(float kmDriven) {
     const int bands = static_cast<int>(Speed_Change_Timing.size());

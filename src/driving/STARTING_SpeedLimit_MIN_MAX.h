@@ -17,6 +17,8 @@ public:
     std::vector<int> Speed_MIN_VAL;        // minimum of each band
     std::vector<int> Speed_MAX_VAL;        // maximum of each band
 
+    void Update() override;
+
     // Applies the next band when `kmDriven` has reached its mark: one band per call, so a
     // drive resumed far along catches up one band per frame.
     void applyNextBand(float kmDriven);

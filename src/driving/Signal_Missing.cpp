@@ -1,5 +1,6 @@
 #include "driving/Signal_Missing.h"
 
+#include "frontend/GeneralFunctions.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -17,7 +18,7 @@ void Signal_Missing::OnTriggerEnter(Collider& other) {
     if (require(Green_Light, *this, "Green_Light").activeInHierarchy()) return;
     GameManager::isGameOver = true;
     GameManager::failReason = kFailReason;
-    // TODO(wire): GeneralFunctions::instance->gameOver() settles the failed drive.
+    require(GeneralFunctions::instance, *this, "GeneralFunctions.instance").gameOver();
 }
 
 }  // namespace tsim

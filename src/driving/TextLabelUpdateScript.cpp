@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "driving/GamePlayManager.h"
+#include "driving/Station_Distance_Count.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
@@ -15,14 +17,14 @@ TSIM_REGISTER(TextLabelUpdateScript);
 namespace {
 
 using GM = GameManager;
-using Text = std::optional<std::string>;
+using Shown = std::optional<std::string>;
 
 std::string num(long long v) { return NumberFormat::integer(v); }
 
 std::string band(int min, int max) { return num(min) + "-" + num(max); }
 
 // The train that runs each group of three levels.
-Text trainName() {
+Shown trainName() {
     static constexpr std::array<const char*, 4> kByGroup = {"Shatabdi", "Duronto", "Garib Rath", "Rajdhani"};
     constexpr int kLevelsPerGroup = 3;
     if (GM::levelNo < 0 || GM::levelNo >= kLevelsPerGroup * static_cast<int>(kByGroup.size())) return std::nullopt;
@@ -33,21 +35,25 @@ Text trainName() {
 
 const LabelTable& TextLabelUpdateScript::labels() {
     static const LabelTable table({
-        {"SpeedLimitTxt", []() -> Text { return band(GM::speedLimit_Min, GM::speedLimit); }},
-        {"NEXT_SpeedLimitTxt", []() -> Text { return band(GM::NXT_speedLimit_Min, GM::NXT_speedLimit); }},
-        {"fromStationName", []() -> Text { return GM::fromStationName; }},
-        {"TotalCoin_TXT", []() -> Text { return num(PrefStore::GetInt(keys::TOTAL_XP)); }},
-        {"toStationName", []() -> Text { return GM::toStationName; }},
-        {"ObservationLbl", []() -> Text { return GM::msgDisplay; }},
-        {"totalTimeDisplay", []() -> Text { return GM::totalTimeDisplay; }},
-        {"totalStationDisplay", []() -> Text { return "Stop - " + num(GM::totalStartion); }},
-        {"totalSignalDisplay", []() -> Text { return "Signal - " + num(GM::totalSignal); }},
-        {"Level_From_To_Station", []() -> Text { return GM::fromStationName + " To " + GM::toStationName; }},
-        {"Level_No", []() -> Text { return "Level - " + num(GM::levelNo + 1LL); }},
-        {"Fail_Reason_TXT", []() -> Text { return GM::failReason; }},
+        {"SpeedLimitTxt", []() -> Shown { return band(GM::speedLimit_Min, GM::speedLimit); }},
+        {"NEXT_SpeedLimitTxt", []() -> Shown { return band(GM::NXT_speedLimit_Min, GM::NXT_speedLimit); }},
+        {"fromStationName", []() -> Shown { return GM::fromStationName; }},
+        {"TotalCoin_TXT", []() -> Shown { return num(PrefStore::GetInt(keys::TOTAL_XP)); }},
+        {"toStationName", []() -> Shown { return GM::toStationName; }},
+        {"ObservationLbl", []() -> Shown { return GM::msgDisplay; }},
+        {"totalTimeDisplay", []() -> Shown { return GM::totalTimeDisplay; }},
+        {"totalStationDisplay", []() -> Shown { return "Stop - " + num(GM::totalStartion); }},
+        {"totalSignalDisplay", []() -> Shown { return "Signal - " + num(GM::totalSignal); }},
+        {"Level_From_To_Station", []() -> Shown { return GM::fromStationName + " To " + GM::toStationName; }},
+        // The level and the station the train is heading for: "Level 3.2".
+        {"Level_No_Show",
+         []() -> Shown { return "Level " + num(GM::levelNo + 1LL) + "." + num(Station_Distance_Count::NextStation + 1LL); }},
+        {"Level_No", []() -> Shown { return "Level - " + num(GM::levelNo + 1LL); }},
+        {"Fail_Reason_TXT", []() -> Shown { return GM::failReason; }},
+        {"Exc_Percent_TXT", []() -> Shown { return NumberFormat::whole(GamePlayManager::Train_Slider_Val) + "%"; }},
         // No drive fails with "Time Over" today; the row is ready for one that does.
         {"NEED_Upgrade",
-         []() -> Text { return GM::failReason == "Time Over" ? "Upgrade your train & complete this level" : ""; }},
+         []() -> Shown { return GM::failReason == "Time Over" ? "Upgrade your train & complete this level" : ""; }},
         {"TrainName", trainName},
     });
     return table;

@@ -24,17 +24,11 @@ void Turn_Signal_Ahead::OnTriggerEnter(Collider& other) {
     // In this order: each announcement restarts the banner's timer, so with several flags set
     // the last one's text is the one that stays.
     if (Signal)
-        if (GamePlayManager* drive = driveController()) {
-            (void)drive;  // TODO(wire): drive->Signal_Ahead();
-        }
+        if (GamePlayManager* drive = driveController()) drive->Signal_Ahead();
     if (Turn_Left)
-        if (GamePlayManager* drive = driveController()) {
-            (void)drive;  // TODO(wire): drive->Turn_Left_Ahead();
-        }
+        if (GamePlayManager* drive = driveController()) drive->Turn_Left_Ahead();
     if (Turn_Right)
-        if (GamePlayManager* drive = driveController()) {
-            (void)drive;  // TODO(wire): drive->Turn_Right_Ahead();
-        }
+        if (GamePlayManager* drive = driveController()) drive->Turn_Right_Ahead();
 }
 
 }  // namespace tsim

@@ -5,6 +5,8 @@
 
 #include "TrackFixture.h"
 #include "driving/Calculated_TEXT_Lable.h"
+#include "driving/GamePlayManager.h"
+#include "driving/Station_Distance_Count.h"
 #include "driving/TextLabelUpdateScript.h"
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
@@ -22,8 +24,20 @@ struct LabelCase {
 
 constexpr const char* kSceneText = "(as the scene set it)";
 
+// Progress and throttle values that the labels read from the drive's other behaviours.
+void resetDriveValues() {
+    Station_Distance_Count::NextStation = 0;
+    Station_Distance_Count::TOTAL_Dist = 0;
+    GamePlayManager::Train_Slider_Val = 0;
+}
+
 class HudLabelTest : public TrackTest {
 protected:
+    void TearDown() override {
+        resetDriveValues();
+        TrackTest::TearDown();
+    }
+
     // What a label on an object of that name shows after one frame.
     template <class Label>
     std::string shown(const std::string& objectName) {
@@ -42,6 +56,7 @@ protected:
         std::set<std::string> tested;
         for (const LabelCase& c : cases) {
             GameManager::resetToInitialValues();
+            resetDriveValues();
             PrefStore::useMemory();
             if (c.setUp) c.setUp();
             EXPECT_EQ(shown<Label>(c.name), c.shows) << c.name;
@@ -67,8 +82,13 @@ TEST_F(HudLabelTest, DrivingHudLabelsShowTheirValues) {
         {"totalStationDisplay", [] { GM::totalStartion = 7; }, "Stop - 7"},
         {"totalSignalDisplay", [] { GM::totalSignal = 3; }, "Signal - 3"},
         {"Level_From_To_Station", [] { GM::fromStationName = "Pune", GM::toStationName = "Mumbai"; }, "Pune To Mumbai"},
+        {"Level_No_Show", [] { GM::levelNo = 2, Station_Distance_Count::NextStation = 1; }, "Level 3.2"},
+        {"Level_No_Show", nullptr, "Level 1.1"},
         {"Level_No", [] { GM::levelNo = 11; }, "Level - 12"},
         {"Fail_Reason_TXT", [] { GM::failReason = "Signal Missed"; }, "Signal Missed"},
+        {"Exc_Percent_TXT", [] { GamePlayManager::Train_Slider_Val = 49.5f; }, "50%"},
+        {"Exc_Percent_TXT", [] { GamePlayManager::Train_Slider_Val = 57.8f; }, "58%"},
+        {"Exc_Percent_TXT", [] { GamePlayManager::Train_Slider_Val = 100; }, "100%"},
         {"NEED_Upgrade", [] { GM::failReason = "Time Over"; }, "Upgrade your train & complete this level"},
         {"NEED_Upgrade", [] { GM::failReason = "Signal Missed"; }, ""},
         {"TrainName", [] { GM::levelNo = 0; }, "Shatabdi"},
@@ -93,6 +113,8 @@ TEST_F(HudLabelTest, EarningsAndPreTripLabelsShowTheirValues) {
         {"FUEL_PRICE_TXT", [] { PrefStore::SetInt(keys::LAST_FUEL_VALUE, 1800); }, "1800"},
         {"TOTAL_SPIN_TXT", [] { PrefStore::SetInt(keys::TOTAL_SPIN, 3); }, "Free Spin - 3"},
         {"TOTAL_SPIN_TXT", nullptr, "Free Spin - 0"},
+        {"Total_Dist_TXT", [] { Station_Distance_Count::TOTAL_Dist = 42.5f; }, "Distance - 42.5 km"},
+        {"Total_Dist_TXT", [] { Station_Distance_Count::TOTAL_Dist = 40; }, "Distance - 40 km"},
         {"Total_Borrow_Coin_TXT", [] { PrefStore::SetInt(keys::Total_Borrow_Money, 5000); }, "5000"},
         {"Q_CLAIM_TXT", [] { PrefStore::SetInt(keys::REMAIN_QUEST_CLAIM, 2); }, "2"},
         {"Total_Spin_CLAIM_TXT", [] { PrefStore::SetInt(keys::TOTAL_SPIN, 4); }, "4"},
@@ -103,6 +125,12 @@ TEST_F(HudLabelTest, EarningsAndPreTripLabelsShowTheirValues) {
          "You may earn up to <color=#AAFF08>4800</color> coin with this drive"},
         {"NotALabel", [] { GM::accuracy = 5; }, kSceneText},
     });
+}
+
+TEST(EngineCostLabelTest, ShowsTheEnginePriceOfTrainsOneToFourOnly) {
+    const std::pair<int, std::optional<std::string>> rows[] = {
+        {1, "0"}, {2, "40000"}, {3, "55000"}, {4, "75000"}, {0, std::nullopt}, {5, std::nullopt}, {-1, std::nullopt}};
+    for (const auto& [train, text] : rows) EXPECT_EQ(Calculated_TEXT_Lable::engineCostByTrain(train), text) << train;
 }
 
 TEST_F(HudLabelTest, ALabelFollowsItsValueEveryFrameAndARenameSwitchesItsRow) {

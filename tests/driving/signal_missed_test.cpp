@@ -1,6 +1,7 @@
 // Reaching a signal at red fails the drive.
 #include "TrackFixture.h"
 #include "driving/Signal_Missing.h"
+#include "frontend/GeneralFunctions.h"
 
 namespace tsim::test {
 namespace {
@@ -9,6 +10,8 @@ class SignalMissedTest : public TrackTest {
 protected:
     void SetUp() override {
         TrackTest::SetUp();
+        auto* menu = world.add<GeneralFunctions>("AllScripts");  // settles a failed drive
+        for (int i = 0; i <= GeneralFunctions::kFailurePopup; ++i) menu->popupBG.emplace_back(world.create("Popup"));
         signalHead = world.create("SignalHead");
         greenLamp = world.create("GreenLamp", signalHead);
         greenLamp->SetActive(false);  // red until the other train has passed
@@ -25,6 +28,8 @@ TEST_F(SignalMissedTest, ATrainReachingARedSignalFailsTheDriveEvenAtRest) {
     pass(check);
     EXPECT_TRUE(GameManager::isGameOver);
     EXPECT_EQ(GameManager::failReason, "Signal Missed");
+    EXPECT_TRUE(GeneralFunctions::instance->outcomeSettled());
+    EXPECT_TRUE(world.errors.empty()) << world.errors.front();
 }
 
 TEST_F(SignalMissedTest, AGreenSignalLetsTheTrainThrough) {
@@ -34,6 +39,7 @@ TEST_F(SignalMissedTest, AGreenSignalLetsTheTrainThrough) {
     pass(check);
     EXPECT_FALSE(GameManager::isGameOver);
     EXPECT_EQ(GameManager::failReason, "Train Crash");
+    EXPECT_FALSE(GeneralFunctions::instance->outcomeSettled());
 }
 
 TEST_F(SignalMissedTest, TheSignalIsJudgedOnceAtTheEntry) {

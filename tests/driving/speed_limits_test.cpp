@@ -3,6 +3,7 @@
 #include "driving/Min_SpeedLimit.h"
 #include "driving/STARTING_SpeedLimit_MIN_MAX.h"
 #include "driving/Speed_Notify.h"
+#include "driving/TrainDetectingScript.h"
 
 namespace tsim::test {
 namespace {
@@ -82,6 +83,17 @@ TEST_F(SpeedScheduleTest, WhicheverSourceActsLastWins) {
 
     pass(min30);
     EXPECT_EQ(current(), (Band{30, 100}));
+
+    auto* board100 = triggerWith<TrainDetectingScript>("100");
+    auto* board50 = triggerWith<TrainDetectingScript>("50");
+    pass(board100);
+    EXPECT_EQ(current(), (Band{30, 100})) << "a board at the band's own maximum changes nothing";
+    pass(board50);
+    EXPECT_EQ(current(), (Band{30, 50})) << "a speed board replaces the maximum only";
+
+    s->applyNextBand(12);
+    EXPECT_EQ(current(), (Band{0, 50}));
+    EXPECT_TRUE(world.errors.empty());
 }
 
 TEST_F(SpeedScheduleTest, BandArraysShorterThanTheMarksAreASceneErrorThatChangesNothing) {
