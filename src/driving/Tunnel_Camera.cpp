@@ -21,13 +21,9 @@ GeneralFunctions* Tunnel_Camera::menus() {
 void Tunnel_Camera::OnTriggerEnter(Collider& other) {
     if (other.gameObject().name() != "Train") return;
     if (Tunnel_Enter)
-        if (GeneralFunctions* g = menus()) {
-            (void)g;  // TODO(wire): g->Camera_Tunnel_Enter();
-        }
+        if (GeneralFunctions* g = menus()) g->Camera_Tunnel_Enter();
     if (Tunnel_Exit)
-        if (GeneralFunctions* g = menus()) {
-            (void)g;  // TODO(wire): g->Camera_Tunnel_Exit();
-        }
+        if (GeneralFunctions* g = menus()) g->Camera_Tunnel_Exit();
 }
 
 }  // namespace tsim

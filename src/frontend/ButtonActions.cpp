@@ -91,12 +91,9 @@ const std::vector<ButtonActions::Row>& ButtonActions::table() {
          }},
         {"cameraBtn",
          [](GeneralFunctions& g) {
-             for (const Ref<Camera>& camera : g.variousTrainCamera)
-                 if (camera) camera->setEnabled(false);
              ++g.cameraCounter;
              if (g.cameraCounter >= static_cast<int>(g.variousTrainCamera.size())) g.cameraCounter = 0;
-             require(at(g.variousTrainCamera, g.cameraCounter, g, "variousTrainCamera"), g, "variousTrainCamera")
-                 .setEnabled(true);
+             g.showDrivingView(g.cameraCounter);
          }},
         {"BreakClicked",
          [](GeneralFunctions& g) {

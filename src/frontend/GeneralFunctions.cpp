@@ -23,6 +23,7 @@
 #include "platform/media/Camera.h"
 #include "platform/store/PrefStore.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -71,6 +72,8 @@ void GeneralFunctions::describe(TypeInfo& t) {
     t.field("isBackBtnPressed", &GeneralFunctions::isBackBtnPressed);
     t.field("isLightOn", &GeneralFunctions::isLightOn);
 
+    t.method("Camera_Tunnel_Enter", &GeneralFunctions::Camera_Tunnel_Enter);
+    t.method("Camera_Tunnel_Exit", &GeneralFunctions::Camera_Tunnel_Exit);
     t.method("levelCompleted", &GeneralFunctions::levelCompleted);
     t.method("gameOver", &GeneralFunctions::gameOver);
     t.method("nextLeveldetails", &GeneralFunctions::nextLeveldetails);
@@ -479,6 +482,31 @@ Routine GeneralFunctions::Ratedialog() {
     PrefStore::SetInt(keys::CHK_RATE_OPEN_Counting, shown);
     // The fourth showing is the last.
     if (shown > 3) PrefStore::SetInt(keys::RATE_CLICK, 1);
+}
+
+// ---- cameras ----
+
+void GeneralFunctions::showDrivingView(int index) {
+    for (const Ref<Camera>& camera : variousTrainCamera)
+        if (camera) camera->setEnabled(false);
+    require(at(variousTrainCamera, index, *this, "variousTrainCamera"), *this, "variousTrainCamera").setEnabled(true);
+}
+
+namespace {
+void setCameraButtonInteractable(bool on) {
+    if (SceneObject* button = SceneObject::Find("CameraBtn"))
+        if (auto* b = button->GetComponent<Button>()) b->interactable = on;
+}
+}  // namespace
+
+void GeneralFunctions::Camera_Tunnel_Enter() {
+    showDrivingView(kTunnelView);
+    setCameraButtonInteractable(false);
+}
+
+void GeneralFunctions::Camera_Tunnel_Exit() {
+    showDrivingView(cameraCounter);
+    setCameraButtonInteractable(true);
 }
 
 }  // namespace tsim

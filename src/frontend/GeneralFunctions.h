@@ -101,6 +101,15 @@ public:
     static constexpr int kPausePopup = 4;
     static constexpr int kExitConfirmation = 5;
 
+    // ---- cameras ----
+    static constexpr int kTunnelView = 2;
+    // Only that driving view enabled (the camera button and the tunnels share this).
+    void showDrivingView(int index);
+    // Inside a tunnel the tunnel view shows and the camera button is locked; at the exit the
+    // player's own view comes back.
+    void Camera_Tunnel_Enter();
+    void Camera_Tunnel_Exit();
+
     // ---- level outcome ----
     static constexpr int kFailurePopup = 2, kCompletionPopup = 3;
     static constexpr int kStarredLevels = 10;  // levels 0 to 9 count toward "ALL_LVL_STAR"
