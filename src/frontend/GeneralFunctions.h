@@ -1,11 +1,30 @@
 #pragma once
-// The menu behaviour of each scene. For now it holds the turn windows that the junction
-// triggers open and close and that the turn rules consume.
+// The menu behaviour of each scene; in a level scene it sits on "AllScripts" beside the drive
+// controller. It holds the scene's panels and widgets, the turn windows that the junction
+// triggers open and close and the turn rules consume, and settles a drive when it ends. Most
+// buttons call buttonClicked with their own name; what each name does is ButtonActions.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 
 namespace tsim {
+
+class AudioSource;
+class Camera;
+class Image;
+class Text;
+
+// One row of the route table: what the menus and the HUD show about a level before a drive.
+struct RouteDetails {
+    const char* from;
+    const char* to;
+    const char* time;  // the target time, "05:58"
+    int stops;
+    int signals;
+    int hornWiper;     // horn and wiper bonus points on the route
+};
 
 class GeneralFunctions : public Behaviour {
     TSIM_TYPE(GeneralFunctions, Behaviour)
@@ -14,6 +33,31 @@ public:
 
     // The menu behaviour of the loaded scene; set when it starts.
     static Ref<GeneralFunctions> instance;
+
+    // Home scene: 0 main menu, 1 train shop, 2 route selection. Level scene: 2 failure popup,
+    // 3 completion popup, 4 pause popup, 5 exit confirmation.
+    std::vector<Ref<SceneObject>> popupBG;
+    std::vector<Ref<SceneObject>> lockLevel;    // per-level lock markers
+    std::vector<Ref<SceneObject>> unlockLevel;  // per-level open markers
+    std::vector<Ref<SceneObject>> starLevel;    // per-level star markers
+    std::vector<Ref<Camera>> variousTrainCamera;  // the driving cameras; 0 is the default
+    std::vector<Ref<Text>> detailsTxt;            // 0: title of the level details
+    std::vector<std::string> changeSoundButtons;  // sound on, sound off, music on, music off
+    std::vector<std::string> levelCompleteStar;   // star pictures (not read)
+    std::vector<std::string> loadingSprite;       // loading animation frames
+    std::vector<std::string> lightOnOff;          // light button: 0 while off, 1 while on
+    Ref<AudioSource> hornSound;
+    Ref<AudioSource> travelSound;      // not played
+    Ref<AudioSource> breakSound;       // emergency brake
+    Ref<AudioSource> trainBlastSound;  // crash
+    std::string buttonClip;            // button click clip
+    Ref<SceneObject> soundButton;
+    Ref<SceneObject> musicButton;
+    Ref<SceneObject> _ratedialog;      // the rating popup
+    Ref<SceneObject> fogLight;         // the locomotive's extra light
+    Ref<Image> levelStarImg;           // not used
+    Ref<Image> loadingImg;             // loading animation image
+    Ref<Image> lightImg;               // the light button's image
 
     // Turn windows: open while the train is inside a junction's approach zone and the turn has
     // not been taken yet.
@@ -25,11 +69,86 @@ public:
     bool isThirdRight = false;
     bool isFourthRight = false;
 
+private:
+    int cameraCounter = 0;          // the enabled entry of variousTrainCamera
+    int loadIndex = 0;              // current loading animation frame
+    bool isBackBtnPressed = false;  // the exit confirmation is open
+    bool isLightOn = true;          // true while the light is off (sic)
+
+public:
     void Start() override;
 
     // The window that the junction trigger of that name ("FirstRight", "SecondLeft", ...) opens
     // and closes; null for any other name.
     bool* turnWindow(std::string_view triggerName);
+
+    // ---- menus ----
+    void Update() override;
+    // The one entry point of the menu buttons, each passing its own name; unknown names are ignored.
+    void buttonClicked(const std::string& name);
+    // A level button: records the chosen level and shows its route.
+    void levelSelect(int no);
+    // The exit confirmation's buttons: true quits, false closes the confirmation.
+    void gameExit(bool isFlag);
+    // No leaderboard or achievement service exists; the buttons do nothing.
+    void Showleaderbord() {}
+    void ShowAchievement() {}
+    // Sound and music switches (stored 0 = on, 1 = off) and the click of a menu button.
+    void soundOnOff();
+    void musicOnOff();
+    void buttonSoundOnOff();
+
+    static constexpr int kPausePopup = 4;
+    static constexpr int kExitConfirmation = 5;
+
+    // ---- cameras ----
+    static constexpr int kTunnelView = 2;
+    // Only that driving view enabled (the camera button and the tunnels share this).
+    void showDrivingView(int index);
+    // Inside a tunnel the tunnel view shows and the camera button is locked; at the exit the
+    // player's own view comes back.
+    void Camera_Tunnel_Enter();
+    void Camera_Tunnel_Exit();
+
+    // ---- level outcome ----
+    static constexpr int kFailurePopup = 2, kCompletionPopup = 3;
+    static constexpr int kStarredLevels = 10;  // levels 0 to 9 count toward "ALL_LVL_STAR"
+    static constexpr int kHighestLevelToOpen = 10;
+
+    // The train stopped at the last station: popup, progress, quest statistics, payout.
+    void levelCompleted();
+    // The drive failed (GameManager::failReason says why): popup and the fuel refund.
+    void gameOver();
+    // The route details of GameManager::levelNo into the game state; other levels change nothing.
+    void nextLeveldetails();
+    // The route table row of a level, or null.
+    static const RouteDetails* routeDetails(int level);
+    // A drive is settled once: a second crash contact or a failure after the completion pays
+    // nothing more.
+    bool outcomeSettled() const { return outcomeSettled_; }
+
+private:
+    void scoreCalculation();
+    void Business_Calculation();
+    Routine Int_ADS_Delay();
+    bool settleOnce(const char* outcome);
+    void showPopup(int index);
+
+    bool outcomeSettled_ = false;
+
+    // ---- menus ----
+    friend class ButtonActions;
+    void onOffMusicSound();
+    // "playBtn": the loading music, then the loading screen one tick later.
+    void loadingSceneLoaded();
+    Routine waitForLavelLoading();
+    void startEmergencyBrake();
+    Routine waitForEmargencyBreak();
+    Routine Ratedialog();
+    void setPopup(int index, bool shown);
+    bool popupShown(int index) const;
+    // In a level the back key pauses and resumes the drive.
+    void backKeyInLevel();
 };
 
 }  // namespace tsim

@@ -22,7 +22,6 @@ struct Services {
     Toast toast;
     Quit quit;
     ScreenSleep screenSleep;
-    BackKey backKey;
     bool haveTime = false;
     double lastUnscaledTime = 0;
 };
@@ -64,7 +63,6 @@ Share& Device::share() {
 Toast& Device::toast() { return services().toast; }
 Quit& Device::quit() { return services().quit; }
 ScreenSleep& Device::screenSleep() { return services().screenSleep; }
-BackKey& Device::backKey() { return services().backKey; }
 
 AdNetworkClient& Device::ads() {
     auto& s = services();
@@ -123,7 +121,6 @@ void Device::reset() {
     s.toast.clear();
     s.quit = Quit{};
     s.screenSleep = ScreenSleep{};
-    s.backKey.clear();
     s.haveTime = false;
     s.lastUnscaledTime = 0;
 }
@@ -133,7 +130,6 @@ void Device::beginFrame(uint64_t frameNumber, double unscaledTime) {
     const double dt = s.haveTime ? unscaledTime - s.lastUnscaledTime : 0;
     s.haveTime = true;
     s.lastUnscaledTime = unscaledTime;
-    s.backKey.beginFrame();
     ads().frame(frameNumber, unscaledTime);
     s.toast.advance(dt);
 }

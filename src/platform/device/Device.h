@@ -12,7 +12,6 @@
 
 #include "platform/device/AdNetworkClient.h"
 #include "platform/device/AppInfo.h"
-#include "platform/device/BackKey.h"
 #include "platform/device/Clock.h"
 #include "platform/device/Links.h"
 #include "platform/device/Network.h"
@@ -34,7 +33,6 @@ public:
     static Toast& toast();
     static Quit& quit();
     static ScreenSleep& screenSleep();
-    static BackKey& backKey();
     // The house-ad network built from appInfo().ads unless another client was installed.
     static AdNetworkClient& ads();
     // The installed client when it is the house-ad network (the UI draws its panel), else null.

@@ -1,6 +1,7 @@
 #pragma once
 // Connects the device services to an engine's frame loop: at the start of each frame's input
-// phase the back key takes its press, the ad network delivers its events and the toasts advance.
+// phase the ad network delivers its events and the toasts advance. (The back key is the UI event
+// system's: see EventSystem.)
 // Create it after the engine and let it go before the engine does.
 namespace tsim {
 

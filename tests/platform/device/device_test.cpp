@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Behaviour.h"
 #include "platform/device/Device.h"
 #include "platform/device/DeviceFrameHooks.h"
 #include "platform/device/HouseAdNetwork.h"
@@ -9,15 +8,6 @@
 
 namespace tsim {
 namespace {
-
-class BackKeyWatcher : public Behaviour {
-    TSIM_TYPE(BackKeyWatcher, Behaviour)
-public:
-    static void describe(TypeInfo&) {}
-    void Update() override { seen.push_back(Device::backKey().wasPressedThisFrame()); }
-    std::vector<bool> seen;
-};
-TSIM_REGISTER(BackKeyWatcher);
 
 class DeviceTest : public ::testing::Test {
 protected:
@@ -62,17 +52,6 @@ TEST_F(DeviceTest, SettingsFileProblemsAreLoggedAndDefaultsKept) {
     ASSERT_EQ(world.warnings.size(), 1u);
     EXPECT_EQ(Device::appInfo().ads.appKey, AdSettings::kDefaultAppKey);
     EXPECT_TRUE(Device::loadSettings(std::string(TSIM_SOURCE_DIR) + "/content/settings.json"));
-}
-
-TEST_F(DeviceTest, EachBackKeyPressIsSeenDuringExactlyOneFrame) {
-    auto* watcher = world.add<BackKeyWatcher>("watcher");
-    world.step();
-    Device::backKey().press();
-    world.step();
-    Device::backKey().press();
-    Device::backKey().press();  // two presses before one frame: one frame each
-    world.step(3);
-    EXPECT_EQ(watcher->seen, (std::vector<bool>{false, true, true, true, false}));
 }
 
 }  // namespace

@@ -1,0 +1,198 @@
+// train-game: the game in a desktop window. Start-up, the frame loop and shut-down in one place.
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "DemoScene.h"
+#include "GameKeys.h"
+#include "PngFile.h"
+#include "app/GameStartup.h"
+#include "platform/backends/al/OpenAlBackend.h"
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/glfw/GlfwWindow.h"
+#include "platform/backends/glfw/KeyBindings.h"
+#include "platform/backends/glfw/KeyNames.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/media/AudioSystem.h"
+
+using namespace tsim;
+using WallClock = std::chrono::steady_clock;
+
+namespace {
+
+struct Options {
+    StartupOptions startup;
+    int level = -1;
+    std::string screenshot;
+    int frames = 30;
+    bool bench = false;
+    int benchFrames = 600;
+    int width = 1280, height = 720;
+    bool mute = false;
+};
+
+// Ctrl-C or a polite kill ends the game the way closing the window does, saving on the way out.
+std::atomic<bool> g_stopRequested{false};
+void requestStop(int) { g_stopRequested = true; }
+
+double millisecondsSince(WallClock::time_point t) { return std::chrono::duration<double, std::milli>(WallClock::now() - t).count(); }
+
+// The font ships in the build's content; the system's copy is the fallback.
+std::string fontPath(const std::string& contentDir) {
+    for (const std::string& p : {contentDir + "/fonts/DejaVuSans.ttf", std::string(TSIM_FONT_FILE),
+                                 std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")})
+        if (std::filesystem::exists(p)) return p;
+    return TSIM_FONT_FILE;
+}
+
+// The level's scene once the levels exist; the demo drive until then.
+std::string firstScene(Engine& engine, int level) {
+    if (level >= 0) {
+        const std::string name = "level" + std::to_string(level);
+        if (engine.scenes().hasScene(name)) return name;
+        std::fprintf(stderr, "train-game: there is no scene \"%s\" yet; starting the demo drive\n", name.c_str());
+    } else if (engine.scenes().hasScene("HomeScene")) {
+        return "HomeScene";
+    }
+    return demo::kDemoSceneName;
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t i = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5));
+    return values[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const WallClock::time_point started = WallClock::now();
+    Options o;
+    o.startup.contentDir = TSIM_CONTENT_DIR;
+    CLI::App app{"train-game: the train-driving game in a window"};
+    app.add_option("--level", o.level, "start in this level (0 to 11)")->check(CLI::Range(0, 11));
+    app.add_option("--data-dir", o.startup.dataDir, "where the saved data lives (default: the platform's data folder)");
+    app.add_option("--content", o.startup.contentDir, "the content folder")->capture_default_str();
+    app.add_option("--screenshot", o.screenshot, "render some frames, write this PNG file and exit");
+    app.add_option("--frames", o.frames, "frames to render before the screenshot")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_flag("--bench", o.bench, "run a fixed number of frames and print the frame times");
+    app.add_option("--bench-frames", o.benchFrames, "frames the benchmark runs")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
+    app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
+    app.add_flag("--mute", o.mute, "no sound device");
+    CLI11_PARSE(app, argc, argv);
+
+    // Screenshots and benchmarks are throw-away runs: the same fixed steps every time, no
+    // sound, and the player's saved data left alone unless a folder is named.
+    const bool scripted = !o.screenshot.empty() || o.bench;
+    o.startup.memoryStore = scripted && o.startup.dataDir.empty();
+
+    if (!o.startup.dataDir.empty()) {
+        std::error_code ignored;  // a folder that cannot be made is reported by the store
+        std::filesystem::create_directories(o.startup.dataDir, ignored);
+    }
+    std::signal(SIGINT, requestStop);
+    std::signal(SIGTERM, requestStop);
+
+    Engine engine;
+    GameStartup startup(engine, o.startup);
+
+    input::WindowOptions windowOptions;
+    windowOptions.width = o.width;
+    windowOptions.height = o.height;
+    windowOptions.vsync = !scripted;
+    windowOptions.pauseOnFocusLoss = !scripted;
+    windowOptions.title = Device::appInfo().productName;
+    std::string problem;
+    auto window = input::GlfwWindow::open(windowOptions, problem);
+    if (!window) {
+        std::fprintf(stderr, "train-game: cannot open the window: %s\n", problem.c_str());
+        return 1;
+    }
+
+
+    std::unique_ptr<gl::GlRenderer> renderer;
+    try {
+        renderer = std::make_unique<gl::GlRenderer>(fontPath(o.startup.contentDir));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "train-game: the renderer cannot start: %s\n", e.what());
+        return 1;
+    }
+    if (!renderer->fontProblem().empty()) std::fprintf(stderr, "train-game: no text: %s\n", renderer->fontProblem().c_str());
+
+    if (!scripted && !o.mute) {
+        if (auto audio = al::OpenAlBackend::open(problem))
+            AudioSystem::of(engine).setBackend(std::move(audio));
+        else
+            std::fprintf(stderr, "train-game: playing without sound: %s\n", problem.c_str());
+    }
+
+    // Saved data that could not be read was moved aside: the player must hear of it.
+    if (!startup.notice().empty()) Device::toast().show(startup.notice(), Toast::kLongSeconds);
+
+    demo::registerDemoScene(engine);
+    engine.scenes().loadNow(firstScene(engine, o.level));
+
+    input::KeyBindings keys(gameKeyBindings());
+    window->attach(engine, &keys);
+
+    constexpr double kFixedStep = 1.0 / 60.0;
+    const int frameLimit = !o.screenshot.empty() ? o.frames : o.bench ? o.benchFrames : -1;
+    std::vector<double> frameTimes;
+    double firstFrameAt = 0;
+    double last = window->time();
+    int status = 0;
+    for (int frame = 0; !window->shouldClose(); ++frame) {
+        const WallClock::time_point frameStart = WallClock::now();
+        window->pollEvents();
+        const double now = window->time();
+        const double dt = scripted ? kFixedStep : now - last;
+        last = now;
+
+        // The benchmark drives: the throttle key is held for its first second.
+        if (o.bench && frame == 0) keys.keyDown(input::keyCode("Up"));
+        if (o.bench && frame == 60) keys.keyUp(input::keyCode("Up"));
+        keys.update(engine, dt);
+        engine.frame(dt);
+            renderer->render(engine, window->framebufferWidth(), window->framebufferHeight(), window->pressedObjects());
+
+        if (frame == 0) {
+            renderer->finish();
+            firstFrameAt = millisecondsSince(started);
+        }
+        if (frameLimit > 0 && frame + 1 >= frameLimit && !o.screenshot.empty()) {
+            const int w = window->framebufferWidth(), h = window->framebufferHeight();
+            if (!writePng(o.screenshot, w, h, renderer->readPixels(w, h))) {
+                std::fprintf(stderr, "train-game: cannot write %s\n", o.screenshot.c_str());
+                status = 1;
+            }
+            break;
+        }
+        window->swapBuffers();
+        if (o.bench) {
+            renderer->finish();
+            frameTimes.push_back(millisecondsSince(frameStart));
+            if (frame + 1 >= frameLimit) break;
+        }
+        if (Device::quit().requested() || g_stopRequested) break;
+    }
+    engine.applicationQuit();
+
+    if (o.bench) {
+        const gl::FrameStats& s = renderer->lastFrame();
+        std::printf("frames %zu  frame time p50 %.2f ms  p95 %.2f ms  first frame %.0f ms after start\n", frameTimes.size(),
+                    percentile(frameTimes, 0.5), percentile(frameTimes, 0.95), firstFrameAt);
+        std::printf("draw calls %d  scene vertices %zu  ui vertices %zu  static rebuilds %zu  (%s)\n", s.drawCalls,
+                    s.sceneVertices, s.uiVertices, renderer->batcher().staticRebuilds(), window->contextDescription().c_str());
+    }
+    return status;
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/backends/gl/MeshBuilder.h"
+
+namespace tsim::gl {
+namespace {
+
+struct MeshCase {
+    const char* name;
+    MeshKind kind;
+    Vec3 size;
+    int segments;
+    bool closed;
+};
+
+class MeshBuilderTest : public ::testing::TestWithParam<MeshCase> {};
+
+// The shading depends on normals that face out of the solid and agree with the winding; the
+// batches depend on the mesh filling exactly the renderer's stated bounds (round kinds reach
+// them when their segments are a multiple of four).
+TEST_P(MeshBuilderTest, TrianglesFaceOutwardAndFillTheBounds) {
+    const MeshCase& c = GetParam();
+    MeshRenderer renderer;
+    renderer.mesh = c.kind;
+    renderer.size = c.size;
+    renderer.segments = c.segments;
+    const auto triangles = MeshBuilder::build(renderer);
+    ASSERT_FALSE(triangles.empty());
+    Vec3 lo(1e9f), hi(-1e9f);
+    for (const LocalTriangle& t : triangles) {
+        const Vec3 winding = glm::normalize(glm::cross(t.b - t.a, t.c - t.a));
+        EXPECT_GT(glm::dot(winding, t.normal), 0.99f) << c.name;
+        const Vec3 centroid = (t.a + t.b + t.c) / 3.0f;
+        if (c.closed) {
+            EXPECT_GT(glm::dot(t.normal, centroid), 0.0f) << c.name << ": a face points into the solid";
+        }
+        for (const Vec3& p : {t.a, t.b, t.c}) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    }
+    const MeshBounds bounds = renderer.localBounds();
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(lo[axis], bounds.min[axis], 1e-4f) << c.name << " axis " << axis;
+        EXPECT_NEAR(hi[axis], bounds.max[axis], 1e-4f) << c.name << " axis " << axis;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MeshBuilderTest,
+                         ::testing::Values(MeshCase{"box", MeshKind::Box, {2, 3, 4}, 16, true},
+                                           MeshCase{"cylinder", MeshKind::Cylinder, {2, 5, 9}, 4, true},
+                                           MeshCase{"cone", MeshKind::Cone, {3, 2, 1}, 4, true},
+                                           MeshCase{"sphere", MeshKind::Sphere, {2, 0, 0}, 8, true},
+                                           MeshCase{"plane", MeshKind::Plane, {10, 0, 6}, 16, false},
+                                           MeshCase{"quad", MeshKind::Quad, {2, 1, 0}, 16, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MeshBuilderTest, PlaneFacesUpAndQuadFacesBack) {
+    for (const LocalTriangle& t : MeshBuilder::build(MeshKind::Plane, {4, 0, 4}, 16)) EXPECT_EQ(t.normal, Vec3(0, 1, 0));
+    for (const LocalTriangle& t : MeshBuilder::build(MeshKind::Quad, {4, 4, 0}, 16)) EXPECT_EQ(t.normal, Vec3(0, 0, -1));
+}
+
+TEST(MeshBuilderTest, FlatSizesGiveNoTriangles) {
+    EXPECT_TRUE(MeshBuilder::build(MeshKind::Box, {0, 1, 1}, 8).size() == 4) << "only the two faces across the flat axis remain";
+    EXPECT_TRUE(MeshBuilder::build(MeshKind::Sphere, {0, 0, 0}, 8).empty());
+    EXPECT_TRUE(MeshBuilder::build(MeshKind::Plane, {0, 0, 3}, 8).empty());
+}
+
+TEST(MeshBuilderTest, BakedNormalsStayOutwardUnderMirrorAndStretch) {
+    const auto triangles = MeshBuilder::build(MeshKind::Sphere, {2, 2, 2}, 10);
+    const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1), Vec3(5, 0, -3)), Vec3(-1, 3, 0.5f));
+    std::vector<SceneVertex> out;
+    ASSERT_TRUE(MeshBuilder::bake(triangles, world, {1, 0.5f, 0, 1}, out));
+    ASSERT_EQ(out.size(), triangles.size() * 3);
+    const Vec3 centre(5, 0, -3);
+    for (size_t i = 0; i < out.size(); i += 3) {
+        const Vec3 centroid = (Vec3(out[i].x, out[i].y, out[i].z) + Vec3(out[i + 1].x, out[i + 1].y, out[i + 1].z) +
+                               Vec3(out[i + 2].x, out[i + 2].y, out[i + 2].z)) / 3.0f;
+        const Vec3 n(out[i].nx, out[i].ny, out[i].nz);
+        EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f);
+        EXPECT_GT(glm::dot(n, centroid - centre), 0.0f);
+    }
+    EXPECT_EQ(out[0].r, 255);
+    EXPECT_EQ(out[0].g, 128);
+    EXPECT_EQ(out[0].b, 0);
+}
+
+TEST(MeshBuilderTest, AFlatteningMatrixBakesNothing) {
+    std::vector<SceneVertex> out;
+    EXPECT_FALSE(MeshBuilder::bake(MeshBuilder::build(MeshKind::Box, {1, 1, 1}, 8), glm::scale(glm::mat4(1), Vec3(1, 0, 1)),
+                                   {1, 1, 1, 1}, out));
+    EXPECT_TRUE(out.empty());
+}
+
+}  // namespace
+}  // namespace tsim::gl

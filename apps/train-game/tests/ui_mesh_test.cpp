@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "platform/backends/gl/SpriteIcons.h"
+#include "platform/backends/gl/UiMesh.h"
+#include "platform/ui/DragArea.h"
+#include "platform/ui/Slider.h"
+
+namespace tsim::test {
+namespace {
+
+using gl::UiVertex;
+
+class UiMeshTest : public UiTest {
+protected:
+    UiMeshTest() : atlas(256, 256), icons(atlas), mesh(nullptr, icons) {
+        events->setScreenSize({960, 540});  // half the reference: half a pixel per canvas unit
+    }
+    std::vector<UiVertex> build(const std::vector<const SceneObject*>& pressed = {}) {
+        std::vector<UiVertex> out;
+        mesh.build(world.engine, pressed, out);
+        return out;
+    }
+    gl::AtlasImage atlas;
+    gl::SpriteIcons icons;
+    gl::UiMesh mesh;
+};
+
+TEST_F(UiMeshTest, ImagesLandOnScreenInDrawOrder) {
+    Image* panel = image("panel", {{0, 0}, {400, 200}});
+    panel->color = {1, 0, 0, 1};
+    Image* child = image("child", {{10, 10}, {20, 20}}, &panel->gameObject());
+    child->color = {0, 0, 1, 1};
+    Image* hidden = image("hidden", {{0, 0}, {50, 50}});
+    hidden->gameObject().SetActive(false);
+    const auto v = build();
+    ASSERT_EQ(v.size(), 12u) << "two quads, the inactive one left out";
+    EXPECT_EQ(v[0].r, 255) << "the parent first";
+    EXPECT_EQ(v[6].b, 255) << "its child on top";
+    // Canvas (0,0)-(400,200) is the screen's lower-left corner, half scale, +Y down.
+    float minX = 1e9f, maxY = -1e9f;
+    for (int i = 0; i < 6; ++i) {
+        minX = std::min(minX, v[i].x);
+        maxY = std::max(maxY, v[i].y);
+    }
+    EXPECT_FLOAT_EQ(minX, 0);
+    EXPECT_FLOAT_EQ(maxY, 540);
+}
+
+TEST_F(UiMeshTest, ButtonsLookPressedAndDisabled) {
+    Button* horn = button("HornBtn", {{0, 0}, {100, 100}});
+    horn->gameObject().GetComponent<Image>()->color = {1, 1, 1, 1};
+    EXPECT_EQ(build()[0].r, 255);
+    EXPECT_EQ(build({&horn->gameObject()})[0].r, 199) << "pressed: darker";
+    horn->interactable = false;
+    const auto disabled = build();
+    EXPECT_EQ(disabled[0].r, 199);
+    EXPECT_EQ(disabled[0].a, 128) << "not interactable: dim and half see-through";
+    EXPECT_EQ(build({&horn->gameObject()})[0].a, 128) << "a locked button looks locked even while held";
+}
+
+TEST_F(UiMeshTest, AHeldBrakePadLooksPressed) {
+    Image* pad = image("BreakBtn", {{0, 0}, {100, 100}});
+    pad->gameObject().AddComponent<DragArea>();
+    EXPECT_EQ(build()[0].r, 255);
+    EXPECT_EQ(build({&pad->gameObject()})[0].r, 199);
+}
+
+TEST_F(UiMeshTest, FilledImagesShowOnlyTheirFill) {
+    Image* bar = image("bar", {{0, 0}, {400, 100}});
+    bar->type = Image::Type::Filled;
+    bar->fillMethod = Image::FillMethod::Horizontal;
+    bar->setFillAmount(0.25f);
+    float maxX = 0;
+    for (const UiVertex& v : build()) maxX = std::max(maxX, v.x);
+    EXPECT_FLOAT_EQ(maxX, 50) << "a quarter of 400 units at half scale";
+    bar->setFillAmount(0);
+    EXPECT_TRUE(build().empty());
+    bar->fillMethod = Image::FillMethod::Radial360;
+    bar->setFillAmount(0.5f);
+    EXPECT_FALSE(build().empty());
+}
+
+TEST_F(UiMeshTest, RoundedSpritesCarryTheirShapeAndIconsTheirAtlasCell) {
+    Image* panel = image("panel", {{0, 0}, {400, 200}});
+    panel->sprite = "Panel";
+    const auto rounded = build();
+    ASSERT_FALSE(rounded.empty());
+    EXPECT_EQ(rounded[0].mode, gl::kRounded);
+    EXPECT_FLOAT_EQ(rounded[0].halfWidth, 100);
+    EXPECT_FLOAT_EQ(rounded[0].halfHeight, 50);
+    panel->sprite = "coin";
+    const auto icon = build();
+    EXPECT_EQ(icon[0].mode, gl::kAtlas);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const UiVertex& v : icon) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+    }
+    EXPECT_FLOAT_EQ(maxX - minX, 100) << "an icon keeps its square shape";
+}
+
+TEST_F(UiMeshTest, ASliderWithoutVisualsDrawsTrackFillAndKnob) {
+    SceneObject* o = element("SpeedSlider", {{0, 0}, {400, 40}});
+    auto* slider = o->AddComponent<Slider>();
+    slider->setValue(0.5f);
+    EXPECT_EQ(build().size(), 18u);
+    slider->setValue(0);
+    EXPECT_EQ(build().size(), 12u) << "an empty fill draws nothing";
+    o->AddComponent<Image>();
+    EXPECT_EQ(build().size(), 6u) << "a slider with its own graphic is drawn by it";
+}
+
+TEST_F(UiMeshTest, AToastIsAPanelNearTheBottomOnTopOfTheCanvas) {
+    image("panel", {{0, 0}, {1920, 1080}});
+    std::vector<UiVertex> v = build();
+    mesh.addToast("", {960, 540}, v);
+    ASSERT_EQ(v.size(), 6u) << "no message, no toast";
+    mesh.addToast("Left turn chosen", {960, 540}, v);
+    ASSERT_EQ(v.size(), 12u) << "the toast's panel (its text needs the font) after the canvas";
+    for (size_t i = 6; i < v.size(); ++i) {
+        EXPECT_GT(v[i].y, 540 * 0.6f) << "in the lower part of the screen";
+        EXPECT_EQ(v[i].mode, gl::kRounded);
+    }
+}
+
+}  // namespace
+}  // namespace tsim::test

@@ -1,0 +1,357 @@
+#include "platform/backends/gl/GlRenderer.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/backends/gl/AtlasImage.h"
+#include "platform/backends/gl/FontAtlas.h"
+#include "platform/backends/gl/ParticleSampler.h"
+#include "platform/backends/gl/ShaderSources.h"
+#include "platform/backends/gl/SpriteIcons.h"
+#include "platform/backends/gl/UiMesh.h"
+#include "platform/backends/gl/WorldMatrix.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Device.h"
+#include "platform/media/Camera.h"
+#include "platform/media/Glow.h"
+#include "platform/media/Light.h"
+#include "platform/media/ParticleEffect.h"
+
+namespace tsim::gl {
+
+namespace {
+
+constexpr int kAtlasSize = 1024;
+
+// The look of the open air: a clear day.
+constexpr glm::vec3 kZenith(0.30f, 0.52f, 0.86f);
+constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
+constexpr glm::vec3 kGroundHaze(0.60f, 0.66f, 0.62f);
+constexpr glm::vec3 kAmbientSky(0.56f, 0.61f, 0.70f);
+constexpr glm::vec3 kAmbientGround(0.36f, 0.34f, 0.30f);
+constexpr glm::vec3 kDefaultToSun(0.42f, 0.78f, -0.46f);
+constexpr glm::vec3 kDefaultSunColor(1.0f, 0.96f, 0.88f);
+// Fog reaches 63 % of the horizon colour at 1 / density metres.
+constexpr float kFogRangeShare = 0.55f;  // of the camera's far plane
+
+void sceneLayout() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SceneVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(SceneVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SceneVertex), reinterpret_cast<void*>(24));
+}
+
+void uiLayout() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(16));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(32));
+}
+
+uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
+
+glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+void set(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::value_ptr(v)); }
+
+}  // namespace
+
+GlRenderer::GlRenderer(const std::string& fontPath) {
+    sceneProgram_.build("scene", shaders::kSceneVertex, shaders::kSceneFragment);
+    skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    glowProgram_.build("glow", shaders::kGlowVertex, shaders::kGlowFragment);
+    lineProgram_.build("line", shaders::kLineVertex, shaders::kLineFragment);
+    uiProgram_.build("ui", shaders::kUiVertex, shaders::kUiFragment);
+
+    atlas_ = std::make_unique<AtlasImage>(kAtlasSize, kAtlasSize);
+    icons_ = std::make_unique<SpriteIcons>(*atlas_);
+    try {
+        font_ = std::make_unique<FontAtlas>(fontPath, *atlas_);
+    } catch (const std::exception& e) {
+        fontProblem_ = e.what();
+    }
+    uiMesh_ = std::make_unique<UiMesh>(font_.get(), *icons_);
+
+    glGenTextures(1, &atlasTexture_);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_->width(), atlas_->height(), 0, GL_RED, GL_UNSIGNED_BYTE, atlas_->pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    for (Buffer* b : {&staticScene_, &dynamicScene_, &glows_, &lines_, &ui_}) {
+        glGenVertexArrays(1, &b->vao);
+        glGenBuffers(1, &b->vbo);
+        glBindVertexArray(b->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, b->vbo);
+        if (b == &ui_)
+            uiLayout();
+        else
+            sceneLayout();
+    }
+    glGenVertexArrays(1, &emptyVao_);
+    glBindVertexArray(0);
+}
+
+GlRenderer::~GlRenderer() {
+    for (Buffer* b : {&staticScene_, &dynamicScene_, &glows_, &lines_, &ui_}) {
+        glDeleteBuffers(1, &b->vbo);
+        glDeleteVertexArrays(1, &b->vao);
+    }
+    glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteTextures(1, &atlasTexture_);
+}
+
+void GlRenderer::upload(Buffer& b, const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    if (bytes > b.capacity) {
+        b.capacity = bytes + bytes / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.capacity), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
+void GlRenderer::render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
+    stats_ = FrameStats{};
+    if (width <= 0 || height <= 0) return;
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    drawScene(engine, width, height);
+    drawUi(engine, width, height, pressed);
+    glBindVertexArray(0);
+}
+
+namespace {
+
+// The first enabled directional light on an active object, else a default sun.
+void sunOf(const Engine& engine, glm::vec3& toLight, glm::vec3& color) {
+    toLight = glm::normalize(kDefaultToSun);
+    color = kDefaultSunColor;
+    for (SceneObject* o : engine.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        const Light* light = o->GetComponent<Light>();
+        if (!light || !light->enabled() || light->type != LightType::Directional) continue;
+        toLight = -glm::normalize(o->transform().forward());
+        const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
+        color = rgb(light->color) * intensity;
+        return;
+    }
+}
+
+}  // namespace
+
+struct GlRenderer::View {
+    glm::mat4 viewProjection;
+    glm::vec3 eye, right, up;
+    glm::vec3 toLight, lightColor;
+    glm::vec3 fogColor;
+    float fogDensity;
+};
+
+void GlRenderer::drawScene(Engine& engine, int width, int height) {
+    const Camera* camera = Camera::main(engine);
+    if (!camera) {
+        // Nothing looks at the world: the UI alone, on a dark screen.
+        glClearColor(0.05f, 0.06f, 0.08f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+
+    // The game's space is left-handed (+Z forward); GL looks down -Z, so the view turns Z round.
+    const Transform& eye = camera->transform();
+    const glm::mat4 cameraWorld = glm::translate(glm::mat4(1), eye.position()) * glm::mat4_cast(eye.rotation());
+    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraWorld);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
+    View v{projection * view, eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
+           1.0f / (camera->effectiveFar() * kFogRangeShare)};
+    sunOf(engine, v.toLight, v.lightColor);
+
+    if (camera->clearFlags == CameraClear::SolidColor) {
+        const Color& c = camera->backgroundColor;
+        v.fogColor = rgb(c);
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers what the surfaces leave open
+    }
+
+    uploadMeshes(engine);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    drawMeshes(v, false);
+    // The sky after the solid surfaces, at the far plane, so only the pixels they left open
+    // pay for its shading.
+    if (camera->clearFlags == CameraClear::Sky) drawSky(v);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawMeshes(v, true);
+    drawEffects(engine, v);
+    glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::uploadMeshes(Engine& engine) {
+    batcher_.update(engine);
+    const SceneBatch& still = batcher_.staticBatch();
+    if (batcher_.staticChanged()) {
+        std::vector<SceneVertex> both;
+        both.reserve(still.vertexCount());
+        both.insert(both.end(), still.opaque.begin(), still.opaque.end());
+        both.insert(both.end(), still.transparent.begin(), still.transparent.end());
+        upload(staticScene_, both.data(), both.size() * sizeof(SceneVertex));
+        staticOpaqueCount_ = still.opaque.size();
+        staticTransparentCount_ = still.transparent.size();
+    }
+    const SceneBatch& moving = batcher_.dynamicBatch();
+    dynamicScratch_.assign(moving.opaque.begin(), moving.opaque.end());
+    dynamicScratch_.insert(dynamicScratch_.end(), moving.transparent.begin(), moving.transparent.end());
+    upload(dynamicScene_, dynamicScratch_.data(), dynamicScratch_.size() * sizeof(SceneVertex));
+    dynamicOpaqueCount_ = moving.opaque.size();
+    stats_.sceneVertices = staticOpaqueCount_ + staticTransparentCount_ + dynamicScratch_.size();
+}
+
+void GlRenderer::drawMeshes(const View& v, bool transparent) {
+    sceneProgram_.use();
+    glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+    set(sceneProgram_.uniform("uToLight"), v.toLight);
+    set(sceneProgram_.uniform("uLightColor"), v.lightColor);
+    set(sceneProgram_.uniform("uAmbientSky"), kAmbientSky);
+    set(sceneProgram_.uniform("uAmbientGround"), kAmbientGround);
+    set(sceneProgram_.uniform("uCamera"), v.eye);
+    set(sceneProgram_.uniform("uFogColor"), v.fogColor);
+    glUniform1f(sceneProgram_.uniform("uFogDensity"), v.fogDensity);
+    auto draw = [&](Buffer& b, size_t first, size_t count) {
+        if (!count) return;
+        glBindVertexArray(b.vao);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
+        ++stats_.drawCalls;
+    };
+    if (transparent) {
+        draw(staticScene_, staticOpaqueCount_, staticTransparentCount_);
+        draw(dynamicScene_, dynamicOpaqueCount_, dynamicScratch_.size() - dynamicOpaqueCount_);
+    } else {
+        draw(staticScene_, 0, staticOpaqueCount_);
+        draw(dynamicScene_, 0, dynamicOpaqueCount_);
+    }
+}
+
+void GlRenderer::drawSky(const View& v) {
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    skyProgram_.use();
+    glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(v.viewProjection)));
+    set(skyProgram_.uniform("uCamera"), v.eye);
+    set(skyProgram_.uniform("uZenith"), kZenith);
+    set(skyProgram_.uniform("uHorizon"), kHorizon);
+    set(skyProgram_.uniform("uGround"), kGroundHaze);
+    set(skyProgram_.uniform("uToLight"), v.toLight);
+    set(skyProgram_.uniform("uLightColor"), v.lightColor);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthFunc(GL_LESS);
+}
+
+// Particles and halos: world space, after the surfaces, writing no depth.
+void GlRenderer::drawEffects(Engine& engine, const View& v) {
+    streaks_.clear();
+    glowVertices_.clear();
+    for (SceneObject* o : engine.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (auto* effect = dynamic_cast<const ParticleEffect*>(c.get()); effect && effect->enabled()) {
+                ParticleSampler::sample(*effect, worldMatrix(o->transform()), streaks_);
+            } else if (auto* glow = dynamic_cast<const Glow*>(c.get()); glow && glow->enabled()) {
+                const float size = std::isfinite(glow->size) ? std::max(0.0f, glow->size) : 0.0f;
+                if (size <= 0) continue;
+                const glm::vec3 p = o->transform().position();
+                const Color& k = glow->color;
+                const uint8_t r = byte(k.r), g = byte(k.g), b = byte(k.b), a = byte(k.a);
+                const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+                for (const auto& cr : corners) glowVertices_.push_back({p.x, p.y, p.z, cr[0], cr[1], size, r, g, b, a});
+            }
+        }
+    }
+    if (!streaks_.empty()) {
+        lineVertices_.clear();
+        for (const ParticleStreak& s : streaks_) {
+            const uint8_t r = byte(s.color.r), g = byte(s.color.g), b = byte(s.color.b), a = byte(s.color.a);
+            lineVertices_.push_back({s.head.x, s.head.y, s.head.z, 0, 0, 0, r, g, b, a});
+            lineVertices_.push_back({s.tail.x, s.tail.y, s.tail.z, 0, 0, 0, r, g, b, 0});  // fading tail
+        }
+        upload(lines_, lineVertices_.data(), lineVertices_.size() * sizeof(SceneVertex));
+        lineProgram_.use();
+        glUniformMatrix4fv(lineProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+        glBindVertexArray(lines_.vao);
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices_.size()));
+        ++stats_.drawCalls;
+    }
+    if (!glowVertices_.empty()) {
+        upload(glows_, glowVertices_.data(), glowVertices_.size() * sizeof(SceneVertex));
+        glowProgram_.use();
+        glUniformMatrix4fv(glowProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+        set(glowProgram_.uniform("uRight"), v.right);
+        set(glowProgram_.uniform("uUp"), v.up);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glBindVertexArray(glows_.vao);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(glowVertices_.size()));
+        ++stats_.drawCalls;
+    }
+}
+
+void GlRenderer::drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
+    uiMesh_->build(engine, pressed, uiScratch_);
+    if (const Toast::Message* toast = Device::toast().current())
+        uiMesh_->addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), uiScratch_);
+    stats_.uiVertices = uiScratch_.size();
+    if (uiScratch_.empty()) return;
+    upload(ui_, uiScratch_.data(), uiScratch_.size() * sizeof(UiVertex));
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    uiProgram_.use();
+    glUniform2f(uiProgram_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+    glUniform1i(uiProgram_.uniform("uAtlas"), 0);
+    glBindVertexArray(ui_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiScratch_.size()));
+    ++stats_.drawCalls;
+}
+
+std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (pixels.empty()) return pixels;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's rows run upward; pictures' run downward.
+    const size_t row = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> line(row);
+    for (int y = 0; y < height / 2; ++y) {
+        uint8_t* a = &pixels[static_cast<size_t>(y) * row];
+        uint8_t* b = &pixels[static_cast<size_t>(height - 1 - y) * row];
+        std::memcpy(line.data(), a, row);
+        std::memcpy(a, b, row);
+        std::memcpy(b, line.data(), row);
+    }
+    return pixels;
+}
+
+}  // namespace tsim::gl

@@ -1,0 +1,90 @@
+#pragma once
+// Draws what an engine's scene holds, once per frame, into the current GL ES 3 context:
+// the sky (or the camera's clear colour), the mesh renderers through the main camera
+// (the enabled camera of highest depth), particle streaks, glow halos, then every canvas on
+// top. Needs a current context when made and whenever it draws; lives no longer than it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backends/gl/Gl.h"
+#include "platform/backends/gl/GlProgram.h"
+#include "platform/backends/gl/ParticleSampler.h"
+#include "platform/backends/gl/SceneBatcher.h"
+#include "platform/backends/gl/UiVertex.h"
+
+namespace tsim {
+class Engine;
+class SceneObject;
+}  // namespace tsim
+
+namespace tsim::gl {
+
+class AtlasImage;
+class FontAtlas;
+class SpriteIcons;
+class UiMesh;
+
+struct FrameStats {
+    int drawCalls = 0;
+    size_t sceneVertices = 0;
+    size_t uiVertices = 0;
+};
+
+class GlRenderer {
+public:
+    // Builds the shaders and the atlas. A font that cannot be read is reported in
+    // fontProblem() and texts are left out; a shader that does not build throws.
+    explicit GlRenderer(const std::string& fontPath);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // `pressed`: the objects of the buttons held down now, drawn pressed.
+    void render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {});
+
+    // The picture last drawn, RGBA rows from the top; call before the buffers are swapped.
+    std::vector<uint8_t> readPixels(int width, int height) const;
+
+    // Waits until the GPU has drawn everything asked of it (for timing).
+    void finish() const { glFinish(); }
+
+    const std::string& fontProblem() const { return fontProblem_; }
+    const FrameStats& lastFrame() const { return stats_; }
+    const SceneBatcher& batcher() const { return batcher_; }
+
+private:
+    struct Buffer {
+        GLuint vao = 0, vbo = 0;
+        size_t capacity = 0;
+    };
+    struct View;
+    void upload(Buffer& buffer, const void* data, size_t bytes);
+    void drawScene(Engine& engine, int width, int height);
+    void uploadMeshes(Engine& engine);
+    void drawMeshes(const View& view, bool transparent);
+    void drawSky(const View& view);
+    void drawEffects(Engine& engine, const View& view);
+    void drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed);
+
+    GlProgram sceneProgram_, skyProgram_, glowProgram_, lineProgram_, uiProgram_;
+    Buffer staticScene_, dynamicScene_, glows_, lines_, ui_;
+    GLuint emptyVao_ = 0;
+    GLuint atlasTexture_ = 0;
+    size_t staticOpaqueCount_ = 0, staticTransparentCount_ = 0, dynamicOpaqueCount_ = 0;
+
+    std::unique_ptr<AtlasImage> atlas_;
+    std::unique_ptr<FontAtlas> font_;
+    std::unique_ptr<SpriteIcons> icons_;
+    std::unique_ptr<UiMesh> uiMesh_;
+    std::string fontProblem_;
+
+    SceneBatcher batcher_;
+    std::vector<SceneVertex> dynamicScratch_, glowVertices_, lineVertices_;
+    std::vector<ParticleStreak> streaks_;
+    std::vector<UiVertex> uiScratch_;
+    FrameStats stats_;
+};
+
+}  // namespace tsim::gl

@@ -1,0 +1,132 @@
+#include "platform/backends/gl/MeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+namespace tsim::gl {
+
+namespace {
+
+constexpr float kTwoPi = 6.28318530718f;
+
+// Keeps the triangle's winding in step with its outward side, whatever order the caller used,
+// so that a normal computed later from the corners agrees with the stored one.
+void emit(std::vector<LocalTriangle>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outward) {
+    const Vec3 n = glm::cross(b - a, c - a);
+    const float area2 = glm::length(n);
+    if (!(area2 > 1e-12f)) return;
+    if (glm::dot(n, outward) < 0)
+        out.push_back({a, c, b, -n / area2});
+    else
+        out.push_back({a, b, c, n / area2});
+}
+
+void quad(std::vector<LocalTriangle>& out, const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3,
+          const Vec3& outward) {
+    emit(out, p0, p1, p2, outward);
+    emit(out, p0, p2, p3, outward);
+}
+
+void box(std::vector<LocalTriangle>& out, const Vec3& half) {
+    const Vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 u = axes[(axis + 1) % 3] * half[(axis + 1) % 3];
+        const Vec3 v = axes[(axis + 2) % 3] * half[(axis + 2) % 3];
+        for (float side : {1.0f, -1.0f}) {
+            const Vec3 n = axes[axis] * side;
+            const Vec3 c = n * half[axis];
+            quad(out, c - u - v, c + u - v, c + u + v, c - u + v, n);
+        }
+    }
+}
+
+Vec3 ring(float radius, float y, int i, int segments) {
+    const float a = kTwoPi * static_cast<float>(i % segments) / static_cast<float>(segments);
+    return {radius * std::cos(a), y, radius * std::sin(a)};
+}
+
+void cylinder(std::vector<LocalTriangle>& out, float radius, float halfHeight, int segments) {
+    const Vec3 top(0, halfHeight, 0), bottom(0, -halfHeight, 0);
+    for (int i = 0; i < segments; ++i) {
+        const Vec3 b0 = ring(radius, -halfHeight, i, segments), b1 = ring(radius, -halfHeight, i + 1, segments);
+        const Vec3 t0 = ring(radius, halfHeight, i, segments), t1 = ring(radius, halfHeight, i + 1, segments);
+        const Vec3 side = (b0 + b1) * 0.5f - bottom;
+        quad(out, b0, b1, t1, t0, side);
+        emit(out, top, t0, t1, Vec3(0, 1, 0));
+        emit(out, bottom, b0, b1, Vec3(0, -1, 0));
+    }
+}
+
+void cone(std::vector<LocalTriangle>& out, float radius, float halfHeight, int segments) {
+    const Vec3 tip(0, halfHeight, 0), base(0, -halfHeight, 0);
+    for (int i = 0; i < segments; ++i) {
+        const Vec3 b0 = ring(radius, -halfHeight, i, segments), b1 = ring(radius, -halfHeight, i + 1, segments);
+        emit(out, b0, b1, tip, (b0 + b1) * 0.5f - base);
+        emit(out, base, b0, b1, Vec3(0, -1, 0));
+    }
+}
+
+void sphere(std::vector<LocalTriangle>& out, float radius, int segments) {
+    const int rings = std::max(2, segments / 2);
+    auto point = [&](int lat, int lon) {
+        const float polar = kTwoPi * 0.5f * static_cast<float>(lat) / static_cast<float>(rings);
+        const float azimuth = kTwoPi * static_cast<float>(lon % segments) / static_cast<float>(segments);
+        const float r = radius * std::sin(polar);
+        return Vec3(r * std::cos(azimuth), radius * std::cos(polar), r * std::sin(azimuth));
+    };
+    for (int lat = 0; lat < rings; ++lat)
+        for (int lon = 0; lon < segments; ++lon) {
+            const Vec3 p00 = point(lat, lon), p01 = point(lat, lon + 1);
+            const Vec3 p10 = point(lat + 1, lon), p11 = point(lat + 1, lon + 1);
+            const Vec3 outward = (p00 + p01 + p10 + p11) * 0.25f;
+            emit(out, p00, p10, p11, outward);  // a pole's degenerate half drops out here
+            emit(out, p00, p11, p01, outward);
+        }
+}
+
+}  // namespace
+
+std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, int segments) {
+    std::vector<LocalTriangle> out;
+    const Vec3 half = size * 0.5f;
+    switch (kind) {
+        case MeshKind::Box: box(out, half); break;
+        case MeshKind::Cylinder: cylinder(out, half.x, half.y, segments); break;
+        case MeshKind::Cone: cone(out, half.x, half.y, segments); break;
+        case MeshKind::Sphere: sphere(out, half.x, segments); break;
+        case MeshKind::Plane:
+            quad(out, {-half.x, 0, -half.z}, {half.x, 0, -half.z}, {half.x, 0, half.z}, {-half.x, 0, half.z}, {0, 1, 0});
+            break;
+        case MeshKind::Quad:
+            quad(out, {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}, {0, 0, -1});
+            break;
+    }
+    return out;
+}
+
+std::vector<LocalTriangle> MeshBuilder::build(const MeshRenderer& r) {
+    return build(r.mesh, r.effectiveSize(), r.effectiveSegments());
+}
+
+bool MeshBuilder::bake(const std::vector<LocalTriangle>& triangles, const glm::mat4& world, const Color& color,
+                       std::vector<SceneVertex>& out) {
+    const glm::mat3 linear(world);
+    const float det = glm::determinant(linear);
+    if (!std::isfinite(det) || std::abs(det) < 1e-12f) return false;
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); };
+    const uint8_t r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
+    for (const LocalTriangle& t : triangles) {
+        const Vec3 n = glm::normalize(normalMatrix * t.normal);
+        for (const Vec3& p : {t.a, t.b, t.c}) {
+            const glm::vec4 w = world * glm::vec4(p, 1.0f);
+            out.push_back({w.x, w.y, w.z, n.x, n.y, n.z, r, g, b, a});
+        }
+    }
+    return true;
+}
+
+}  // namespace tsim::gl

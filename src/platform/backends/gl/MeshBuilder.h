@@ -1,0 +1,32 @@
+#pragma once
+// The triangles of the procedural meshes a MeshRenderer names (see MeshRenderer.h for what
+// each kind's size means). Meshes are built in the object's own space, centred on it, then
+// baked into world space with one colour and flat normals, ready to join a batch.
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/backends/gl/SceneVertex.h"
+#include "platform/core/Math.h"
+#include "platform/media/MeshRenderer.h"
+
+namespace tsim::gl {
+
+struct LocalTriangle {
+    Vec3 a, b, c;
+    Vec3 normal;  // facing out of the solid (up for a plane, -Z for a quad)
+};
+
+class MeshBuilder {
+public:
+    // Triangles of zero area (a size of 0 along an axis) are left out.
+    static std::vector<LocalTriangle> build(MeshKind kind, const Vec3& size, int segments);
+    static std::vector<LocalTriangle> build(const MeshRenderer& renderer);
+
+    // Appends the triangles moved by `world`, each vertex with its face's world normal.
+    // Returns false (and appends nothing) for a matrix that flattens the mesh.
+    static bool bake(const std::vector<LocalTriangle>& triangles, const glm::mat4& world, const Color& color,
+                     std::vector<SceneVertex>& out);
+};
+
+}  // namespace tsim::gl

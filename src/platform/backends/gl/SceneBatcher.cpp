@@ -1,0 +1,77 @@
+#include "platform/backends/gl/SceneBatcher.h"
+
+#include "platform/backends/gl/MeshBuilder.h"
+#include "platform/backends/gl/WorldMatrix.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/media/Material.h"
+
+namespace tsim::gl {
+
+namespace {
+constexpr float kSeeThrough = 0.995f;
+}
+
+void SceneBatcher::bake(const Look& look, SceneBatch& into) {
+    const auto triangles = MeshBuilder::build(look.mesh, look.size, look.segments);
+    MeshBuilder::bake(triangles, look.world, look.color, look.color.a < kSeeThrough ? into.transparent : into.opaque);
+}
+
+void SceneBatcher::update(Engine& engine) {
+    ++frame_;
+    dynamic_.clear();
+    bool dirty = false;
+    for (SceneObject* object : engine.objects()) {
+        if (!object->activeInHierarchy()) continue;
+        for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
+            if (!renderer->enabled()) continue;
+            const Material* material = renderer->drawnMaterial(0);
+            const Color color = material ? material->color() : kMissingMaterial;
+            if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
+            const Look look{worldMatrix(object->transform()), renderer->mesh, renderer->effectiveSize(),
+                            renderer->effectiveSegments(), color};
+            auto [it, added] = entries_.try_emplace(renderer);
+            Entry& e = it->second;
+            if (added) {
+                e.look = look;
+                dirty = true;  // new things start out as still
+            } else if (!(e.look == look)) {
+                e.look = look;
+                e.stillFrames = 0;
+                if (e.isStatic) {
+                    e.isStatic = false;
+                    dirty = true;
+                }
+            } else if (!e.isStatic && ++e.stillFrames >= kSettleFrames) {
+                e.isStatic = true;
+                dirty = true;
+            }
+            e.seenFrame = frame_;
+            if (!e.isStatic) bake(e.look, dynamic_);
+        }
+    }
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.seenFrame != frame_) {
+            dirty = dirty || it->second.isStatic;
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    staticChanged_ = dirty;
+    if (!dirty) return;
+    ++rebuilds_;
+    static_.clear();
+    for (const auto& [renderer, e] : entries_)
+        if (e.isStatic) bake(e.look, static_);
+}
+
+size_t SceneBatcher::staticRenderers() const {
+    size_t n = 0;
+    for (const auto& [r, e] : entries_) n += e.isStatic ? 1 : 0;
+    return n;
+}
+
+size_t SceneBatcher::dynamicRenderers() const { return entries_.size() - staticRenderers(); }
+
+}  // namespace tsim::gl

@@ -1,0 +1,16 @@
+#pragma once
+// The GLSL ES 3.00 programs of the renderer, one dialect for desktop GL ES and WebGL 2.
+namespace tsim::gl::shaders {
+
+extern const char* const kSceneVertex;
+extern const char* const kSceneFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kGlowVertex;
+extern const char* const kGlowFragment;
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace tsim::gl::shaders
