@@ -30,36 +30,30 @@ constexpr double kWiperGap = 0.5;
 
 bool active(const char* name) { return SceneObject::Find(name) != nullptr; }
 
-int selectedTrain() { return std::clamp(PrefStore::GetInt(keys::SELECTED_TRAIN), 1, 4); }
+}  // namespace
 
-int control() {
-    const int c = PrefStore::GetInt(keys::trainControl(selectedTrain()));
-    return c > 0 ? c : ThrottleModel::control(selectedTrain());
+void Autopilot::readTrain() {
+    const int train = std::clamp(PrefStore::GetInt(keys::SELECTED_TRAIN), 1, 4);
+    const int control = PrefStore::GetInt(keys::trainControl(train));
+    const int top = PrefStore::GetInt(keys::trainSpeed(train));
+    topSpeed_ = top > 0 ? top : ThrottleModel::topSpeed(train);
+    step_ = ThrottleModel::stepSeconds(control > 0 ? control : ThrottleModel::control(train), kFrame);
+    settle_ = std::ceil(ThrottleModel::kSettleSeconds / kFrame - 1e-3f) * kFrame;
 }
 
-int topSpeed() {
-    const int top = PrefStore::GetInt(keys::trainSpeed(selectedTrain()));
-    return top > 0 ? top : ThrottleModel::topSpeed(selectedTrain());
-}
+float Autopilot::brakingDistance(int speed) const { return ThrottleModel::slowDownDistance(speed, 0, step_, settle_); }
 
-float stepSeconds() { return ThrottleModel::stepSeconds(control(), kFrame); }
-float settleSeconds() { return std::ceil(ThrottleModel::kSettleSeconds / kFrame - 1e-3f) * kFrame; }
-
-float brakingDistance(int speed) { return ThrottleModel::slowDownDistance(speed, 0, stepSeconds(), settleSeconds()); }
-
-// The highest speed from which the train still stops within `metres`.
-int speedForStopWithin(float metres) {
+int Autopilot::speedForStopWithin(float metres) const {
     int v = 0;
-    while (v < 400 && brakingDistance(v + 1) <= metres) ++v;
+    while (v < topSpeed_ && brakingDistance(v + 1) <= metres) ++v;
     return v;
 }
-
-}  // namespace
 
 void Autopilot::beforeFrame() {
     if (!view_ || !view_->valid()) {
         view_ = TrackView::read(engine_);
         if (!view_) return;
+        readTrain();
     }
     pressContinue();
     if (GameManager::isGameOver && !active("WaitingPanel") && GameManager::speed == 0 && lastCommand_ >= 0) return;
@@ -116,13 +110,13 @@ int Autopilot::cruiseSpeed(float at, int speed) {
         const float ahead = t.at - at;
         if (ahead < 0 || ahead > kLookAhead) continue;
         if (t.kind == LineThing::Kind::SpeedBoard && t.value < hi &&
-            ahead <= ThrottleModel::slowDownDistance(std::max(speed, hi), t.value, stepSeconds(), settleSeconds()) + 40)
+            ahead <= ThrottleModel::slowDownDistance(std::max(speed, hi), t.value, step_, settle_) + 40)
             hi = t.value;
         if (t.kind == LineThing::Kind::MinimumSpeed && t.value > lo &&
-            ahead <= ThrottleModel::speedUpDistance(std::min(speed, t.value), t.value + 3, stepSeconds(), settleSeconds()) + 60)
+            ahead <= ThrottleModel::speedUpDistance(std::min(speed, t.value), t.value + 3, step_, settle_) + 60)
             lo = t.value;
     }
-    hi = std::min(hi, topSpeed());
+    hi = std::min(hi, topSpeed_);
     if (lo > hi) lo = hi;
     // Just under the top of the band, with a margin at both ends when the band allows it.
     const int margin = std::min(5, std::max(0, (hi - lo) / 3));

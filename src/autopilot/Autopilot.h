@@ -42,11 +42,18 @@ private:
     void drive();
     int cruiseSpeed(float at, int speed);
     void throttle(int target, bool now);
+    // The selected train's figures, read once: how fast it can go and how quickly it steps.
+    void readTrain();
+    float brakingDistance(int speed) const;
+    // The highest speed from which the train still stops within `metres`.
+    int speedForStopWithin(float metres) const;
 
     Engine& engine_;
     AutopilotMode mode_;
     std::optional<TrackView> view_;
 
+    int topSpeed_ = 100;
+    float step_ = 1.0f / 6, settle_ = 0.15f;
     int lastCommand_ = -1;
     double lastCommandTime_ = -1e9;
     double lastWiperTime_ = -1e9;

@@ -1,5 +1,6 @@
 #include "autopilot/DriveRunner.h"
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "levels/RouteReader.h"
 #include "levels/ThrottleModel.h"
 #include "movement/TrainScript.h"
+#include "movement/TurnRules.h"
 #include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -153,7 +155,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.wiperEarned = GameManager::Lvl_Wiper_Earn;
             result.stationsReached = pilot.stopsMade() + (result.outcome == "completed" ? 1 : 0);
             result.horns = pilot.hornPresses();
-            result.turns = pilot.turnsTaken();
+            // Turns taken by any means (the buttons or an automatic trigger), as the flags hold them.
+            result.turns = std::popcount(static_cast<unsigned>(TurnRules::currentFlags()));
             result.mistakeMade = pilot.mistakeMade();
         }
     }

@@ -30,7 +30,8 @@ struct DriveResult {
     std::string km;          // the HUD's km label
     int coinsEarned = 0;     // the wallet after the drive minus the wallet once the fuel was paid
     int hornEarned = 0, wiperEarned = 0;
-    int horns = 0, turns = 0;
+    int horns = 0;   // horn presses
+    int turns = 0;   // turn flags set when the drive ended
     bool mistakeMade = false;  // a failure mode did what it was asked
     double simSeconds = 0;
     double wallSeconds = 0;

@@ -52,8 +52,8 @@ std::string SceneDocument::uniqueId(const std::string& base) {
     for (char& c : clean)
         if (c == '/' || c == ' ') c = '_';
     if (ids_.insert(clean).second) return clean;
-    for (int n = 2;; ++n) {
-        const std::string candidate = clean + "_" + std::to_string(n);
+    for (int& n = nextSuffix_.try_emplace(clean, 2).first->second;; ++n) {
+        std::string candidate = clean + "_" + std::to_string(n);
         if (ids_.insert(candidate).second) return candidate;
     }
 }

@@ -3,6 +3,7 @@
 // load order), each with an id that is unique in the document. The result is read by the
 // content loader like any scene file (content/README.md).
 #include <nlohmann/json.hpp>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ public:
 private:
     std::vector<nlohmann::json> layers_[static_cast<int>(Layer::Count)];
     std::set<std::string> ids_;
+    std::map<std::string, int> nextSuffix_;  // per base name: where to go on counting
 };
 
 }  // namespace tsim

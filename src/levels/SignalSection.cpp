@@ -25,6 +25,7 @@ json pathOf(LevelContext& level, const std::string& who, const TrackLine& line, 
     return ids;
 }
 
+// What the player's locomotive crashes into.
 json crashBody(const std::string& id, const std::string& name, const std::string& parent) {
     json body = SceneDocument::object(id, name, parent);
     SceneDocument::place(body, Vec3(0));
@@ -101,14 +102,14 @@ void SignalSection::build(LevelContext& level) {
             json coach = SceneDocument::object(cid, "AICoach");
             SceneDocument::place(coach, otherLine.pointAt(-behind), otherHeading);
             SceneDocument::component(coach, "AI_Coach", {{"path", pathOf(level, who + "c" + std::to_string(c + 1), otherLine, behind)}});
-            SceneDocument::component(coach, "Rigidbody", {{"isKinematic", true}});
+            // No crash body on the coaches: a train can only reach them by running the red signal,
+            // which ends the drive first.
             level.doc.add(Layer::Train, std::move(coach));
-            level.doc.add(Layer::Train, crashBody(level.doc.uniqueId(cid + "Body"), "Couch_body", cid));
             level.prefab(Layer::Train, "OtherCoach", cid + "Look", Vec3(0), 0, cid);
             coaches.push_back(cid);
         }
         const std::string id = level.doc.uniqueId(who);
-        json train = SceneDocument::object(id, "AITrain");
+        json train = SceneDocument::object(id, "OtherTrain");
         SceneDocument::place(train, otherLine.pointAt(0), otherHeading);
         SceneDocument::component(train, "AITrainScript",
                                  {{"path", pathOf(level, who, otherLine, 0)},
@@ -117,12 +118,19 @@ void SignalSection::build(LevelContext& level) {
                                   {"Coach", std::move(coaches)},
                                   {"Signal_Obj", headId},
                                   {"Sig_NEW_Matirial", json::array({"signal_dark", "signal_red", "signal_green"})}});
-        SceneDocument::component(train, "Rigidbody", {{"isKinematic", true}});
-        SceneDocument::component(train, "BoxCollider",
+        level.doc.add(Layer::Train, std::move(train));
+        // The collider the "SignalOn" trigger knows it by, and the body a locomotive crashes into:
+        // a moving body of their own, apart from the train's looks, so that a physics step walks
+        // only these two.
+        const std::string marker = level.doc.uniqueId(id + "Marker");
+        json named = SceneDocument::object(marker, "AITrain", id);
+        SceneDocument::place(named, Vec3(0));
+        SceneDocument::component(named, "BoxCollider",
                                  {{"isTrigger", true}, {"center", SceneDocument::vec(Vec3(0, 2, 0))},
                                   {"size", SceneDocument::vec(Vec3(3, 4, 16))}});
-        level.doc.add(Layer::Train, std::move(train));
-        level.doc.add(Layer::Train, crashBody(level.doc.uniqueId(id + "Body"), "Engin 2", id));
+        SceneDocument::component(named, "Rigidbody", {{"isKinematic", true}});
+        level.doc.add(Layer::Train, std::move(named));
+        level.doc.add(Layer::Train, crashBody(level.doc.uniqueId(id + "Body"), "Engin 2", marker));
         level.prefab(Layer::Train, "OtherLocomotive", id + "Look", Vec3(0), 0, id);
         level.otherTrains.push_back(id);
 

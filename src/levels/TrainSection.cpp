@@ -78,7 +78,6 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
     json fields = follower(level, "loco", 0, startWaypoint);
     fields["trainSound"] = level.doc.uniqueId("engineSound");
     SceneDocument::component(root, "TrainScript", std::move(fields));
-    SceneDocument::component(root, "Rigidbody", {{"isKinematic", true}});
     level.doc.add(Layer::Train, std::move(root));
 
     auto child = [&](const std::string& id, const std::string& name, const Vec3& at, const std::string& parent = {}) {
@@ -91,14 +90,20 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
     SceneDocument::component(sound, "AudioSource", {{"clip", "engine_loop"}, {"loop", true}, {"volume", 0.6}});
     level.doc.add(Layer::Train, std::move(sound));
 
+    // The moving body: only the two colliders, so that a physics step has little to walk.
+    const std::string bodyId = level.doc.uniqueId("trainBody");
+    json movingBody = child(bodyId, "TrainBody", Vec3(0));
+    SceneDocument::component(movingBody, "Rigidbody", {{"isKinematic", true}});
+    level.doc.add(Layer::Train, std::move(movingBody));
+
     // The trigger collider the track's triggers know the train by, at the locomotive's middle.
-    json train = child(level.doc.uniqueId("trainCollider"), "Train", Vec3(0));
+    json train = child(level.doc.uniqueId("trainCollider"), "Train", Vec3(0), bodyId);
     SceneDocument::component(train, "BoxCollider",
                              {{"isTrigger", false}, {"center", SceneDocument::vec(Vec3(0, 1.5f, 0))},
                               {"size", SceneDocument::vec(Vec3(2.4f, 3, 4))}});
     level.doc.add(Layer::Train, std::move(train));
 
-    json body = child(level.doc.uniqueId("engineBody"), "Engine_New", Vec3(0));
+    json body = child(level.doc.uniqueId("engineBody"), "Engine_New", Vec3(0), bodyId);
     SceneDocument::component(body, "BoxCollider",
                              {{"isTrigger", false}, {"center", SceneDocument::vec(Vec3(0, 2, 0))},
                               {"size", SceneDocument::vec(Vec3(3, 4, 16))}});
@@ -173,7 +178,6 @@ void buildCoaches(LevelContext& level, int startWaypoint) {
         // Only the first coach class lets the scene set its waypoint index.
         if (std::string(type) != "TrainCoach1") fields.erase("currentPoint");
         SceneDocument::component(coach, type, std::move(fields));
-        SceneDocument::component(coach, "Rigidbody", {{"isKinematic", true}});
         level.doc.add(Layer::Train, std::move(coach));
         level.prefab(Layer::Train, "Coach", who + "Body", Vec3(0), 0, id);
         level.coaches.push_back(id);

@@ -1,7 +1,9 @@
 // The autopilot drives the real levels, headless, through the player's controls only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
 
 #include "autopilot/DriveRunner.h"
 #include "levels/LevelScenes.h"
@@ -51,9 +53,7 @@ TEST_P(EveryLevel, IsDrivenToTheEndWithEveryStopTurnAndBonus) {
     EXPECT_EQ(r.errors, 0) << r.firstError;
     EXPECT_GE(r.accuracy, 90);
     EXPECT_EQ(r.stationsReached, static_cast<int>(route.stations.size()));
-    const int automatic = static_cast<int>(std::count_if(route.junctions.begin(), route.junctions.end(),
-                                                         [](const RouteJunction& j) { return j.automatic; }));
-    EXPECT_EQ(r.turns + automatic, static_cast<int>(route.junctions.size()));
+    EXPECT_EQ(r.turns, static_cast<int>(route.junctions.size()));
     EXPECT_EQ(r.hornEarned, 200 * static_cast<int>(route.horn.size()));
     EXPECT_EQ(r.wiperEarned, 200 * static_cast<int>(route.wiper.size()));
     // A completed drive pays the fuel back with its accuracy bonus and the bonuses on top.
@@ -77,6 +77,8 @@ const Mistake kMistakes[] = {
     {AutopilotMode::MissTurn, "", [](const Route& r) { return !r.junctions.empty() && !r.junctions.front().automatic; }},
 };
 
+void PrintTo(const Mistake& m, std::ostream* os) { *os << autopilotModeName(m.mode); }
+
 class EveryMistake : public ::testing::TestWithParam<Mistake> {};
 
 TEST_P(EveryMistake, FailsTheDriveWithItsReason) {
@@ -93,10 +95,11 @@ TEST_P(EveryMistake, FailsTheDriveWithItsReason) {
     EXPECT_GT(tried, 0) << "no level offers " << autopilotModeName(m.mode);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, EveryMistake, ::testing::ValuesIn(kMistakes),
-                         [](const auto& info) { return std::string(autopilotModeName(info.param.mode)) == "pass-station" ? "PassStation"
-                                                       : std::string(autopilotModeName(info.param.mode)) == "run-red"    ? "RunRed"
-                                                                                                                        : "MissTurn"; });
+INSTANTIATE_TEST_SUITE_P(Modes, EveryMistake, ::testing::ValuesIn(kMistakes), [](const auto& info) {
+    std::string name = autopilotModeName(info.param.mode);
+    name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+    return name;
+});
 
 TEST(FirstDrive, TheHintsAndTheWelcomeAreShownOnceAndContinued) {
     const DriveResult r = drive(0, AutopilotMode::Drive, /*freshPlayer=*/true);
