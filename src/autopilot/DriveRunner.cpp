@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/DriveStatics.h"
+#include "driving/GamePlayManager.h"
+#include "driving/Station_Distance_Count.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelScenes.h"
 #include "levels/RouteReader.h"
@@ -113,8 +116,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
         Engine engine;
         PrefStore::useMemory();
         PrefStore::attach(engine);
-        GameManager::resetToInitialValues();
-        TrainScript::SavePoint = 0;
+        DriveStatics::resetToProcessStart();
         const int train = options.train > 0 ? std::min(options.train, 4) : ThrottleModel::trainOfLevel(options.level);
         seedStore(options.level, train, options.freshPlayer);
         const int walletAfterFuel = PrefStore::GetInt(keys::TOTAL_XP);
@@ -148,7 +150,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.simSeconds = static_cast<double>(frame + 1) * kStep;
             result.failReason = GameManager::failReason;
             result.clock = labelText("TimerLbl");
-            result.km = labelText("DistanceLbl");
+            result.km = Station_Distance_Count::Current_Dist_KM;
+            result.clockSeconds = GamePlayManager::Total_Time;
             result.accuracy = GameManager::accuracy;
             result.coinsEarned = PrefStore::GetInt(keys::TOTAL_XP) - walletAfterFuel;
             result.hornEarned = GameManager::Lvl_Horn_Earn;
@@ -160,6 +163,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.mistakeMade = pilot.mistakeMade();
         }
     }
+    DriveStatics::resetToProcessStart();
     log::setSink(nullptr);
     result.errors = errors;
     result.firstError = firstError;
@@ -185,7 +189,8 @@ std::string DriveResult::toJson(const DriveOptions& options) const {
     j["clock"] = clock;
     j["accuracy"] = accuracy;
     j["stationsReached"] = stationsReached;
-    j["km"] = std::atoi(km.c_str());
+    j["clockSeconds"] = clockSeconds;
+    j["km"] = std::round(static_cast<double>(km) * 10) / 10;
     j["coinsEarned"] = coinsEarned;
     j["hornEarned"] = hornEarned;
     j["wiperEarned"] = wiperEarned;

@@ -25,9 +25,10 @@ struct DriveResult {
     std::string outcome = "unfinished";  // "completed", "failed", "unfinished", "error"
     std::string failReason;
     std::string clock;       // the HUD's drive clock, "mm:ss"
+    int clockSeconds = 0;
     int accuracy = 0;
     int stationsReached = 0;
-    std::string km;          // the HUD's km label
+    float km = 0;            // km driven, as the counter has them
     int coinsEarned = 0;     // the wallet after the drive minus the wallet once the fuel was paid
     int hornEarned = 0, wiperEarned = 0;
     int horns = 0;   // horn presses
