@@ -120,6 +120,20 @@ void vehicles(LevelContext& level) {
         level.doc.add(Layer::Train, std::move(o));
         level.prefab(Layer::Train, boat ? "Boat" : "Plane", who + "Look", Vec3(0), 0, id);
         level.hubTrigger(boat ? "BoatStart" : "PlaneStart", v.trigger);
+        if (boat && !points.empty()) {
+            // The water it sails on.
+            Vec3 lo = points.front(), hi = points.front();
+            for (const Vec3& p : points) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            json lake = SceneDocument::object(level.doc.uniqueId("lake" + k), "Lake");
+            SceneDocument::place(lake, Vec3((lo.x + hi.x) / 2, 0.03f, (lo.z + hi.z) / 2));
+            SceneDocument::component(lake, "MeshRenderer", {{"mesh", "plane"},
+                                                             {"size", SceneDocument::vec(Vec3(hi.x - lo.x + 70, 1, hi.z - lo.z + 70))},
+                                                             {"materials", json::array({"level_water"})}});
+            level.doc.add(Layer::Scenery, std::move(lake));
+        }
         (boat ? level.boat : level.plane) = id;
     }
 }

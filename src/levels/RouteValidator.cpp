@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "frontend/GeneralFunctions.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelScenes.h"
 #include "levels/RouteReader.h"
@@ -100,6 +101,24 @@ void checkBuilt(const std::vector<std::unique_ptr<SceneObject>>& objects, const 
         }
 }
 
+// The level matches what the menus announce for it (the route table of the level outcome).
+void checkRouteTable(const Route& route, const std::string& file, ContentReport& report) {
+    const RouteDetails* row = GeneralFunctions::routeDetails(route.level);
+    if (!row) return;
+    auto expect = [&](const char* field, int has, int announced, const char* what) {
+        if (has != announced)
+            fail(report, file, field, "the menus announce " + std::to_string(announced) + " " + what + " for level " +
+                                          std::to_string(route.level) + "; the route has " + std::to_string(has));
+    };
+    expect("stations", static_cast<int>(route.stations.size()), row->stops, "stops");
+    expect("signals", static_cast<int>(route.signals.size()), row->signals, "signals");
+    expect("horn", static_cast<int>(route.horn.size() + route.wiper.size()), row->hornWiper, "horn and wiper points");
+    if (route.startStation != row->from)
+        fail(report, file, "start.station", "the menus announce a drive from \"" + std::string(row->from) + "\"");
+    if (!route.stations.empty() && route.stations.back().name != row->to)
+        fail(report, file, "stations", "the menus announce a drive to \"" + std::string(row->to) + "\", the last station");
+}
+
 }  // namespace
 
 int RouteValidator::run(std::ostream& out, std::ostream& err) {
@@ -119,6 +138,7 @@ int RouteValidator::run(std::ostream& out, std::ostream& err) {
         auto route = RouteReader::readFile(path, report_);
         if (!route) continue;
         if (route->level != level) fail(report_, path, "level", "the file of level " + std::to_string(level) + " says level " + std::to_string(route->level));
+        checkRouteTable(*route, path, report_);
         const JsonDocument scene(path + " (built)", LevelBuilder::build(*route, report_, path), "");
         auto built = engine.buildDetached([&] {
             ContentLoader loader(engine, prefabs, report_);

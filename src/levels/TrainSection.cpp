@@ -147,7 +147,7 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
         Vec3 euler;
         float fov;
     };
-    const View views[] = {{"cabCamera", "CabCamera", {0, 3.6f, 7.6f}, {4, 0, 0}, 62},
+    const View views[] = {{"cabCamera", "CabCamera", {0.5f, 4.4f, 9.3f}, {5, 0, 0}, 62},
                           {"chaseCamera", "ChaseCamera", {0, 9, -26}, {12, 0, 0}, 55},
                           {"tunnelCamera", "TunnelCamera", {0, 3.2f, 9.5f}, {2, 0, 0}, 70},
                           {"sideCamera", "SideCamera", {-16, 5, 8}, {8, 120, 0}, 55}};
