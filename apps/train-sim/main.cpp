@@ -5,6 +5,8 @@
 
 #include "app/GameStartup.h"
 #include "app/PrefsTool.h"
+#include "autopilot/DriveRunner.h"
+#include "levels/RouteValidator.h"
 #include "platform/content/ContentValidator.h"
 
 using namespace tsim;
@@ -26,10 +28,38 @@ int main(int argc, char** argv) {
     prefs->add_option("type", prefsType);
     prefs->add_option("value", prefsValue);
 
+    DriveOptions drive;
+    std::string pilot;
+    auto* driveCommand = app.add_subcommand("drive", "drive one level headless and print its outcome as one JSON line");
+    driveCommand->add_option("--level", drive.level, "the level, 0 to 11")->required()->check(CLI::Range(0, 11));
+    driveCommand->add_option("--autopilot", pilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn")
+        ->expected(0, 1)->default_str("drive");
+    driveCommand->add_option("--expect", drive.expect, "the outcome that counts as success")->check(CLI::IsMember({"completed", "failed"}));
+    driveCommand->add_option("--seconds", drive.maxSeconds, "simulated seconds before giving up")->capture_default_str();
+    driveCommand->add_option("--train", drive.train, "drive with train 1 to 4 instead of the level's")->check(CLI::Range(1, 4));
+    driveCommand->add_flag("--fresh-player", drive.freshPlayer, "a first drive: the hints and the welcome panel show");
+
     CLI11_PARSE(app, argc, argv);
 
     // Checking content needs no saved data and runs no behaviour.
-    if (*validate) return ContentValidator(options.contentDir).run(std::cout, std::cerr);
+    if (*validate) {
+        const int content = ContentValidator(options.contentDir).run(std::cout, std::cerr);
+        const int routes = RouteValidator(options.contentDir).run(std::cout, std::cerr);
+        return content != 0 || routes != 0 ? 1 : 0;
+    }
+    if (*driveCommand) {
+        drive.contentDir = options.contentDir;
+        drive.autopilot = driveCommand->count("--autopilot") > 0;
+        if (drive.autopilot) {
+            const auto mode = parseAutopilotMode(pilot);
+            if (!mode) return std::fprintf(stderr, "unknown autopilot mode \"%s\"\n", pilot.c_str()), 2;
+            drive.mode = *mode;
+        }
+        const DriveResult result = DriveRunner::run(drive);
+        std::puts(result.toJson(drive).c_str());
+        if (result.errors) std::fprintf(stderr, "%d errors during the drive; the first: %s\n", result.errors, result.firstError.c_str());
+        return DriveRunner::exitCode(drive, result);
+    }
 
     Engine engine;
     GameStartup startup(engine, options);

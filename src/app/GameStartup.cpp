@@ -1,5 +1,7 @@
 #include "app/GameStartup.h"
 
+#include "levels/LevelScenes.h"
+#include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
@@ -23,6 +25,10 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     PrefStore::attach(engine);
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
+
+    // The level scenes "level0" ... "level11", built from their route files when they load.
+    setContentDirectory(options.contentDir);
+    LevelScenes::registerAll(engine.scenes());
 }
 
 }  // namespace tsim

@@ -1,0 +1,69 @@
+#pragma once
+// The driver bot. It drives only with what a player has: the throttle slider (ui::setSlider) and
+// buttons by name (ui::press: "LBtn", "RBtn", "HornBtn", "WiperBtn", the hints' "ContinueBtn"),
+// and it plans from what it can read in the scene: the line ahead (stop zones, signals and their
+// lamps, speed boards, minimum-speed triggers), the speed band and the next band the HUD shows,
+// the open turn windows and bonus windows, the rain, the boarding panel.
+//
+// It keeps inside the band (and inside the next one before it begins), brakes to rest in the
+// middle of each stop zone, waits before a red signal until it shows green, takes every turn
+// of the plan, sounds the horn in horn windows and runs the wipers in rain and wiper windows.
+// Its failure modes do one thing wrong on purpose (AutopilotMode.h).
+#include <optional>
+#include <set>
+
+#include "autopilot/AutopilotMode.h"
+#include "autopilot/TrackView.h"
+
+namespace tsim {
+
+class Engine;
+
+class Autopilot {
+public:
+    explicit Autopilot(Engine& engine, AutopilotMode mode = AutopilotMode::Drive) : engine_(engine), mode_(mode) {}
+
+    // Looks and acts once; call before every frame.
+    void beforeFrame();
+
+    // What it has done so far.
+    int stopsMade() const { return stops_; }
+    int turnsTaken() const { return turns_; }
+    int hornPresses() const { return horns_; }
+    int wiperSwitches() const { return wipers_; }
+    // The failure it was asked for has been set up (the zone passed, the red signal run, the
+    // junction left behind untaken).
+    bool mistakeMade() const { return mistakeMade_; }
+
+private:
+    void pressContinue();
+    void bonuses();
+    void turns();
+    void drive();
+    int cruiseSpeed(float at, int speed);
+    void throttle(int target, bool now);
+    // The selected train's figures, read once: how fast it can go and how quickly it steps.
+    void readTrain();
+    float brakingDistance(int speed) const;
+    // The highest speed from which the train still stops within `metres`.
+    int speedForStopWithin(float metres) const;
+
+    Engine& engine_;
+    AutopilotMode mode_;
+    std::optional<TrackView> view_;
+
+    int topSpeed_ = 100;
+    float step_ = 1.0f / 6, settle_ = 0.15f;
+    int lastCommand_ = -1;
+    double lastCommandTime_ = -1e9;
+    double lastWiperTime_ = -1e9;
+    bool wipersOn_ = false;
+    std::set<const SceneObject*> doneZones_;
+    const SceneObject* restingIn_ = nullptr;  // the zone whose stop is under way
+    bool stopSeen_ = false;                   // its boarding panel has shown
+    const SceneObject* skipped_ = nullptr;    // the zone or signal passed on purpose
+    bool mistakeMade_ = false;
+    int stops_ = 0, turns_ = 0, horns_ = 0, wipers_ = 0;
+};
+
+}  // namespace tsim

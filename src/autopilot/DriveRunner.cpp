@@ -1,0 +1,206 @@
+#include "autopilot/DriveRunner.h"
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "autopilot/Autopilot.h"
+#include "autopilot/DriveStatics.h"
+#include "driving/GamePlayManager.h"
+#include "driving/Station_Distance_Count.h"
+#include "levels/LevelBuilder.h"
+#include "levels/LevelScenes.h"
+#include "levels/RouteReader.h"
+#include "levels/ThrottleModel.h"
+#include "movement/TrainScript.h"
+#include "movement/TurnRules.h"
+#include "platform/content/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/store/PrefStore.h"
+#include "platform/ui/Text.h"
+#include "state/GameManager.h"
+#include "state/PrefKeys.h"
+
+namespace tsim {
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+
+// The trains' first-run figures (speed, brake, control, coaches), as the inventory seeds them.
+struct TrainFigures {
+    int speed, brake, control, coaches;
+};
+constexpr TrainFigures kTrains[] = {{100, 5, 6, 2}, {140, 8, 8, 4}, {180, 10, 10, 5}, {220, 15, 12, 6}};
+
+const char* kTutorialKeys[] = {keys::First_Tutorial,          keys::First_Tutorial_START_TIME, keys::First_Tutorial_TOUCH_SC,
+                               keys::First_Tutorial_TURN_NOTIFY, keys::First_Tutorial_Signal_Notify, keys::First_Tutorial_BREAK,
+                               keys::First_Tutorial_TURN,     keys::First_Tutorial_Signal,      keys::First_Tutorial_ACCU_BONUS,
+                               keys::First_Tutorial_Rain_BONUS};
+
+std::string labelText(const char* name) {
+    SceneObject* o = SceneObject::Find(name);
+    Text* t = o ? o->GetComponent<Text>() : nullptr;
+    return t ? t->text : "";
+}
+
+// The route's total km and bonus points, for the fuel price and the announced profit.
+struct RouteFigures {
+    float km = 0;
+    int bonusPoints = 0;
+};
+RouteFigures routeFigures(int level) {
+    ContentReport ignored;
+    RouteFigures f;
+    if (auto route = RouteReader::readFile(LevelScenes::routeFile(level), ignored)) {
+        for (const RouteStation& st : route->stations) f.km += st.km;
+        f.bonusPoints = static_cast<int>(route->horn.size() + route->wiper.size());
+    }
+    return f;
+}
+
+}  // namespace
+
+void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
+    PrefStore::SetInt(keys::FIRST_TIME_INVENTORY, 100);
+    for (int n = 1; n <= 4; ++n) {
+        const TrainFigures& t = kTrains[n - 1];
+        PrefStore::SetInt(keys::trainBuy(n), n == 1 || n == train ? 1 : 0);
+        PrefStore::SetInt(keys::trainSpeed(n), t.speed);
+        PrefStore::SetInt(keys::trainBrake(n), t.brake);
+        PrefStore::SetInt(keys::trainControl(n), t.control);
+        PrefStore::SetInt(keys::trainCoach(n), t.coaches);
+        PrefStore::SetInt(keys::trainCoachMax(n), 8);
+    }
+    PrefStore::SetInt(keys::TOTAL_SPIN, 3);
+    PrefStore::SetInt(keys::UnlockedLevel, level);
+    PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, level);
+    PrefStore::SetInt(keys::TRAIN_REPAIR, 1);
+    for (const char* key : kTutorialKeys) PrefStore::SetInt(key, freshPlayer ? 0 : 100);
+
+    // The play button: fuel priced per coach and km, paid from the wallet; the drive's figures.
+    const RouteFigures route = routeFigures(level);
+    const int coaches = kTrains[train - 1].coaches;
+    const float fuel = static_cast<float>(coaches) * 15.0f * route.km;
+    const int price = static_cast<int>(fuel);
+    const int revenue = static_cast<int>(fuel + fuel * 0.5f);
+    const int passengers = coaches * 60;
+    PrefStore::SetInt(keys::TOTAL_XP, 25000 - price);
+    PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
+    PrefStore::SetInt(keys::TRAIN_WASH, 0);
+    PrefStore::SetInt(keys::LAST_FUEL_VALUE, price);
+    PrefStore::SetInt(keys::SELECTED_TRAIN, train);
+    PrefStore::SetInt(keys::M_Coachs, coaches);
+    PrefStore::SetInt(keys::M_Pasengers, passengers);
+    PrefStore::SetInt(keys::M_TicketRate, passengers ? revenue / passengers : 0);
+    PrefStore::SetInt(keys::M_EarnProfit, revenue + route.bonusPoints * 200);
+}
+
+DriveResult DriveRunner::run(const DriveOptions& options) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    DriveResult result;
+    setContentDirectory(options.contentDir);
+
+    int errors = 0;
+    std::string firstError;
+    log::setSink([&](log::Level level, const std::string& message) {
+        if (level != log::Level::Error) return;
+        if (errors++ == 0) firstError = message;
+    });
+
+    {
+        Engine engine;
+        PrefStore::useMemory();
+        PrefStore::attach(engine);
+        DriveStatics::resetToProcessStart();
+        const int train = options.train > 0 ? std::min(options.train, 4) : ThrottleModel::trainOfLevel(options.level);
+        seedStore(options.level, train, options.freshPlayer);
+        const int walletAfterFuel = PrefStore::GetInt(keys::TOTAL_XP);
+        // What the loading screen does before every level.
+        GameManager::levelNo = options.level;
+        GameManager::speed = 0;
+        GameManager::isGameOver = false;
+        GameManager::isTrainStop = false;
+
+        LevelScenes::registerAll(engine.scenes());
+        const std::string scene = LevelBuilder::sceneName(options.level);
+        if (!engine.scenes().loadNow(scene)) {
+            result.outcome = "error";
+            if (firstError.empty()) firstError = "there is no route file for level " + std::to_string(options.level);
+        } else {
+            Autopilot pilot(engine, options.mode);
+            const long frames = static_cast<long>(options.maxSeconds / kStep);
+            long frame = 0;
+            for (; frame < frames; ++frame) {
+                if (options.autopilot) pilot.beforeFrame();
+                engine.frame(kStep);
+                if (SceneObject::Find("CompletionPopup")) {
+                    result.outcome = "completed";
+                    break;
+                }
+                if (SceneObject::Find("FailurePopup")) {
+                    result.outcome = "failed";
+                    break;
+                }
+            }
+            result.simSeconds = static_cast<double>(frame + 1) * kStep;
+            result.failReason = GameManager::failReason;
+            result.clock = labelText("TimerLbl");
+            result.km = Station_Distance_Count::Current_Dist_KM;
+            result.clockSeconds = GamePlayManager::Total_Time;
+            result.accuracy = GameManager::accuracy;
+            result.coinsEarned = PrefStore::GetInt(keys::TOTAL_XP) - walletAfterFuel;
+            result.hornEarned = GameManager::Lvl_Horn_Earn;
+            result.wiperEarned = GameManager::Lvl_Wiper_Earn;
+            result.stationsReached = pilot.stopsMade() + (result.outcome == "completed" ? 1 : 0);
+            result.horns = pilot.hornPresses();
+            // Turns taken by any means (the buttons or an automatic trigger), as the flags hold them.
+            result.turns = std::popcount(static_cast<unsigned>(TurnRules::currentFlags()));
+            result.mistakeMade = pilot.mistakeMade();
+        }
+    }
+    DriveStatics::resetToProcessStart();
+    log::setSink(nullptr);
+    result.errors = errors;
+    result.firstError = firstError;
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return result;
+}
+
+int DriveRunner::exitCode(const DriveOptions& options, const DriveResult& result) {
+    if (result.outcome == "error") return 1;
+    if (!options.autopilot && options.expect.empty()) return 0;  // just run it
+    const std::string expected = options.expect.empty() ? expectedOutcome(options.mode) : options.expect;
+    if (result.outcome != expected) return 1;
+    if (options.autopilot && options.mode != AutopilotMode::Drive && !result.mistakeMade) return 1;
+    return 0;
+}
+
+std::string DriveResult::toJson(const DriveOptions& options) const {
+    nlohmann::json j;
+    j["level"] = options.level;
+    j["autopilot"] = options.autopilot ? autopilotModeName(options.mode) : "off";
+    j["outcome"] = outcome;
+    j["failReason"] = failReason;
+    j["clock"] = clock;
+    j["accuracy"] = accuracy;
+    j["stationsReached"] = stationsReached;
+    j["clockSeconds"] = clockSeconds;
+    j["km"] = std::round(static_cast<double>(km) * 10) / 10;
+    j["coinsEarned"] = coinsEarned;
+    j["hornEarned"] = hornEarned;
+    j["wiperEarned"] = wiperEarned;
+    j["horns"] = horns;
+    j["turns"] = turns;
+    j["simSeconds"] = std::round(simSeconds * 100) / 100;
+    j["wallSeconds"] = std::round(wallSeconds * 1000) / 1000;
+    j["errors"] = errors;
+    if (!firstError.empty()) j["firstError"] = firstError;
+    return j.dump();
+}
+
+}  // namespace tsim

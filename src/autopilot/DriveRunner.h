@@ -1,0 +1,55 @@
+#pragma once
+// `train-sim drive`: one level, headless, at a fixed step of 1/60 s as fast as the CPU allows.
+// The saved data is a fresh memory store seeded as the inventory screen leaves it before a
+// drive (the level's train bought, repaired and washed, the fuel paid), the loading screen's
+// resets are applied, and the level scene loads. The autopilot (if asked) drives; the run ends
+// when a result popup opens or the time is up.
+#include <string>
+
+#include "autopilot/AutopilotMode.h"
+
+namespace tsim {
+
+struct DriveOptions {
+    int level = 0;
+    bool autopilot = false;
+    AutopilotMode mode = AutopilotMode::Drive;
+    std::string expect;         // "completed", "failed" or empty
+    double maxSeconds = 1800;   // simulated seconds before the run gives up
+    int train = 0;              // 0: the train the level's group is driven with
+    bool freshPlayer = false;   // first drive ever: the first-drive hints and welcome show
+    std::string contentDir = "content";
+};
+
+struct DriveResult {
+    std::string outcome = "unfinished";  // "completed", "failed", "unfinished", "error"
+    std::string failReason;
+    std::string clock;       // the HUD's drive clock, "mm:ss"
+    int clockSeconds = 0;
+    int accuracy = 0;
+    int stationsReached = 0;
+    float km = 0;            // km driven, as the counter has them
+    int coinsEarned = 0;     // the wallet after the drive minus the wallet once the fuel was paid
+    int hornEarned = 0, wiperEarned = 0;
+    int horns = 0;   // horn presses
+    int turns = 0;   // turn flags set when the drive ended
+    bool mistakeMade = false;  // a failure mode did what it was asked
+    double simSeconds = 0;
+    double wallSeconds = 0;
+    int errors = 0;          // errors logged during the run
+    std::string firstError;
+
+    std::string toJson(const DriveOptions& options) const;
+};
+
+class DriveRunner {
+public:
+    static DriveResult run(const DriveOptions& options);
+    // 0 when the run did what was asked: the expected outcome (by default the mode's), and for
+    // a failure mode also the mistake it was to make; 1 otherwise.
+    static int exitCode(const DriveOptions& options, const DriveResult& result);
+    // The store as the inventory screen leaves it just before it loads a level.
+    static void seedStore(int level, int train, bool freshPlayer);
+};
+
+}  // namespace tsim

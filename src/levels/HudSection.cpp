@@ -1,0 +1,57 @@
+#include "levels/HudSection.h"
+
+#include "levels/LevelContext.h"
+
+namespace tsim {
+
+using nlohmann::json;
+using Layer = SceneDocument::Layer;
+
+const std::vector<std::string>& HudSection::hintNames() {
+    static const std::vector<std::string> names = {"Break_Tutorial",      "DragScreen_Tutorial", "FirstRight",
+                                                   "LeftTurnAhead",       "AITrainStart",        "Horn_Bonus_Tutorial",
+                                                   "Rain_Bonus_Tutorial", "Signal_Notify"};
+    return names;
+}
+
+void HudSection::build(LevelContext& level) {
+    const std::string& all = level.allScripts;
+    auto menu = [&](const std::string& name) { return SceneDocument::call(all, "GeneralFunctions", "buttonClicked", name); };
+    auto close = [&](const std::string& panel) { return SceneDocument::call(level.hudPath(panel), "HudPanel", "Close"); };
+
+    json o = json::object();
+    o["SpeedSlider/Slider.onValueChanged"] = json::array({SceneDocument::call(all, "GamePlayManager", "trainSpeedslider")});
+    const std::pair<const char*, const char*> menuButtons[] = {
+        {"LBtn", "LBtn"},
+        {"RBtn", "RBtn"},
+        {"CameraBtn", "cameraBtn"},
+        {"PauseBtn", "pauseBtn"},
+        {"BrakeBtn", "BreakClicked"},
+        {"LightBtn", "lightBtn"},
+        {"PausePopup/ResumeBtn", "resumeBtn"},
+        {"PausePopup/HomeBtn", "homeBtn"},
+        {"PausePopup/ExitBtn", "exitBtn"},
+        {"FailurePopup/RetryBtn", "retryBtn"},
+        {"FailurePopup/HomeBtn", "homeBtn"},
+        {"CompletionPopup/NextBtn", "nextBtn"},
+        {"CompletionPopup/HomeBtn", "homeBtn"},
+        {"CompletionPopup/UpgradeBtn", "upgradeBtn"},
+    };
+    for (const auto& [path, name] : menuButtons) o[std::string(path) + "/Button.onClick"] = json::array({menu(name)});
+    // The horn sounds through the menu and pays its bonus through its own handler.
+    o["HornBtn/Button.onClick"] = json::array(
+        {menu("hornBtn"), SceneDocument::call(level.hudPath("HornBtn"), "AccuracyPlus_HornBT", "HornPress_Acuuracy")});
+    o["ExitPopup/YesBtn/Button.onClick"] = json::array({SceneDocument::call(all, "GeneralFunctions", "gameExit", true)});
+    o["ExitPopup/NoBtn/Button.onClick"] = json::array({SceneDocument::call(all, "GeneralFunctions", "gameExit", false)});
+    o["StartTutorialPanel/ContinueBtn/Button.onClick"] = json::array(
+        {SceneDocument::call(all, "GamePlayManager", "TutorialEnd_To_Start_LEVEL"), close("StartTutorialPanel")});
+    for (const auto& [name, trigger] : level.hintTriggers)
+        o["Hint_" + name + "/ContinueBtn/Button.onClick"] =
+            json::array({SceneDocument::call(trigger, "FirstTime_Tutorial", "Game_Start_Continue"), close("Hint_" + name)});
+
+    level.doc.uniqueId(level.hud);
+    json hud = {{"prefab", "Hud"}, {"id", level.hud}, {"overrides", std::move(o)}};
+    level.doc.add(Layer::Hud, std::move(hud));
+}
+
+}  // namespace tsim

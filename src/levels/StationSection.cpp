@@ -1,0 +1,85 @@
+#include "levels/StationSection.h"
+
+#include "levels/LevelContext.h"
+
+namespace tsim {
+
+using nlohmann::json;
+using Layer = SceneDocument::Layer;
+
+namespace {
+
+constexpr float kPlatformAcross = 5.2f;   // platform centre from the track centre
+constexpr float kSoundBefore = 120;       // station sound starts this far before the zone
+constexpr float kSoundAfter = 60;         // and stops this far past it
+constexpr float kCompleteBefore = 30;     // "Complet" this far before the last zone
+
+std::string restPoint(LevelContext& level, const std::string& name, float s) {
+    const TrackLine& line = level.geometry.main();
+    json o = SceneDocument::object(level.doc.uniqueId(name), name);
+    SceneDocument::place(o, line.pointAt(s), line.headingAt(s));
+    std::string id = o["id"];
+    level.doc.add(Layer::Track, std::move(o));
+    return id;
+}
+
+// A camera on the platform looking back along the train as it stands.
+std::string stationCamera(LevelContext& level, const std::string& name, float s, int side) {
+    const TrackLine& line = level.geometry.main();
+    const Vec3 eye = level.beside(s + 45, static_cast<float>(side) * 14, 7);
+    const Vec3 target = line.pointAt(s - 20) + Vec3(0, 2, 0);
+    json o = SceneDocument::object(level.doc.uniqueId(name), name);
+    const Quat look = math::lookRotation(target - eye);
+    SceneDocument::placeEuler(o, eye, math::toEuler(look));
+    SceneDocument::component(o, "Camera", {{"enabled", false}, {"fieldOfView", 55}, {"farClipPlane", 1500}});
+    std::string id = o["id"];
+    level.doc.add(Layer::Track, std::move(o));
+    return id;
+}
+
+void platform(LevelContext& level, const std::string& name, float s, int side) {
+    const TrackLine& line = level.geometry.main();
+    const float heading = line.headingAt(s) + (side < 0 ? 180.0f : 0.0f);
+    level.prefab(Layer::Scenery, "StationPlatform", "platform_" + name, level.beside(s, static_cast<float>(side) * kPlatformAcross),
+                 heading, {}, json{{"Sign/name", name}});
+}
+
+}  // namespace
+
+void StationSection::build(LevelContext& level) {
+    const Route& route = level.route;
+
+    level.restPoints.push_back(restPoint(level, "StartPoint", route.startAt));
+    level.restWaypoints.push_back(level.geometry.waypointAhead(route.startAt));
+    level.stationCameras.push_back(stationCamera(level, "BoardingCamera", route.startAt, -1));
+    platform(level, route.startStation, route.startAt, -1);
+    level.hubTrigger("STATION_SOUND_OFF", route.startAt + 60 + kSoundAfter);
+
+    for (size_t i = 0; i < route.stations.size(); ++i) {
+        const RouteStation& st = route.stations[i];
+        const bool last = i + 1 == route.stations.size();
+        const std::string n = std::to_string(i + 1);
+
+        // The marker the player stops at: a board at the far end of the zone.
+        const std::string marker =
+            level.prefab(Layer::Track, "StopBoard", "stopHere" + n, level.beside(st.at + st.zone / 2, static_cast<float>(st.side) * 2.6f),
+                         level.geometry.main().headingAt(st.at));
+
+        json zone = level.trigger("TrainEndPoint", st.at, TriggerSize{12, 8, st.zone});
+        SceneDocument::component(zone, "TrainDetectingScript");
+        SceneDocument::component(zone, "Train_NextStation", {{"StopHERE_OBJ", marker}});
+        level.addTrigger(std::move(zone));
+
+        level.stationPoints.push_back(restPoint(level, "Station" + n, st.at));
+        level.restPoints.push_back(restPoint(level, "RestPoint" + n, st.at));
+        level.restWaypoints.push_back(level.geometry.waypointAhead(st.at));
+        level.stationCameras.push_back(stationCamera(level, "StationCamera" + n, st.at, st.side));
+
+        level.hubTrigger("STATION_SOUND_ON", st.at - st.zone / 2 - kSoundBefore);
+        if (!last) level.hubTrigger("STATION_SOUND_OFF", st.at + st.zone / 2 + kSoundAfter);
+        if (last) level.hubTrigger("Complet", st.at - st.zone / 2 - kCompleteBefore);
+        platform(level, st.name, st.at, st.side);
+    }
+}
+
+}  // namespace tsim

@@ -1,0 +1,195 @@
+#include "levels/TrainSection.h"
+
+#include <map>
+#include <string>
+
+#include "levels/LevelContext.h"
+
+namespace tsim {
+
+using nlohmann::json;
+using Layer = SceneDocument::Layer;
+
+namespace {
+
+constexpr int kCoachCount = 8;
+constexpr const char* kCoachTypes[] = {"TrainCoach1", "TrainCoach2", "TrainCoach3"};
+
+// One follower's arrays: for each array of the plan, the waypoint ids, sharing the objects of
+// `path` up to the junction where the array leaves the main line.
+json waypointArrays(LevelContext& level, const std::string& who, float behind) {
+    const RouteGeometry& g = level.geometry;
+    json holder = SceneDocument::object(level.doc.uniqueId("waypoints_" + who), "Waypoints_" + who);
+    const std::string holderId = holder["id"];
+    level.doc.add(Layer::Waypoints, std::move(holder));
+
+    auto addPoint = [&](const std::string& base, const Vec3& p) {
+        json w = SceneDocument::object(level.doc.uniqueId(base), "WP", holderId);
+        SceneDocument::place(w, p);
+        std::string id = w["id"];
+        level.doc.add(Layer::Waypoints, std::move(w));
+        return id;
+    };
+
+    const int n = g.waypointCount();
+    std::vector<std::string> mainIds;
+    for (int i = 0; i < n; ++i) mainIds.push_back(addPoint("wp_" + who + "_" + std::to_string(i), g.main().pointAt(g.waypointAt(i) - behind)));
+
+    json fields = json::object();
+    for (const PlanArray& array : g.arrays()) {
+        json ids = json::array();
+        if (array.leavesAt < 0) {
+            for (const std::string& id : mainIds) ids.push_back(id);
+        } else {
+            const Siding& siding = g.sidings()[static_cast<size_t>(array.leavesAt)];
+            std::string last;
+            for (int i = 0; i < n; ++i) {
+                const float s = g.waypointAt(i) - behind;
+                if (s <= siding.junctionAt) {
+                    ids.push_back(mainIds[static_cast<size_t>(i)]);
+                    continue;
+                }
+                // Past the buffer stop every waypoint is the last one: the array stands there.
+                if (last.empty() || s - siding.junctionAt <= siding.line.length() + g.spacing())
+                    last = addPoint("wp_" + who + "_" + branchName(array.branch) + "_" + std::to_string(i), g.pointOn(array, s));
+                ids.push_back(last);
+            }
+        }
+        fields[branchName(array.branch)] = std::move(ids);
+    }
+    return fields;
+}
+
+json follower(LevelContext& level, const std::string& who, float behind, int currentPoint) {
+    json fields = waypointArrays(level, who, behind);
+    fields["totalTurns"] = level.route.turnPlan;
+    fields["currentPoint"] = currentPoint;
+    return fields;
+}
+
+void buildLocomotive(LevelContext& level, int startWaypoint) {
+    const TrackLine& line = level.geometry.main();
+    const float s = level.route.startAt;
+    const std::string loco = level.locomotive;
+    level.doc.uniqueId(loco);
+
+    json root = SceneDocument::object(loco, "PlayerTrain");
+    SceneDocument::place(root, line.pointAt(s), line.headingAt(s));
+    json fields = follower(level, "loco", 0, startWaypoint);
+    fields["trainSound"] = level.doc.uniqueId("engineSound");
+    SceneDocument::component(root, "TrainScript", std::move(fields));
+    level.doc.add(Layer::Train, std::move(root));
+
+    auto child = [&](const std::string& id, const std::string& name, const Vec3& at, const std::string& parent = {}) {
+        json o = SceneDocument::object(id, name, parent.empty() ? loco : parent);
+        SceneDocument::place(o, at);
+        return o;
+    };
+
+    json sound = child("engineSound", "EngineSound", Vec3(0, 3, 0));
+    SceneDocument::component(sound, "AudioSource", {{"clip", "engine_loop"}, {"loop", true}, {"volume", 0.6}});
+    level.doc.add(Layer::Train, std::move(sound));
+
+    // The moving body: only the two colliders, so that a physics step has little to walk.
+    const std::string bodyId = level.doc.uniqueId("trainBody");
+    json movingBody = child(bodyId, "TrainBody", Vec3(0));
+    SceneDocument::component(movingBody, "Rigidbody", {{"isKinematic", true}});
+    level.doc.add(Layer::Train, std::move(movingBody));
+
+    // The trigger collider the track's triggers know the train by, at the locomotive's middle.
+    json train = child(level.doc.uniqueId("trainCollider"), "Train", Vec3(0), bodyId);
+    SceneDocument::component(train, "BoxCollider",
+                             {{"isTrigger", false}, {"center", SceneDocument::vec(Vec3(0, 1.5f, 0))},
+                              {"size", SceneDocument::vec(Vec3(2.4f, 3, 4))}});
+    level.doc.add(Layer::Train, std::move(train));
+
+    json body = child(level.doc.uniqueId("engineBody"), "Engine_New", Vec3(0), bodyId);
+    SceneDocument::component(body, "BoxCollider",
+                             {{"isTrigger", false}, {"center", SceneDocument::vec(Vec3(0, 2, 0))},
+                              {"size", SceneDocument::vec(Vec3(3, 4, 16))}});
+    level.doc.add(Layer::Train, std::move(body));
+
+    level.prefab(Layer::Train, "Locomotive", "locoBody", Vec3(0), 0, loco);
+
+    level.doc.uniqueId(level.blastPoint);
+    level.doc.add(Layer::Train, child(level.blastPoint, "BlastPoint", Vec3(0, 2, 9)));
+
+    json fog = child(level.doc.uniqueId(level.fogLight), "FogLight", Vec3(0, 3, 8.5f));
+    SceneDocument::inactive(fog);
+    SceneDocument::component(fog, "Light", {{"type", "spot"}, {"intensity", 1.5}, {"range", 120}, {"spotAngle", 40}});
+    SceneDocument::component(fog, "Glow", {{"color", "#FFF2C8E6"}, {"size", 1.6}});
+    level.doc.add(Layer::Train, std::move(fog));
+
+    // Rain falls around the train wherever it is.
+    json rain = child(level.doc.uniqueId(level.rainEffect), "RainEffect", Vec3(0, 18, 20));
+    SceneDocument::inactive(rain);
+    SceneDocument::component(rain, "ParticleEffect",
+                             {{"playOnAwake", true}, {"looping", true}, {"emissionRate", 400}, {"maxParticles", 1200},
+                              {"lifetime", 1.2}, {"startSpeed", 2}, {"startSize", 0.08}, {"startColor", "#B8C8E0B0"},
+                              {"gravity", 20}, {"shapeSize", SceneDocument::vec(Vec3(60, 1, 80))}});
+    level.doc.add(Layer::Train, std::move(rain));
+
+    // The coaches' places, behind the locomotive and moving with it.
+    for (int k = 0; k < kCoachCount; ++k) {
+        const std::string id = level.doc.uniqueId("coachPlace" + std::to_string(k));
+        level.coachPlaces.push_back(id);
+        const float behind = level.route.firstCoach + static_cast<float>(k) * level.route.coachPitch;
+        level.doc.add(Layer::Train, child(id, "CoachPlace" + std::to_string(k), Vec3(0, 0, -behind)));
+    }
+
+    // Driving cameras: cab, chase, tunnel view, side view. The holder is switched as a whole.
+    level.doc.uniqueId(level.drivingCameras);
+    level.doc.add(Layer::Train, child(level.drivingCameras, "DrivingCameras", Vec3(0)));
+    struct View {
+        const char* id;
+        const char* name;
+        Vec3 at;
+        Vec3 euler;
+        float fov;
+    };
+    const View views[] = {{"cabCamera", "CabCamera", {0.5f, 4.4f, 9.3f}, {5, 0, 0}, 62},
+                          {"chaseCamera", "ChaseCamera", {0, 9, -26}, {12, 0, 0}, 55},
+                          {"tunnelCamera", "TunnelCamera", {0, 3.2f, 9.5f}, {2, 0, 0}, 70},
+                          {"sideCamera", "SideCamera", {-16, 5, 8}, {8, 120, 0}, 55}};
+    for (const View& v : views) {
+        const std::string id = level.doc.uniqueId(v.id);
+        json cam = SceneDocument::object(id, v.name, level.drivingCameras);
+        SceneDocument::placeEuler(cam, v.at, v.euler);
+        SceneDocument::component(cam, "Camera",
+                                 {{"enabled", false}, {"fieldOfView", v.fov}, {"nearClipPlane", 0.3}, {"farClipPlane", 1800}});
+        level.doc.add(Layer::Train, std::move(cam));
+        level.drivingCameraList.push_back(id);
+    }
+}
+
+void buildCoaches(LevelContext& level, int startWaypoint) {
+    const TrackLine& line = level.geometry.main();
+    for (int k = 0; k < kCoachCount; ++k) {
+        const float behind = level.route.firstCoach + static_cast<float>(k) * level.route.coachPitch;
+        const std::string who = "coach" + std::to_string(k + 1);
+        const std::string id = level.doc.uniqueId(who);
+        json coach = SceneDocument::object(id, "Coach_" + std::to_string(k + 1));
+        const float s = level.route.startAt - behind;
+        SceneDocument::place(coach, line.pointAt(s), line.headingAt(s));
+        // Hidden until the coach check shows as many as the train owns.
+        SceneDocument::inactive(coach);
+        json fields = follower(level, who, behind, startWaypoint);
+        const char* type = kCoachTypes[k % 3];
+        // Only the first coach class lets the scene set its waypoint index.
+        if (std::string(type) != "TrainCoach1") fields.erase("currentPoint");
+        SceneDocument::component(coach, type, std::move(fields));
+        level.doc.add(Layer::Train, std::move(coach));
+        level.prefab(Layer::Train, "Coach", who + "Body", Vec3(0), 0, id);
+        level.coaches.push_back(id);
+    }
+}
+
+}  // namespace
+
+void TrainSection::build(LevelContext& level) {
+    const int start = level.geometry.waypointAhead(level.route.startAt);
+    buildLocomotive(level, start);
+    buildCoaches(level, start);
+}
+
+}  // namespace tsim

@@ -1,0 +1,46 @@
+// `train-sim validate` for the levels: the game's own routes pass; a broken one is listed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "levels/RouteValidator.h"
+
+namespace tsim::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RouteValidator, TheGamesRoutesBuildLevelsThatCanBeDriven) {
+    std::ostringstream out, err;
+    RouteValidator validator(std::string(TSIM_SOURCE_DIR) + "/content");
+    EXPECT_EQ(validator.run(out, err), 0) << err.str();
+    EXPECT_NE(out.str().find("routes OK: 12 levels"), std::string::npos) << out.str();
+}
+
+TEST(RouteValidator, ListsTheProblemsOfABrokenRouteAndFails) {
+    const fs::path dir = fs::temp_directory_path() / ("tsim_routes_" + std::to_string(getpid()));
+    fs::create_directories(dir / "routes");
+    fs::copy(fs::path(TSIM_SOURCE_DIR) / "content/prefabs", dir / "prefabs", fs::copy_options::recursive);
+    fs::copy(fs::path(TSIM_SOURCE_DIR) / "content/routes/media.json", dir / "routes/media.json");
+    std::ifstream in(fs::path(TSIM_SOURCE_DIR) / "content/routes/level0.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string route = text.str();
+    // Level 0's file, saying it is level 5 and taking its junction with the wrong button.
+    route.replace(route.find("\"level\": 0"), 10, "\"level\": 5");
+    route.replace(route.find("\"side\": \"right\""), 15, "\"side\": \"left\"");
+    std::ofstream(dir / "routes/level0.json") << route;
+
+    std::ostringstream out, err;
+    EXPECT_EQ(RouteValidator(dir.string()).run(out, err), 1);
+    EXPECT_NE(err.str().find("level0.json: level: the file of level 0 says level 5"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("junctions[0].side"), std::string::npos) << err.str();
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tsim::test
