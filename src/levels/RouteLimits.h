@@ -16,6 +16,7 @@ struct RouteLimits {
     static constexpr float kMaxOtherLine = 5000;     // an other train's approach or run
     static constexpr int kMaxOtherCoaches = 8;
     static constexpr float kMaxSiding = 2000;
+    static constexpr float kMaxOffLine = 1000;       // metres a place may lie beyond the line's ends
 
     // The route as it will be built; what had to change is in the report.
     static Route apply(const Route& route, ContentReport& report, const std::string& routeFile);

@@ -2,6 +2,8 @@
 // crash or a hang: whatever is wrong becomes a reported problem.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "levels/LevelBuilder.h"
@@ -42,8 +44,9 @@ std::string mutate(std::string text, std::mt19937& rng) {
 TEST(RouteMutation, DamagedFilesAreReportedNeverFatal) {
     std::mt19937 rng(20240611);
     int built = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const std::string text = mutate(kRoute, rng);
+        if (getenv("TSIM_MUTATION_TRACE")) fprintf(stderr, "%d\n%s\n", i, text.c_str());
         ContentReport report;
         auto doc = JsonDocument::fromText("damaged.json", text, report);
         if (!doc) {
@@ -56,7 +59,7 @@ TEST(RouteMutation, DamagedFilesAreReportedNeverFatal) {
         EXPECT_TRUE(scene.contains("objects"));
         ++built;
     }
-    EXPECT_GT(built, 20) << "most damage should still parse as JSON";
+    EXPECT_GT(built, 30) << "most damage should still parse as JSON";
 }
 
 }  // namespace
