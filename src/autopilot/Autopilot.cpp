@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "driving/GamePlayManager.h"
 #include "frontend/GeneralFunctions.h"
 #include "levels/RouteGeometry.h"
 #include "levels/ThrottleModel.h"
@@ -141,14 +142,16 @@ void Autopilot::drive() {
     const int speed = GameManager::speed;
     const bool boarding = active("WaitingPanel");
 
-    // A station stop under way: wait for the departure, then the zone is done.
+    // A station stop under way (the hub has seen the train rest in the zone): wait until the
+    // passengers have boarded and the controller lets the train go, then the zone is done. A
+    // drive resumed at a station boards there while it starts, so both may end together.
     if (restingIn_) {
-        if (boarding) stopSeen_ = true;
-        if (stopSeen_ && !boarding) {
+        const GamePlayManager* controller = GamePlayManager::instance.get();
+        const bool departed = controller && controller->state() == DriveState::Driving;
+        if (GameManager::isTrainStop && !boarding && departed) {
             doneZones_.insert(restingIn_);
             ++stops_;
             restingIn_ = nullptr;
-            stopSeen_ = false;
         } else {
             throttle(0, true);
             return;

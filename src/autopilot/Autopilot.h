@@ -60,7 +60,6 @@ private:
     bool wipersOn_ = false;
     std::set<const SceneObject*> doneZones_;
     const SceneObject* restingIn_ = nullptr;  // the zone whose stop is under way
-    bool stopSeen_ = false;                   // its boarding panel has shown
     const SceneObject* skipped_ = nullptr;    // the zone or signal passed on purpose
     bool mistakeMade_ = false;
     int stops_ = 0, turns_ = 0, horns_ = 0, wipers_ = 0;

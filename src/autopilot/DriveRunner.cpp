@@ -114,11 +114,11 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
 
     {
         Engine engine;
-        PrefStore::useMemory();
+        if (!options.resume) PrefStore::useMemory();
         PrefStore::attach(engine);
         DriveStatics::resetToProcessStart();
         const int train = options.train > 0 ? std::min(options.train, 4) : ThrottleModel::trainOfLevel(options.level);
-        seedStore(options.level, train, options.freshPlayer);
+        if (!options.resume) seedStore(options.level, train, options.freshPlayer);
         const int walletAfterFuel = PrefStore::GetInt(keys::TOTAL_XP);
         // What the loading screen does before every level.
         GameManager::levelNo = options.level;
@@ -138,6 +138,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             for (; frame < frames; ++frame) {
                 if (options.autopilot) pilot.beforeFrame();
                 engine.frame(kStep);
+                if (options.afterEachFrame) options.afterEachFrame(engine);
                 if (SceneObject::Find("CompletionPopup")) {
                     result.outcome = "completed";
                     break;

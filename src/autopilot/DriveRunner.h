@@ -4,11 +4,14 @@
 // drive (the level's train bought, repaired and washed, the fuel paid), the loading screen's
 // resets are applied, and the level scene loads. The autopilot (if asked) drives; the run ends
 // when a result popup opens or the time is up.
+#include <functional>
 #include <string>
 
 #include "autopilot/AutopilotMode.h"
 
 namespace tsim {
+
+class Engine;
 
 struct DriveOptions {
     int level = 0;
@@ -19,6 +22,11 @@ struct DriveOptions {
     int train = 0;              // 0: the train the level's group is driven with
     bool freshPlayer = false;   // first drive ever: the first-drive hints and welcome show
     std::string contentDir = "content";
+    // Go on with the saved data as the last run left it (a drive left at a station resumes
+    // there) instead of a freshly seeded store.
+    bool resume = false;
+    // Called after every frame (tests watch the scene with it).
+    std::function<void(Engine&)> afterEachFrame;
 };
 
 struct DriveResult {

@@ -8,6 +8,7 @@
 #include "levels/LineEventsSection.h"
 #include "levels/RouteChecks.h"
 #include "levels/RouteGeometry.h"
+#include "levels/RouteLimits.h"
 #include "levels/ScenerySection.h"
 #include "levels/SignalSection.h"
 #include "levels/StationSection.h"
@@ -15,7 +16,8 @@
 
 namespace tsim {
 
-nlohmann::json LevelBuilder::build(const Route& route, ContentReport& report, const std::string& routeFile) {
+nlohmann::json LevelBuilder::build(const Route& authored, ContentReport& report, const std::string& routeFile) {
+    const Route route = RouteLimits::apply(authored, report, routeFile);
     const RouteGeometry geometry(route);
     const KmModel km(route, geometry);
     RouteChecks::run(route, geometry, km, report, routeFile);

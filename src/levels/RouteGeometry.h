@@ -60,9 +60,11 @@ public:
     // Turn-flag name pieces for a single flag; null names for anything else.
     static JunctionTurn turnFor(TurnFlagSet flag);
 
-private:
+    // The siding an array runs onto; null when it never leaves the main line (or the route
+    // has no junction for that turn).
     const Siding* sidingOf(const PlanArray& array) const;
 
+private:
     TrackLine main_;
     std::vector<Siding> sidings_;
     std::vector<PlanArray> arrays_;

@@ -48,8 +48,8 @@ public:
 
     void number(const char* key, float& out, bool required = false) {
         if (const json* v = get(key, required)) {
-            if (v->is_number()) out = v->get<float>();
-            else wrong(key, "a number", *v);
+            if (v->is_number() && std::isfinite(v->get<float>())) out = v->get<float>();
+            else wrong(key, "a finite number", *v);
         }
     }
     void integer(const char* key, int& out, bool required = false) {
@@ -98,7 +98,7 @@ public:
     static bool readVec(const json& v, float* out, size_t n) {
         if (!v.is_array() || v.size() != n) return false;
         for (size_t i = 0; i < n; ++i) {
-            if (!v[i].is_number()) return false;
+            if (!v[i].is_number() || !std::isfinite(v[i].get<float>())) return false;
             out[i] = v[i].get<float>();
         }
         return true;

@@ -73,8 +73,12 @@ Vec3 TrackLine::rightAt(float s) const { return right(headingAt(s) / kDegrees); 
 TrackLine::Nearest TrackLine::nearest(const Vec3& point) const { return nearest(point, 0, length_); }
 
 TrackLine::Nearest TrackLine::nearest(const Vec3& point, float from, float to) const {
-    // A coarse walk finds the best stretch, a fine one the place within it.
+    // A coarse walk finds the best stretch, a fine one the place within it. The walk keeps near
+    // the line: far beyond its ends it only runs on straight, and steps would stop adding up.
     constexpr float kCoarse = 2.0f;
+    constexpr float kBeyond = 1000.0f;
+    from = std::clamp(from, -kBeyond, length_ + kBeyond);
+    to = std::clamp(to, from, length_ + kBeyond);
     Nearest best{from, std::numeric_limits<float>::max()};
     auto consider = [&](float s) {
         const Vec3 d = pointAt(s) - point;

@@ -38,10 +38,11 @@ json waypointArrays(LevelContext& level, const std::string& who, float behind) {
     json fields = json::object();
     for (const PlanArray& array : g.arrays()) {
         json ids = json::array();
-        if (array.leavesAt < 0) {
+        const Siding* leaves = g.sidingOf(array);
+        if (!leaves) {
             for (const std::string& id : mainIds) ids.push_back(id);
         } else {
-            const Siding& siding = g.sidings()[static_cast<size_t>(array.leavesAt)];
+            const Siding& siding = *leaves;
             std::string last;
             for (int i = 0; i < n; ++i) {
                 const float s = g.waypointAt(i) - behind;
