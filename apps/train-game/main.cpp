@@ -14,6 +14,8 @@
 #include "GameKeys.h"
 #include "PngFile.h"
 #include "app/GameStartup.h"
+#include "autopilot/DriveRunner.h"
+#include "levels/ThrottleModel.h"
 #include "platform/backends/al/OpenAlBackend.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
@@ -22,6 +24,9 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/media/AudioSystem.h"
+#include "platform/store/PrefStore.h"
+#include "state/GameManager.h"
+#include "state/PrefKeys.h"
 
 using namespace tsim;
 using WallClock = std::chrono::steady_clock;
@@ -139,6 +144,16 @@ int main(int argc, char** argv) {
     // Saved data that could not be read was moved aside: the player must hear of it.
     if (!startup.notice().empty()) Device::toast().show(startup.notice(), Toast::kLongSeconds);
 
+    // Until the home scene exists, a level started directly on a fresh store finds the saved data
+    // as the inventory screen leaves it (train, fuel paid), and the loading screen's resets.
+    if (o.level >= 0) {
+        if (PrefStore::GetInt(keys::FIRST_TIME_INVENTORY) == 0)
+            DriveRunner::seedStore(o.level, ThrottleModel::trainOfLevel(o.level), true);
+        GameManager::levelNo = o.level;
+        GameManager::speed = 0;
+        GameManager::isGameOver = false;
+        GameManager::isTrainStop = false;
+    }
     demo::registerDemoScene(engine);
     engine.scenes().loadNow(firstScene(engine, o.level));
 
