@@ -57,7 +57,7 @@ void Autopilot::beforeFrame() {
         readTrain();
     }
     pressContinue();
-    if (GameManager::isGameOver && !active("WaitingPanel") && GameManager::speed == 0 && lastCommand_ >= 0) return;
+    if (GameManager::isGameOver) return;  // the drive has ended (or not begun): nothing to drive
     bonuses();
     turns();
     drive();

@@ -130,10 +130,10 @@ const std::vector<LineThing>& TrackView::thingsAhead() {
     return branch ? things(*branch) : none_;
 }
 
-float TrackView::position() const {
+float TrackView::position() {
     const auto branch = currentBranch();
     if (!branch) return 0;
-    const ArrayShape& s = const_cast<TrackView*>(this)->shape(*branch);
+    const ArrayShape& s = shape(*branch);
     if (s.points.empty()) return 0;
     const int i = std::clamp(loco_->currentPoint, 0, static_cast<int>(s.points.size()) - 1);
     const Vec3 p = loco_->transform().position();

@@ -41,7 +41,7 @@ public:
     // The array the locomotive follows now (none when its flags match no state).
     std::optional<Branch> currentBranch() const;
     // Where the locomotive is along that array, in metres.
-    float position() const;
+    float position();
     const std::vector<LineThing>& things(Branch branch);
     const std::vector<LineThing>& thingsAhead();  // along the current array
 
