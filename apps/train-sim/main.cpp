@@ -55,10 +55,7 @@ int main(int argc, char** argv) {
             if (!mode) return std::fprintf(stderr, "unknown autopilot mode \"%s\"\n", pilot.c_str()), 2;
             drive.mode = *mode;
         }
-        const DriveResult result = DriveRunner::run(drive);
-        std::puts(result.toJson(drive).c_str());
-        if (result.errors) std::fprintf(stderr, "%d errors during the drive; the first: %s\n", result.errors, result.firstError.c_str());
-        return DriveRunner::exitCode(drive, result);
+        return DriveRunner::command(drive, std::cout, std::cerr);
     }
 
     Engine engine;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "autopilot/Autopilot.h"
 #include "autopilot/DriveStatics.h"
@@ -170,6 +171,13 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
     result.firstError = firstError;
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return result;
+}
+
+int DriveRunner::command(const DriveOptions& options, std::ostream& out, std::ostream& err) {
+    const DriveResult result = run(options);
+    out << result.toJson(options) << std::endl;
+    if (result.errors) err << result.errors << " errors during the drive; the first: " << result.firstError << "\n";
+    return exitCode(options, result);
 }
 
 int DriveRunner::exitCode(const DriveOptions& options, const DriveResult& result) {

@@ -5,6 +5,7 @@
 // resets are applied, and the level scene loads. The autopilot (if asked) drives; the run ends
 // when a result popup opens or the time is up.
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "autopilot/AutopilotMode.h"
@@ -53,6 +54,9 @@ struct DriveResult {
 class DriveRunner {
 public:
     static DriveResult run(const DriveOptions& options);
+    // `train-sim drive`: runs, prints the JSON line on `out` (and the first error on `err`),
+    // returns the exit status.
+    static int command(const DriveOptions& options, std::ostream& out, std::ostream& err);
     // 0 when the run did what was asked: the expected outcome (by default the mode's), and for
     // a failure mode also the mistake it was to make; 1 otherwise.
     static int exitCode(const DriveOptions& options, const DriveResult& result);
