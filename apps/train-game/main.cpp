@@ -15,6 +15,7 @@
 #include "PngFile.h"
 #include "app/GameStartup.h"
 #include "autopilot/DriveRunner.h"
+#include "frontend/Loading_Script.h"
 #include "levels/ThrottleModel.h"
 #include "platform/backends/al/OpenAlBackend.h"
 #include "platform/backends/gl/GlRenderer.h"
@@ -150,9 +151,7 @@ int main(int argc, char** argv) {
         if (PrefStore::GetInt(keys::FIRST_TIME_INVENTORY) == 0)
             DriveRunner::seedStore(o.level, ThrottleModel::trainOfLevel(o.level), true);
         GameManager::levelNo = o.level;
-        GameManager::speed = 0;
-        GameManager::isGameOver = false;
-        GameManager::isTrainStop = false;
+        Loading_Script::resetDriveBeforeLevel();
     }
     demo::registerDemoScene(engine);
     engine.scenes().loadNow(firstScene(engine, o.level));

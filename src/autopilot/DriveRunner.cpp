@@ -11,6 +11,7 @@
 #include "autopilot/DriveStatics.h"
 #include "driving/GamePlayManager.h"
 #include "driving/Station_Distance_Count.h"
+#include "frontend/Loading_Script.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelScenes.h"
 #include "levels/RouteReader.h"
@@ -121,11 +122,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
         const int train = options.train > 0 ? std::min(options.train, 4) : ThrottleModel::trainOfLevel(options.level);
         if (!options.resume) seedStore(options.level, train, options.freshPlayer);
         const int walletAfterFuel = PrefStore::GetInt(keys::TOTAL_XP);
-        // What the loading screen does before every level.
         GameManager::levelNo = options.level;
-        GameManager::speed = 0;
-        GameManager::isGameOver = false;
-        GameManager::isTrainStop = false;
+        Loading_Script::resetDriveBeforeLevel();
 
         LevelScenes::registerAll(engine.scenes());
         const std::string scene = LevelBuilder::sceneName(options.level);

@@ -77,9 +77,7 @@ void Loading_Script::Start() {
 
     async = SceneLoader::LoadSceneAsync(chooseNextScene());
 
-    GameManager::speed = 0;
-    GameManager::isGameOver = false;
-    GameManager::isTrainStop = false;
+    resetDriveBeforeLevel();
 
     startCounter();
     async->allowSceneActivation = false;
@@ -110,6 +108,12 @@ Routine Loading_Script::signalAnimation_delay() {
     if (Signal_Raw) Signal_Raw->texture = frame;
     sig_index = sig_index + 1 < kSignalFrames ? sig_index + 1 : 0;
     startSignalAnimation();
+}
+
+void Loading_Script::resetDriveBeforeLevel() {
+    GameManager::speed = 0;
+    GameManager::isGameOver = false;
+    GameManager::isTrainStop = false;
 }
 
 }  // namespace tsim

@@ -32,6 +32,8 @@ public:
     // The scene the hand-over keys and the level number lead to (reads and clears as it decides).
     static std::string chooseNextScene();
     static const std::vector<std::string>& tips();
+    // What every level finds when it starts: the train at rest and no drive over.
+    static void resetDriveBeforeLevel();
 
     static constexpr float kReleaseAt = 99;
 
