@@ -39,7 +39,8 @@ std::string stationCamera(LevelContext& level, const std::string& name, float s,
 
 void platform(LevelContext& level, const std::string& name, float s, int side) {
     const TrackLine& line = level.geometry.main();
-    const float heading = line.headingAt(s) + (side < 0 ? 180.0f : 0.0f);
+    // The prefab's edge (its +X side) faces the track: turned round when the platform is on the right.
+    const float heading = line.headingAt(s) + (side > 0 ? 180.0f : 0.0f);
     level.prefab(Layer::Scenery, "StationPlatform", "platform_" + name, level.beside(s, static_cast<float>(side) * kPlatformAcross),
                  heading, {}, json{{"Sign/name", name}});
 }
