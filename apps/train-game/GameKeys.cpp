@@ -30,6 +30,12 @@ std::vector<input::KeyBinding> gameKeyBindings() {
         binding(KeyAction::Press, {"Right", "D"}, {"RBtn"}),
         binding(KeyAction::Press, {"H"}, {"HornBtn", "hornBtn"}),
         binding(KeyAction::Press, {"C"}, {"CameraBtn"}),
+        binding(KeyAction::Press, {"R"}, {"WiperBtn"}),
+        binding(KeyAction::Press, {"L"}, {"LightBtn"}),
+        binding(KeyAction::Press, {"P"}, {"PauseBtn"}),
+        // Enter answers whatever panel asks: a hint's continue, the pause popup's resume, the
+        // result popup's next level or retry.
+        binding(KeyAction::Press, {"Enter"}, {"ContinueBtn", "ResumeBtn", "NextBtn", "RetryBtn"}),
         // The brake works while its control is held.
         binding(KeyAction::Hold, {"Space"}, {"BreakBtn", "BrakeBtn", "BreakClicked"}),
     };

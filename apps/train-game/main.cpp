@@ -8,13 +8,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DemoScene.h"
 #include "GameKeys.h"
+#include "KeyboardControls.h"
 #include "PngFile.h"
 #include "app/GameStartup.h"
+#include "autopilot/Autopilot.h"
 #include "autopilot/DriveRunner.h"
+#include "autopilot/PointerControls.h"
 #include "frontend/Loading_Script.h"
 #include "levels/ThrottleModel.h"
 #include "platform/backends/al/OpenAlBackend.h"
@@ -26,6 +30,7 @@
 #include "platform/device/Device.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/UiDriver.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -43,7 +48,22 @@ struct Options {
     int benchFrames = 600;
     int width = 1280, height = 720;
     bool mute = false;
+    double fastForward = 0;       // simulated seconds run without drawing first
+    int view = 0;                 // driving views to step on with the view button at the start
+    std::string autopilot;        // empty: the player drives
+    std::string hands = "keys";   // how the bot works the controls
 };
+
+// The pointer id the bot's mouse uses, apart from the real mouse (0).
+constexpr int kBotPointer = 1;
+
+// The bot's hands for the window: the keyboard (through the same key table as the player's),
+// the mouse, or the widgets directly.
+std::unique_ptr<Controls> botHands(const std::string& name, input::KeyBindings& keys) {
+    if (name == "keys") return std::make_unique<KeyboardControls>(keys, gameKeyBindings());
+    if (name == "mouse") return std::make_unique<PointerControls>(kBotPointer);
+    return std::make_unique<WidgetControls>();
+}
 
 // Ctrl-C or a polite kill ends the game the way closing the window does, saving on the way out.
 std::atomic<bool> g_stopRequested{false};
@@ -95,7 +115,22 @@ int main(int argc, char** argv) {
     app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_flag("--mute", o.mute, "no sound device");
+    app.add_option("--autopilot", o.autopilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn")
+        ->expected(0, 1)->default_str("drive");
+    app.add_option("--fast-forward", o.fastForward, "run this many simulated seconds without drawing before the frames count")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--view", o.view, "press the view button this many times once the fast-forward is over (1: the cab)")
+        ->check(CLI::Range(0, 8));
+    app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse or widgets")
+        ->check(CLI::IsMember({"keys", "mouse", "widgets"}))->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    std::optional<AutopilotMode> pilotMode;
+    if (app.count("--autopilot")) {
+        pilotMode = parseAutopilotMode(o.autopilot.empty() ? "drive" : o.autopilot);
+        if (!pilotMode) return std::fprintf(stderr, "train-game: unknown autopilot mode \"%s\"\n", o.autopilot.c_str()), 2;
+    }
+    // The benchmark is a fixed drive by the bot.
+    if (o.bench && !pilotMode) pilotMode = AutopilotMode::Drive;
 
     // Screenshots and benchmarks are throw-away runs: the same fixed steps every time, no
     // sound, and the player's saved data left alone unless a folder is named.
@@ -158,9 +193,20 @@ int main(int argc, char** argv) {
 
     input::KeyBindings keys(gameKeyBindings());
     window->attach(engine, &keys);
+    const std::unique_ptr<Controls> hands = botHands(o.hands, keys);
+    std::optional<Autopilot> pilot;
+    if (pilotMode) pilot.emplace(engine, *pilotMode, hands.get());
 
     constexpr double kFixedStep = 1.0 / 60.0;
     const int frameLimit = !o.screenshot.empty() ? o.frames : o.bench ? o.benchFrames : -1;
+    // Getting somewhere along the line (for a screenshot of a station or a signal): the drive
+    // runs at the fixed step without drawing.
+    for (double t = 0; t < o.fastForward && !Device::quit().requested(); t += kFixedStep) {
+        if (pilot) pilot->beforeFrame(kFixedStep);
+        keys.update(engine, kFixedStep);
+        engine.frame(kFixedStep);
+    }
+    for (int k = 0; k < o.view; ++k) ui::press("CameraBtn");
     std::vector<double> frameTimes;
     double firstFrameAt = 0;
     double last = window->time();
@@ -172,12 +218,10 @@ int main(int argc, char** argv) {
         const double dt = scripted ? kFixedStep : now - last;
         last = now;
 
-        // The benchmark drives: the throttle key is held for its first second.
-        if (o.bench && frame == 0) keys.keyDown(input::keyCode("Up"));
-        if (o.bench && frame == 60) keys.keyUp(input::keyCode("Up"));
+        if (pilot) pilot->beforeFrame(dt);
         keys.update(engine, dt);
         engine.frame(dt);
-            renderer->render(engine, window->framebufferWidth(), window->framebufferHeight(), window->pressedObjects());
+        renderer->render(engine, window->framebufferWidth(), window->framebufferHeight(), window->pressedObjects());
 
         if (frame == 0) {
             renderer->finish();

@@ -14,7 +14,6 @@
 #include "platform/store/PrefStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/UiDriver.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -42,7 +41,12 @@ void Autopilot::readTrain() {
     settle_ = std::ceil(ThrottleModel::kSettleSeconds / kFrame - 1e-3f) * kFrame;
 }
 
-float Autopilot::brakingDistance(int speed) const { return ThrottleModel::slowDownDistance(speed, 0, step_, settle_); }
+float Autopilot::brakingDistance(int speed) const {
+    // The way run while the hands pull the throttle down counts too.
+    const double pulling = hands_.throttleSeconds("SpeedSlider", static_cast<float>(speed), 0);
+    return ThrottleModel::slowDownDistance(speed, 0, step_, settle_) +
+           ThrottleModel::kMetresPerSpeedSecond * static_cast<float>(pulling) * static_cast<float>(speed);
+}
 
 int Autopilot::speedForStopWithin(float metres) const {
     int v = 0;
@@ -50,7 +54,12 @@ int Autopilot::speedForStopWithin(float metres) const {
     return v;
 }
 
-void Autopilot::beforeFrame() {
+void Autopilot::beforeFrame(double dt) {
+    decide();
+    hands_.beforeFrame(dt);
+}
+
+void Autopilot::decide() {
     if (!view_ || !view_->valid()) {
         view_ = TrackView::read(engine_);
         if (!view_) return;
@@ -65,15 +74,15 @@ void Autopilot::beforeFrame() {
 
 void Autopilot::pressContinue() {
     // A hint panel (or the first drive's welcome) waits for its continue button.
-    if (active("ContinueBtn")) ui::press("ContinueBtn");
+    if (active("ContinueBtn")) hands_.press("ContinueBtn");
 }
 
 void Autopilot::bonuses() {
-    if (PrefStore::GetInt(keys::CROSSING_HORN) == 1 && ui::press("HornBtn")) ++horns_;
+    if (PrefStore::GetInt(keys::CROSSING_HORN) == 1 && hands_.press("HornBtn")) ++horns_;
     const bool raining = active("RainEffect");
     const bool want = raining || PrefStore::GetInt(keys::WIPER_ON_BONUS) == 1;
     const double now = Time::time();
-    if (want != wipersOn_ && now - lastWiperTime_ >= kWiperGap && ui::press("WiperBtn")) {
+    if (want != wipersOn_ && now - lastWiperTime_ >= kWiperGap && hands_.press("WiperBtn")) {
         wipersOn_ = want;
         lastWiperTime_ = now;
         ++wipers_;
@@ -94,7 +103,8 @@ void Autopilot::turns() {
             mistakeMade_ = true;
             return;
         }
-        if (ui::press(turn.side == 'R' ? "RBtn" : "LBtn") && (TurnRules::currentFlags() & order[k])) ++turns_;
+        // Hands that click through the event system take the turn in the coming frame.
+        if (hands_.press(turn.side == 'R' ? "RBtn" : "LBtn")) ++turns_;
         return;
     }
 }
@@ -131,7 +141,7 @@ void Autopilot::throttle(int target, bool now) {
     // The speed holds while the throttle keeps moving: change it seldom unless it matters.
     if (!now && std::abs(target - lastCommand_) < 3 && lastCommand_ >= 0) return;
     if (!now && t - lastCommandTime_ < kCommandGap) return;
-    if (ui::setSlider("SpeedSlider", static_cast<float>(target))) {
+    if (hands_.throttle("SpeedSlider", static_cast<float>(target))) {
         lastCommand_ = target;
         lastCommandTime_ = t;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The driver bot. It drives only with what a player has: the throttle slider (ui::setSlider) and
-// buttons by name (ui::press: "LBtn", "RBtn", "HornBtn", "WiperBtn", the hints' "ContinueBtn"),
+// The driver bot. It drives only with what a player has: the throttle slider "SpeedSlider" and
+// buttons by name ("LBtn", "RBtn", "HornBtn", "WiperBtn", the hints' "ContinueBtn"), worked by
+// its hands (Controls.h: the widgets directly by default, or only the pointer, or only keys),
 // and it plans from what it can read in the scene: the line ahead (stop zones, signals and their
 // lamps, speed boards, minimum-speed triggers), the speed band and the next band the HUD shows,
 // the open turn windows and bonus windows, the rain, the boarding panel.
@@ -13,7 +14,9 @@
 #include <set>
 
 #include "autopilot/AutopilotMode.h"
+#include "autopilot/Controls.h"
 #include "autopilot/TrackView.h"
+#include "autopilot/WidgetControls.h"
 
 namespace tsim {
 
@@ -21,14 +24,16 @@ class Engine;
 
 class Autopilot {
 public:
-    explicit Autopilot(Engine& engine, AutopilotMode mode = AutopilotMode::Drive) : engine_(engine), mode_(mode) {}
+    // `hands` (kept by the caller, outliving the bot) work the controls; null: the widgets directly.
+    explicit Autopilot(Engine& engine, AutopilotMode mode = AutopilotMode::Drive, Controls* hands = nullptr)
+        : engine_(engine), mode_(mode), hands_(hands ? *hands : widgets_) {}
 
-    // Looks and acts once; call before every frame.
-    void beforeFrame();
+    // Looks and acts once; call before every frame with the step it is about to run.
+    void beforeFrame(double dt = 1.0 / 60);
 
     // What it has done so far.
     int stopsMade() const { return stops_; }
-    int turnsTaken() const { return turns_; }
+    int turnPresses() const { return turns_; }
     int hornPresses() const { return horns_; }
     int wiperSwitches() const { return wipers_; }
     // The failure it was asked for has been set up (the zone passed, the red signal run, the
@@ -36,6 +41,7 @@ public:
     bool mistakeMade() const { return mistakeMade_; }
 
 private:
+    void decide();
     void pressContinue();
     void bonuses();
     void turns();
@@ -50,6 +56,8 @@ private:
 
     Engine& engine_;
     AutopilotMode mode_;
+    WidgetControls widgets_;
+    Controls& hands_;
     std::optional<TrackView> view_;
 
     int topSpeed_ = 100;

@@ -131,11 +131,12 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.outcome = "error";
             if (firstError.empty()) firstError = "there is no route file for level " + std::to_string(options.level);
         } else {
-            Autopilot pilot(engine, options.mode);
+            Autopilot pilot(engine, options.mode, options.controls);
             const long frames = static_cast<long>(options.maxSeconds / kStep);
             long frame = 0;
             for (; frame < frames; ++frame) {
-                if (options.autopilot) pilot.beforeFrame();
+                if (options.autopilot) pilot.beforeFrame(kStep);
+                if (options.beforeEachFrame) options.beforeEachFrame(engine);
                 engine.frame(kStep);
                 if (options.afterEachFrame) options.afterEachFrame(engine);
                 if (SceneObject::Find("CompletionPopup")) {

@@ -12,6 +12,7 @@
 
 namespace tsim {
 
+class Controls;
 class Engine;
 
 struct DriveOptions {
@@ -26,6 +27,10 @@ struct DriveOptions {
     // Go on with the saved data as the last run left it (a drive left at a station resumes
     // there) instead of a freshly seeded store.
     bool resume = false;
+    // The bot's hands (kept by the caller); null: it works the widgets directly.
+    Controls* controls = nullptr;
+    // Called before every frame, after the bot has acted (input that hands queued is applied here).
+    std::function<void(Engine&)> beforeEachFrame;
     // Called after every frame (tests watch the scene with it).
     std::function<void(Engine&)> afterEachFrame;
 };

@@ -23,11 +23,11 @@ std::string restPoint(LevelContext& level, const std::string& name, float s) {
     return id;
 }
 
-// A camera on the platform looking back along the train as it stands.
+// A camera across the line from the platform, looking back along the train as it stands there.
 std::string stationCamera(LevelContext& level, const std::string& name, float s, int side) {
     const TrackLine& line = level.geometry.main();
-    const Vec3 eye = level.beside(s + 45, static_cast<float>(side) * 14, 7);
-    const Vec3 target = line.pointAt(s - 20) + Vec3(0, 2, 0);
+    const Vec3 eye = level.beside(s + 38, static_cast<float>(-side) * 18, 7);
+    const Vec3 target = line.pointAt(s - 40) + Vec3(0, 2, 0);
     json o = SceneDocument::object(level.doc.uniqueId(name), name);
     const Quat look = math::lookRotation(target - eye);
     SceneDocument::placeEuler(o, eye, math::toEuler(look));
@@ -39,7 +39,8 @@ std::string stationCamera(LevelContext& level, const std::string& name, float s,
 
 void platform(LevelContext& level, const std::string& name, float s, int side) {
     const TrackLine& line = level.geometry.main();
-    const float heading = line.headingAt(s) + (side < 0 ? 180.0f : 0.0f);
+    // The prefab's edge (its +X side) faces the track: turned round when the platform is on the right.
+    const float heading = line.headingAt(s) + (side > 0 ? 180.0f : 0.0f);
     level.prefab(Layer::Scenery, "StationPlatform", "platform_" + name, level.beside(s, static_cast<float>(side) * kPlatformAcross),
                  heading, {}, json{{"Sign/name", name}});
 }

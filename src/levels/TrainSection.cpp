@@ -138,7 +138,8 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
         level.doc.add(Layer::Train, child(id, "CoachPlace" + std::to_string(k), Vec3(0, 0, -behind)));
     }
 
-    // Driving cameras: cab, chase, tunnel view, side view. The holder is switched as a whole.
+    // Driving cameras: chase (the first view, so the train is seen), cab, tunnel view, side
+    // view. The holder is switched as a whole.
     level.doc.uniqueId(level.drivingCameras);
     level.doc.add(Layer::Train, child(level.drivingCameras, "DrivingCameras", Vec3(0)));
     struct View {
@@ -148,8 +149,8 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
         Vec3 euler;
         float fov;
     };
-    const View views[] = {{"cabCamera", "CabCamera", {0.5f, 4.4f, 9.3f}, {5, 0, 0}, 62},
-                          {"chaseCamera", "ChaseCamera", {0, 9, -26}, {12, 0, 0}, 55},
+    const View views[] = {{"chaseCamera", "ChaseCamera", {-6, 13, -58}, {9, 5, 0}, 50},
+                          {"cabCamera", "CabCamera", {0.5f, 4.4f, 9.3f}, {5, 0, 0}, 62},
                           {"tunnelCamera", "TunnelCamera", {0, 3.2f, 9.5f}, {2, 0, 0}, 70},
                           {"sideCamera", "SideCamera", {-16, 5, 8}, {8, 120, 0}, 55}};
     for (const View& v : views) {

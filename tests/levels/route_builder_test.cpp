@@ -143,5 +143,24 @@ TEST(RouteBuilder, TheSameRouteGivesTheSameSceneByteForByte) {
     EXPECT_EQ(LevelBuilder::build(twoJunctionRoute(), a).dump(), LevelBuilder::build(twoJunctionRoute(), b).dump());
 }
 
+// On either side of the line the platform's edge faces the track and the station house stands
+// behind the platform, clear of the train.
+TEST_F(RouteBuilderTest, StationHousesStandBehindThePlatformOnEitherSide) {
+    const RouteGeometry g(route);
+    std::vector<float> stops = {route.startAt};
+    for (const RouteStation& st : route.stations) stops.push_back(st.at);
+    for (float at : stops) {
+        const Vec3 onLine = g.main().pointAt(at);
+        auto nearest = [&](const std::string& name) {
+            float best = 1e9f;
+            for (const SceneObject* o : named(world.engine, name)) best = std::min(best, flatDistance(o->transform().position(), onLine));
+            return best;
+        };
+        EXPECT_GT(nearest("Building"), 8.0f) << "the station at " << at;
+        EXPECT_LT(nearest("Edge"), 3.5f) << "the station at " << at;
+    }
+}
+
+
 }  // namespace
 }  // namespace tsim::test

@@ -23,7 +23,17 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"LeftArrow", SpriteShape::ArrowLeft}, NameCase{"arrow_right_2", SpriteShape::ArrowRight},
                       NameCase{"Up", SpriteShape::ArrowUp}, NameCase{"horn_icon", SpriteShape::Horn},
                       NameCase{"CoinIcon", SpriteShape::Coin}, NameCase{"stars3", SpriteShape::Star},
-                      NameCase{"PauseBtn", SpriteShape::Pause}, NameCase{"closeButton", SpriteShape::Cross}));
+                      NameCase{"PauseBtn", SpriteShape::Pause}, NameCase{"closeButton", SpriteShape::Cross},
+                      NameCase{"WiperOff", SpriteShape::Wiper}, NameCase{"LightOnButton", SpriteShape::Light},
+                      NameCase{"LampRed", SpriteShape::Circle}, NameCase{"Lampshade", SpriteShape::Rounded}));
+
+TEST(SpriteTintTest, AColourWordTintsTheSprite) {
+    EXPECT_GT(spriteTint("LampRed").r, 0.8f);
+    EXPECT_LT(spriteTint("LampRed").g, 0.3f);
+    EXPECT_GT(spriteTint("lamp_green").g, 0.8f);
+    EXPECT_LT(spriteTint("lamp_green").r, 0.3f);
+    EXPECT_EQ(spriteTint("Reddish").g, 1.0f) << "only a whole word is a colour";
+}
 
 TEST(SpriteWordsTest, SplitsAtSeparatorsHumpsAndDigits) {
     EXPECT_EQ(spriteWords("HUDLeftArrow_2x"), (std::vector<std::string>{"hud", "left", "arrow", "2", "x"}));

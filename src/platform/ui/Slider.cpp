@@ -107,6 +107,16 @@ void Slider::setFromCanvasPoint(const Vec2& p) {
     setNormalizedValue(reversed() ? 1.0f - t : t);
 }
 
+Vec2 Slider::canvasPointOf(float v) const {
+    const UiRect r = layout::frameOf(gameObject()).canvasRect();
+    const int a = axis();
+    const float range = maxValue_ - minValue_;
+    const float t = range > 0 ? math::clamp01((v - minValue_) / range) : 0.0f;
+    Vec2 p = r.center();
+    p[a] = r.min[a] + (reversed() ? 1.0f - t : t) * (r.max[a] - r.min[a]);
+    return p;
+}
+
 void Slider::updateVisuals() {
     const int a = axis();
     const float t = normalizedValue();

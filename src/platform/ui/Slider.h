@@ -44,6 +44,9 @@ public:
 
     // Puts the value under a point in canvas units (used by the pointer and by the driver).
     void setFromCanvasPoint(const Vec2& canvasPoint);
+    // The point in canvas units, on the slider's centre line, that stands for the value: where
+    // a finger goes to set it.
+    Vec2 canvasPointOf(float value) const;
 
     void OnEnable() override;
     void pointerDown(const PointerEvent& e) override;

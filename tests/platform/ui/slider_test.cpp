@@ -85,6 +85,21 @@ TEST_F(SliderTest, DraggingMovesTheValueAlongTheRect) {
     EXPECT_FLOAT_EQ(slider->value(), 25);
 }
 
+TEST_F(SliderTest, APointPlacedForAValueSetsThatValueInEveryDirection) {
+    slider->setMinValue(20);
+    for (auto direction : {Slider::Direction::LeftToRight, Slider::Direction::RightToLeft, Slider::Direction::BottomToTop,
+                           Slider::Direction::TopToBottom}) {
+        slider->direction = direction;
+        for (float v : {20.0f, 37.5f, 100.0f}) {
+            slider->setFromCanvasPoint(slider->canvasPointOf(v));
+            EXPECT_NEAR(slider->value(), v, 1e-3) << "direction " << static_cast<int>(direction);
+        }
+        // Out of range: the end of the slider, not a point beside it.
+        slider->setFromCanvasPoint(slider->canvasPointOf(500));
+        EXPECT_FLOAT_EQ(slider->value(), 100);
+    }
+}
+
 TEST_F(SliderTest, ANonInteractableSliderIgnoresTheFingerAndStillCoversWhatIsBelow) {
     button("below", {{0, 0}, {600, 200}});
     slider->gameObject().setParent(nullptr);

@@ -2,47 +2,44 @@
 
 namespace tsim::gl::shaders {
 
-// Flat-shaded surfaces: the face normal, one directional light, a sky-and-ground ambient and
-// distance fog that fades into the horizon colour.
+// Flat-shaded surfaces: the face normal, one directional light, a sky-and-ground ambient (all
+// per vertex) and distance fog per pixel that fades into the horizon colour.
 const char* const kSceneVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCamera;
 out vec4 vColor;
-out vec3 vWorld;
+out vec3 vToEye;
 void main() {
-    vNormal = aNormal;
-    vColor = aColor;
-    vWorld = aPosition;
+    // The light is worked out here: a face's vertices share its normal, so per pixel it would
+    // only repeat the same sum, and the software renderer pays for every pixel.
+    vec3 n = normalize(aNormal);
+    vToEye = uCamera - aPosition;
+    if (dot(n, vToEye) < 0.0) n = -n;  // the back of a plane or quad is lit like its front
+    float diffuse = max(dot(n, uToLight), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vColor = vec4(aColor.rgb * (ambient + uLightColor * diffuse * 0.62), aColor.a);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kSceneFragment = R"(#version 300 es
 precision highp float;
-in vec3 vNormal;
 in vec4 vColor;
-in vec3 vWorld;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uCamera;
+in vec3 vToEye;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 out vec4 fragColor;
 void main() {
-    vec3 n = normalize(vNormal);
-    vec3 toEye = uCamera - vWorld;
-    if (dot(n, toEye) < 0.0) n = -n;  // the back of a plane or quad is lit like its front
-    float diffuse = max(dot(n, uToLight), 0.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vec3 color = vColor.rgb * (ambient + uLightColor * diffuse * 0.62);
-    float d = length(toEye) * uFogDensity;
+    float d = length(vToEye) * uFogDensity;
     float fog = 1.0 - exp(-d * d);
-    fragColor = vec4(mix(color, uFogColor, clamp(fog, 0.0, 1.0)), vColor.a);
+    fragColor = vec4(mix(vColor.rgb, uFogColor, clamp(fog, 0.0, 1.0)), vColor.a);
 }
 )";
 

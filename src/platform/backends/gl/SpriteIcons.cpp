@@ -65,6 +65,22 @@ float iconDistance(SpriteShape shape, P p) {
             const P r1(c * (p.x + p.y), c * (p.y - p.x));
             return std::min(box(r1, {0, 0}, {0.85f, 0.14f}), box(r1, {0, 0}, {0.14f, 0.85f}));
         }
+        case SpriteShape::Wiper: {
+            // The swept arc above the pivot, and the arm standing at one end of it.
+            const float arc = std::max(std::abs(circle(p, {0, -0.75f}, 1.25f)) - 0.07f, -(p.y + 0.2f));
+            const P arm = p - P(0, -0.75f);
+            const P dir(0.5f, 0.866f);  // 60 degrees from the horizontal
+            const float along = std::clamp(glm::dot(arm, dir), 0.0f, 1.45f);
+            const float blade = glm::length(arm - dir * along) - 0.1f;
+            return std::min({arc, blade, circle(p, {0, -0.75f}, 0.18f)});
+        }
+        case SpriteShape::Light: {
+            // A lamp seen from the side with three beams ahead of it.
+            const float lamp = std::max(circle(p, {-0.3f, 0}, 0.5f), p.x - 0.0f);
+            float beams = 1;
+            for (float y : {-0.45f, 0.0f, 0.45f}) beams = std::min(beams, box(p, {0.5f, y * 1.1f}, {0.3f, 0.08f}));
+            return std::min({lamp, box(p, {-0.12f, 0}, {0.12f, 0.5f}), beams});
+        }
         default: return 1;
     }
 }

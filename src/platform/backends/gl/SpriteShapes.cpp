@@ -40,7 +40,7 @@ SpriteShape spriteShape(const std::string& name) {
                 if (w == candidate) return true;
         return false;
     };
-    if (has({"circle", "knob", "round", "dot", "handle", "ring"})) return SpriteShape::Circle;
+    if (has({"circle", "knob", "round", "dot", "handle", "ring", "lamp"})) return SpriteShape::Circle;
     if (has({"left"})) return SpriteShape::ArrowLeft;
     if (has({"right"})) return SpriteShape::ArrowRight;
     if (has({"up"})) return SpriteShape::ArrowUp;
@@ -51,7 +51,18 @@ SpriteShape spriteShape(const std::string& name) {
     if (has({"pause"})) return SpriteShape::Pause;
     if (has({"play"})) return SpriteShape::Play;
     if (has({"close", "cross"})) return SpriteShape::Cross;
+    if (has({"wiper", "wipers"})) return SpriteShape::Wiper;
+    if (has({"light", "headlight"})) return SpriteShape::Light;
     return SpriteShape::Rounded;
+}
+
+Color spriteTint(const std::string& name) {
+    for (const std::string& w : spriteWords(name)) {
+        if (w == "red") return {0.92f, 0.16f, 0.12f, 1};
+        if (w == "amber" || w == "yellow") return {1.0f, 0.72f, 0.1f, 1};
+        if (w == "green") return {0.18f, 0.86f, 0.3f, 1};
+    }
+    return {1, 1, 1, 1};
 }
 
 bool isIcon(SpriteShape shape) { return static_cast<int>(shape) >= static_cast<int>(SpriteShape::ArrowLeft); }

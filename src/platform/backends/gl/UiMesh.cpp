@@ -113,9 +113,28 @@ Tint tintOf(const SceneObject& object, const std::vector<const SceneObject*>& pr
     return {};
 }
 
-void drawImage(Painter& painter, const Image& image, const UiRect& rect, const Tint& tint, const SpriteIcons& icons) {
-    const Color color = tint.apply(image.color);
+// A button whose own graphic is an icon (the game swaps it: wipers off and on, lights off and
+// on) is still drawn as a button: a plate in the image's colour, the icon on it in white, or
+// amber while the name says it is on.
+void drawIconButton(Painter& painter, const Image& image, SpriteShape shape, const UiRect& rect, const Tint& tint,
+                    const SpriteIcons& icons) {
+    painter.sprite(SpriteShape::Rounded, rect, rectPoints(rect), tint.apply(image.color), icons);
+    const std::vector<std::string> words = spriteWords(image.sprite);
+    const bool on = std::find(words.begin(), words.end(), "on") != words.end();
+    const Color ink = on ? Color{1.0f, 0.78f, 0.2f, 1} : Color{1, 1, 1, 0.95f};
+    const float inset = std::min(rect.width(), rect.height()) * 0.2f;
+    const UiRect icon{rect.min + Vec2(inset), rect.max - Vec2(inset)};
+    painter.sprite(shape, icon, rectPoints(icon), tint.apply({ink.r, ink.g, ink.b, ink.a * image.color.a}), icons);
+}
+
+void drawImage(Painter& painter, const Image& image, const UiRect& rect, const Tint& tint, const SpriteIcons& icons, bool onButton) {
+    const Color word = spriteTint(image.sprite);
+    const Color color = tint.apply({image.color.r * word.r, image.color.g * word.g, image.color.b * word.b, image.color.a});
     const SpriteShape shape = spriteShape(image.sprite);
+    if (onButton && isIcon(shape) && image.type != Image::Type::Filled) {
+        drawIconButton(painter, image, shape, rect, tint, icons);
+        return;
+    }
     const bool radial = image.type == Image::Type::Filled && image.fillMethod != Image::FillMethod::Horizontal &&
                         image.fillMethod != Image::FillMethod::Vertical;
     if (radial) {
@@ -174,7 +193,7 @@ void visit(Painter& painter, const SceneObject& object, const LayoutFrame& frame
         hasGraphic = true;
         if (!graphic->enabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
-            drawImage(painter, *image, rect, tint, icons);
+            drawImage(painter, *image, rect, tint, icons, object.GetComponent<Button>() != nullptr);
         } else if (auto* raw = dynamic_cast<const RawImage*>(graphic)) {
             painter.fan(rectPoints(rect), tint.apply(raw->color), kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
         } else if (auto* text = dynamic_cast<const Text*>(graphic); text && font) {
