@@ -249,8 +249,9 @@ int main(int argc, char** argv) {
         const gl::FrameStats& s = renderer->lastFrame();
         std::printf("frames %zu  frame time p50 %.2f ms  p95 %.2f ms  first frame %.0f ms after start\n", frameTimes.size(),
                     percentile(frameTimes, 0.5), percentile(frameTimes, 0.95), firstFrameAt);
-        std::printf("draw calls %d  scene vertices %zu  ui vertices %zu  static rebuilds %zu  (%s)\n", s.drawCalls,
-                    s.sceneVertices, s.uiVertices, renderer->batcher().staticRebuilds(), window->contextDescription().c_str());
+        std::printf("draw calls %d  scene vertices %zu (static drawn %zu)  ui vertices %zu  static rebuilds %zu  (%s)\n",
+                    s.drawCalls, s.sceneVertices, s.staticVerticesDrawn, s.uiVertices, renderer->batcher().staticRebuilds(),
+                    window->contextDescription().c_str());
     }
     return status;
 }

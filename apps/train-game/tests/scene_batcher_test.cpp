@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/backends/gl/Frustum.h"
 #include "platform/backends/gl/SceneBatcher.h"
 #include "platform/core/Transform.h"
 #include "platform/media/Material.h"
@@ -92,6 +97,52 @@ TEST_F(SceneBatcherTest, ChildrenFollowTheirParents) {
     float minX = 1e9f;
     for (const SceneVertex& v : batcher.staticBatch().opaque) minX = std::min(minX, v.x);
     EXPECT_FLOAT_EQ(minX, 9.5f);
+}
+
+TEST_F(SceneBatcherTest, StillThingsAreChunkedByTheSquareTheyStandOn) {
+    const float far = SceneBatcher::kChunkSize * 3.5f;
+    box("near1", "batch_red", {1, 0, 1});
+    box("near2", "batch_red", {3, 0, 2});
+    box("far", "batch_red", {far, 0, 0});
+    box("farGlass", "batch_glass", {far, 0, 1});
+    frame();
+    const auto& chunks = batcher.staticChunks();
+    ASSERT_EQ(chunks.size(), 2u);
+    size_t opaque = 0, transparent = 0;
+    for (const StaticChunk& c : chunks) {
+        opaque += c.opaqueCount;
+        transparent += c.transparentCount;
+        // Its bounds hold every vertex of its stretch.
+        for (size_t i = c.firstOpaque; i < c.firstOpaque + c.opaqueCount; ++i) {
+            const SceneVertex& v = batcher.staticBatch().opaque[i];
+            EXPECT_TRUE(v.x >= c.min.x && v.x <= c.max.x && v.z >= c.min.z && v.z <= c.max.z);
+        }
+    }
+    EXPECT_EQ(opaque, batcher.staticBatch().opaque.size());
+    EXPECT_EQ(transparent, batcher.staticBatch().transparent.size());
+    const auto farChunk = std::find_if(chunks.begin(), chunks.end(), [&](const StaticChunk& c) { return c.min.x > far - 1; });
+    ASSERT_NE(farChunk, chunks.end());
+    EXPECT_EQ(farChunk->opaqueCount, kBoxVertices);
+    EXPECT_EQ(farChunk->transparentCount, kBoxVertices) << "see-through things join the chunk they stand in";
+}
+
+TEST(FrustumTest, KeepsWhatTheCameraMaySeeAndDropsWhatItCannot) {
+    // A camera at the origin looking down +Z (the game's forward), 60 degrees, 1 to 500 m.
+    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1));
+    const Frustum f(glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 1.0f, 500.0f) * view);
+    const struct {
+        Vec3 min, max;
+        bool seen;
+        const char* what;
+    } cases[] = {
+        {{-1, -1, 10}, {1, 1, 12}, true, "ahead"},
+        {{-1, -1, -12}, {1, 1, -10}, false, "behind"},
+        {{-1, -1, 600}, {1, 1, 620}, false, "past the far plane"},
+        {{300, -1, 10}, {310, 1, 20}, false, "far off to the side"},
+        {{-1000, -1, -1000}, {1000, 1, 1000}, true, "all around the camera"},
+        {{-1, -1, 490}, {1, 1, 510}, true, "across the far plane"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(f.mayContain(c.min, c.max), c.seen) << c.what;
 }
 
 }  // namespace

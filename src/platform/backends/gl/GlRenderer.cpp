@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/backends/gl/AtlasImage.h"
+#include "platform/backends/gl/Frustum.h"
 #include "platform/backends/gl/FontAtlas.h"
 #include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/ShaderSources.h"
@@ -159,6 +160,7 @@ struct GlRenderer::View {
     glm::vec3 toLight, lightColor;
     glm::vec3 fogColor;
     float fogDensity;
+    Frustum frustum;
 };
 
 void GlRenderer::drawScene(Engine& engine, int width, int height) {
@@ -178,7 +180,7 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
     const glm::mat4 projection =
         glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
     View v{projection * view, eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
-           1.0f / (camera->effectiveFar() * kFogRangeShare)};
+           1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view)};
     sunOf(engine, v.toLight, v.lightColor);
 
     if (camera->clearFlags == CameraClear::SolidColor) {
@@ -243,13 +245,28 @@ void GlRenderer::drawMeshes(const View& v, bool transparent) {
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         ++stats_.drawCalls;
     };
-    if (transparent) {
-        draw(staticScene_, staticOpaqueCount_, staticTransparentCount_);
-        draw(dynamicScene_, dynamicOpaqueCount_, dynamicScratch_.size() - dynamicOpaqueCount_);
-    } else {
-        draw(staticScene_, 0, staticOpaqueCount_);
-        draw(dynamicScene_, 0, dynamicOpaqueCount_);
+    // The static chunks the camera may see; neighbours in the buffer go in one call.
+    size_t runStart = 0, runCount = 0;
+    for (const StaticChunk& c : batcher_.staticChunks()) {
+        if (!v.frustum.mayContain(c.min, c.max)) continue;
+        const size_t first = transparent ? staticOpaqueCount_ + c.firstTransparent : c.firstOpaque;
+        const size_t count = transparent ? c.transparentCount : c.opaqueCount;
+        if (!count) continue;
+        if (runCount && runStart + runCount == first) {
+            runCount += count;
+            continue;
+        }
+        draw(staticScene_, runStart, runCount);
+        stats_.staticVerticesDrawn += runCount;
+        runStart = first;
+        runCount = count;
     }
+    draw(staticScene_, runStart, runCount);
+    stats_.staticVerticesDrawn += runCount;
+    if (transparent)
+        draw(dynamicScene_, dynamicOpaqueCount_, dynamicScratch_.size() - dynamicOpaqueCount_);
+    else
+        draw(dynamicScene_, 0, dynamicOpaqueCount_);
 }
 
 void GlRenderer::drawSky(const View& v) {

@@ -28,7 +28,8 @@ class UiMesh;
 
 struct FrameStats {
     int drawCalls = 0;
-    size_t sceneVertices = 0;
+    size_t sceneVertices = 0;        // in the scene's buffers
+    size_t staticVerticesDrawn = 0;  // of the static ones, those in chunks the camera may see
     size_t uiVertices = 0;
 };
 

@@ -1,5 +1,10 @@
 #include "platform/backends/gl/SceneBatcher.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
 #include "platform/backends/gl/MeshBuilder.h"
 #include "platform/backends/gl/WorldMatrix.h"
 #include "platform/core/Engine.h"
@@ -59,11 +64,41 @@ void SceneBatcher::update(Engine& engine) {
         }
     }
     staticChanged_ = dirty;
-    if (!dirty) return;
+    if (dirty) rebuildStatic();
+}
+
+void SceneBatcher::rebuildStatic() {
     ++rebuilds_;
     static_.clear();
-    for (const auto& [renderer, e] : entries_)
-        if (e.isStatic) bake(e.look, static_);
+    chunks_.clear();
+    // Grouped by the square the thing stands on (where its origin is), in a fixed order.
+    std::map<std::pair<int, int>, std::vector<const Look*>> squares;
+    for (const auto& [renderer, e] : entries_) {
+        if (!e.isStatic) continue;
+        const glm::vec4& at = e.look.world[3];
+        const std::pair<int, int> square{static_cast<int>(std::floor(at.x / kChunkSize)), static_cast<int>(std::floor(at.z / kChunkSize))};
+        squares[square].push_back(&e.look);
+    }
+    for (const auto& [square, looks] : squares) {
+        StaticChunk c;
+        c.firstOpaque = static_.opaque.size();
+        c.firstTransparent = static_.transparent.size();
+        for (const Look* look : looks) bake(*look, static_);
+        c.opaqueCount = static_.opaque.size() - c.firstOpaque;
+        c.transparentCount = static_.transparent.size() - c.firstTransparent;
+        c.min = Vec3(INFINITY);
+        c.max = Vec3(-INFINITY);
+        auto grow = [&](const std::vector<SceneVertex>& vertices, size_t first, size_t count) {
+            for (size_t i = first; i < first + count; ++i) {
+                const Vec3 p(vertices[i].x, vertices[i].y, vertices[i].z);
+                c.min = glm::min(c.min, p);
+                c.max = glm::max(c.max, p);
+            }
+        };
+        grow(static_.opaque, c.firstOpaque, c.opaqueCount);
+        grow(static_.transparent, c.firstTransparent, c.transparentCount);
+        if (c.opaqueCount + c.transparentCount > 0) chunks_.push_back(c);
+    }
 }
 
 size_t SceneBatcher::staticRenderers() const {

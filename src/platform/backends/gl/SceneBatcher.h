@@ -6,6 +6,8 @@
 // blink) is rebuilt every frame in the dynamic batch; once it has rested for a while it joins
 // the static batch again. Colours are baked into the vertices, so one batch holds every
 // material; see-through materials go to their own arrays, drawn after the solid ones.
+// The static batch is laid out in chunks, one per square of ground the things stand on, each
+// with its bounds, so the renderer can leave out the chunks the camera cannot see.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -32,8 +34,17 @@ struct SceneBatch {
     size_t vertexCount() const { return opaque.size() + transparent.size(); }
 };
 
+// A stretch of the static batch: the vertices of the things standing on one square of ground.
+struct StaticChunk {
+    size_t firstOpaque = 0, opaqueCount = 0;
+    size_t firstTransparent = 0, transparentCount = 0;
+    Vec3 min{0.0f}, max{0.0f};  // the bounds of its vertices
+};
+
 class SceneBatcher {
 public:
+    // The side of a chunk's square, metres.
+    static constexpr float kChunkSize = 200;
     // Frames an object must keep still before it joins the static batch again.
     static constexpr int kSettleFrames = 30;
     // Drawn for a renderer whose material slot is empty or names no material.
@@ -44,6 +55,7 @@ public:
     void update(Engine& engine);
 
     const SceneBatch& staticBatch() const { return static_; }
+    const std::vector<StaticChunk>& staticChunks() const { return chunks_; }
     const SceneBatch& dynamicBatch() const { return dynamic_; }
     bool staticChanged() const { return staticChanged_; }
     size_t staticRebuilds() const { return rebuilds_; }
@@ -69,7 +81,10 @@ private:
     static void bake(const Look& look, SceneBatch& into);
 
     std::unordered_map<const MeshRenderer*, Entry> entries_;
+    void rebuildStatic();
+
     SceneBatch static_;
+    std::vector<StaticChunk> chunks_;
     SceneBatch dynamic_;
     bool staticChanged_ = false;
     uint64_t frame_ = 0;
