@@ -265,6 +265,7 @@ ScenarioStep step(LineReader& in, const std::string& command) {
 
 std::optional<Scenario> ScenarioParser::parse(std::string_view source, const std::string& file,
                                               std::vector<ScenarioError>& errors) {
+    if (source.substr(0, 3) == "\xEF\xBB\xBF") source.remove_prefix(3);  // a byte-order mark some editors write
     const size_t errorsBefore = errors.size();
     Scenario scenario;
     scenario.file = file;
