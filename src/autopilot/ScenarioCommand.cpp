@@ -38,7 +38,6 @@ int ScenarioCommand::run(const std::string& file, const std::string& contentDir,
     const std::string where = "(level " + std::to_string(drive.level) + ", outcome " + result.outcome + ", " +
                               NumberFormat::general(static_cast<float>(std::round(result.simSeconds * 100) / 100)) + " s simulated)";
     if (!report.passed) {
-        // The runner always names the failing step; a report without one would be a fault here.
         err << "FAIL  " << (report.failure ? report.failure->str() : file + ": did not finish") << "\n";
         out << file << ": failed";
         if (report.failure) out << " at line " << report.failure->line;

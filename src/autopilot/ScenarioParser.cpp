@@ -1,5 +1,6 @@
 #include "autopilot/ScenarioParser.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -88,6 +89,9 @@ std::optional<double> numberOf(const std::string& word) {
 
 bool looksWhole(const std::string& word) { return word.find_first_of(".eE") == std::string::npos; }
 
+// A whole number kept as one: written without a fraction, and small enough to be exact.
+bool isWholeConstant(const std::string& word, double value) { return looksWhole(word) && std::abs(value) < 1e15; }
+
 std::string fieldList() {
     std::string out;
     for (const ScenarioField& f : ScenarioFields::all()) out += (out.empty() ? "" : ", ") + std::string(f.name);
@@ -163,7 +167,7 @@ ScenarioCondition::Operand operand(LineReader& in) {
     if (w == "true" || w == "false") {
         o.constant = ScenarioValue::ofBool(w == "true");
     } else if (const auto n = numberOf(w)) {
-        o.constant = looksWhole(w) ? ScenarioValue::ofInt(static_cast<long long>(*n)) : ScenarioValue::ofFloat(*n);
+        o.constant = isWholeConstant(w, *n) ? ScenarioValue::ofInt(static_cast<long long>(*n)) : ScenarioValue::ofFloat(*n);
     } else if (w == "int" || w == "float" || w == "string") {
         o.kind = w == "int" ? Kind::SavedInt : w == "float" ? Kind::SavedFloat : Kind::SavedString;
         o.name = in.name("the saved key after \"" + w + "\"");

@@ -1,8 +1,19 @@
 #include "autopilot/ScenarioValue.h"
 
+#include <cmath>
+#include <limits>
+#include <sstream>
+
 #include "platform/text/NumberFormat.h"
 
 namespace tsim {
+
+namespace {
+
+// Beyond the float range there is no float to round to; the value stays as it is.
+double atFloatPrecision(double v) { return std::abs(v) <= std::numeric_limits<float>::max() ? static_cast<float>(v) : v; }
+
+}  // namespace
 
 ScenarioValue ScenarioValue::ofBool(bool value) {
     ScenarioValue v;
@@ -36,7 +47,12 @@ std::string ScenarioValue::shown() const {
     switch (type_) {
         case ScenarioType::Bool: return flag_ ? "true" : "false";
         case ScenarioType::Int: return NumberFormat::integer(static_cast<long long>(number_));
-        case ScenarioType::Float: return NumberFormat::general(static_cast<float>(number_));
+        case ScenarioType::Float: {
+            if (std::abs(number_) <= std::numeric_limits<float>::max()) return NumberFormat::general(static_cast<float>(number_));
+            std::ostringstream huge;
+            huge << number_;
+            return huge.str();
+        }
         case ScenarioType::Text: return "\"" + text_ + "\"";
     }
     return "";
@@ -52,7 +68,14 @@ bool ScenarioValue::comparable(ScenarioType left, ScenarioCompare op, ScenarioTy
 bool ScenarioValue::holds(const ScenarioValue& left, ScenarioCompare op, const ScenarioValue& right) {
     if (!comparable(left.type_, op, right.type_)) return false;
     int order = 0;  // -1, 0, 1 as left is below, equal to or above right
-    if (left.isNumber()) order = left.number_ < right.number_ ? -1 : left.number_ > right.number_ ? 1 : 0;
+    if (left.isNumber()) {
+        // The game keeps its fractional figures in 32-bit floats: 16.1 in a script is the
+        // float the game would hold for 16.1, not the double next to it.
+        const bool asFloat = left.type_ == ScenarioType::Float || right.type_ == ScenarioType::Float;
+        const double a = asFloat ? atFloatPrecision(left.number_) : left.number_;
+        const double b = asFloat ? atFloatPrecision(right.number_) : right.number_;
+        order = a < b ? -1 : a > b ? 1 : 0;
+    }
     else if (left.type_ == ScenarioType::Text) order = left.text_ == right.text_ ? 0 : 1;
     else order = left.flag_ == right.flag_ ? 0 : 1;
     switch (op) {

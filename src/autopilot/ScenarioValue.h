@@ -1,7 +1,8 @@
 #pragma once
 // A value a scenario reads or writes down: a truth value, a whole number, a number with a
-// fraction, or a text. Whole and fractional numbers compare with each other; texts and truth
-// values only with their own kind, and only for (in)equality.
+// fraction, or a text. Whole and fractional numbers compare with each other (at the game's
+// float precision when either has a fraction); texts and truth values only with their own
+// kind, and only for (in)equality.
 #include <string>
 
 namespace tsim {

@@ -255,6 +255,7 @@ protected:
         GameManager::failReason = "Station Missed";
         PrefStore::SetInt("TOTAL_XP", 24100);
         PrefStore::SetFloat("RATE", 1.5f);
+        PrefStore::SetFloat("KM", 16.1f);
         PrefStore::SetString("NAME", "Vapi");
     }
     void TearDown() override {
@@ -292,6 +293,9 @@ const ConditionCase kConditions[] = {
     {"int TOTAL_XP > 25000", false},
     {"int NO_SUCH_KEY == 0", true},
     {"float RATE == 1.5", true},
+    {"float KM == 16.1", true},  // the float the game holds, not the nearest double
+    {"float KM < 16.1", false},
+    {"int TOTAL_XP < 99999999999999999999", true},
     {"int RATE == 0", true},  // a key read as another type reads its default, as the game reads it
     {"string NAME == \"Vapi\"", true},
     {"string TOTAL_XP == \"\"", true},
