@@ -6,6 +6,8 @@
 #include "app/GameStartup.h"
 #include "app/PrefsTool.h"
 #include "autopilot/DriveRunner.h"
+#include "autopilot/ScenarioCommand.h"
+#include "autopilot/ScenarioParser.h"
 #include "levels/RouteValidator.h"
 #include "platform/content/ContentValidator.h"
 
@@ -38,6 +40,12 @@ int main(int argc, char** argv) {
     driveCommand->add_option("--seconds", drive.maxSeconds, "simulated seconds before giving up")->capture_default_str();
     driveCommand->add_option("--train", drive.train, "drive with train 1 to 4 instead of the level's")->check(CLI::Range(1, 4));
     driveCommand->add_flag("--fresh-player", drive.freshPlayer, "a first drive: the hints and the welcome panel show");
+    std::string driveScript;
+    driveCommand->add_option("--script", driveScript, "timed actions and checks to play during the drive (content/scenarios/README.md)");
+
+    std::string scenarioFile;
+    auto* scenarioCommand = app.add_subcommand("scenario", "drive the level a scenario file names and play its actions and checks");
+    scenarioCommand->add_option("file", scenarioFile, "the scenario file")->required();
 
     CLI11_PARSE(app, argc, argv);
 
@@ -55,8 +63,22 @@ int main(int argc, char** argv) {
             if (!mode) return std::fprintf(stderr, "unknown autopilot mode \"%s\"\n", pilot.c_str()), 2;
             drive.mode = *mode;
         }
+        if (!driveScript.empty()) {
+            std::vector<ScenarioError> errors;
+            auto script = ScenarioParser::parseFile(driveScript, errors);
+            if (!script) {
+                for (const ScenarioError& e : errors) std::cerr << e.str() << "\n";
+                return 2;
+            }
+            // The drive's own flags set it up; the script gives only its steps.
+            if (script->level != drive.level)
+                std::cerr << driveScript << ": the script names level " << script->level << "; driving level " << drive.level
+                          << " as --level says\n";
+            drive.script = std::make_shared<const Scenario>(std::move(*script));
+        }
         return DriveRunner::command(drive, std::cout, std::cerr);
     }
+    if (*scenarioCommand) return ScenarioCommand::run(scenarioFile, options.contentDir, std::cout, std::cerr);
 
     Engine engine;
     GameStartup startup(engine, options);

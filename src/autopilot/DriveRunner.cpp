@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
@@ -132,23 +133,34 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             if (firstError.empty()) firstError = "there is no route file for level " + std::to_string(options.level);
         } else {
             Autopilot pilot(engine, options.mode, options.controls);
+            std::optional<ScenarioRunner> script;
+            if (options.script) script.emplace(*options.script, options.autopilot);
             const long frames = static_cast<long>(options.maxSeconds / kStep);
-            long frame = 0;
+            long frame = 0, framesRun = 0;
             for (; frame < frames; ++frame) {
-                if (options.autopilot) pilot.beforeFrame(kStep);
+                // A script first looks after the first frame, once every behaviour has started.
+                if (script && frame > 0) {
+                    script->beforeFrame({static_cast<double>(frame) * kStep, errors});
+                    if (script->failed() || (options.scriptEndsDrive && script->done())) break;
+                }
+                if (script ? script->autopilotOn() : options.autopilot) pilot.beforeFrame(kStep);
                 if (options.beforeEachFrame) options.beforeEachFrame(engine);
                 engine.frame(kStep);
+                ++framesRun;
                 if (options.afterEachFrame) options.afterEachFrame(engine);
-                if (SceneObject::Find("CompletionPopup")) {
-                    result.outcome = "completed";
-                    break;
-                }
-                if (SceneObject::Find("FailurePopup")) {
-                    result.outcome = "failed";
-                    break;
-                }
+                result.outcome = SceneObject::Find("CompletionPopup") ? "completed"
+                                 : SceneObject::Find("FailurePopup")  ? "failed"
+                                                                      : "unfinished";
+                if (result.outcome != "unfinished" && !options.scriptEndsDrive) break;
             }
-            result.simSeconds = static_cast<double>(frame + 1) * kStep;
+            if (script) {
+                const bool outOfTime = frame == frames;
+                script->afterDrive({static_cast<double>(framesRun) * kStep, errors},
+                                   outOfTime ? "the time limit of " + NumberFormat::general(static_cast<float>(options.maxSeconds)) + " s"
+                                             : result.outcome);
+                result.script = script->report();
+            }
+            result.simSeconds = static_cast<double>(framesRun) * kStep;
             result.failReason = GameManager::failReason;
             result.clock = labelText("TimerLbl");
             result.km = Station_Distance_Count::Current_Dist_KM;
@@ -176,11 +188,13 @@ int DriveRunner::command(const DriveOptions& options, std::ostream& out, std::os
     const DriveResult result = run(options);
     out << result.toJson(options) << std::endl;
     if (result.errors) err << result.errors << " errors during the drive; the first: " << result.firstError << "\n";
+    if (result.script && result.script->failure) err << result.script->failure->str() << "\n";
     return exitCode(options, result);
 }
 
 int DriveRunner::exitCode(const DriveOptions& options, const DriveResult& result) {
     if (result.outcome == "error") return 1;
+    if (result.script && !result.script->passed) return 1;
     if (!options.autopilot && options.expect.empty()) return 0;  // just run it
     const std::string expected = options.expect.empty() ? expectedOutcome(options.mode) : options.expect;
     if (result.outcome != expected) return 1;
@@ -208,6 +222,11 @@ std::string DriveResult::toJson(const DriveOptions& options) const {
     j["wallSeconds"] = std::round(wallSeconds * 1000) / 1000;
     j["errors"] = errors;
     if (!firstError.empty()) j["firstError"] = firstError;
+    if (script) {
+        j["script"] = script->passed ? "passed" : "failed";
+        j["scriptChecks"] = script->checks.size();
+        if (script->failure) j["scriptFailure"] = script->failure->str();
+    }
     return j.dump();
 }
 

@@ -2,13 +2,17 @@
 // `train-sim drive`: one level, headless, at a fixed step of 1/60 s as fast as the CPU allows.
 // The saved data is a fresh memory store seeded as the inventory screen leaves it before a
 // drive (the level's train bought, repaired and washed, the fuel paid), the loading screen's
-// resets are applied, and the level scene loads. The autopilot (if asked) drives; the run ends
-// when a result popup opens or the time is up.
+// resets are applied, and the level scene loads. The autopilot (if asked) drives, a script
+// (if given) acts and checks; the run ends when a result popup opens, the time is up, or a
+// script step fails.
 #include <functional>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "autopilot/AutopilotMode.h"
+#include "autopilot/ScenarioRunner.h"
 
 namespace tsim {
 
@@ -33,6 +37,12 @@ struct DriveOptions {
     std::function<void(Engine&)> beforeEachFrame;
     // Called after every frame (tests watch the scene with it).
     std::function<void(Engine&)> afterEachFrame;
+    // Timed actions and checks, played before each frame (its steps may switch the autopilot
+    // on and off); the first step that fails ends the drive.
+    std::shared_ptr<const Scenario> script;
+    // The script, not the result popup, ends the drive: it goes on past a popup until the
+    // script's last step is done (or the time is up), and no further.
+    bool scriptEndsDrive = false;
 };
 
 struct DriveResult {
@@ -52,6 +62,7 @@ struct DriveResult {
     double wallSeconds = 0;
     int errors = 0;          // errors logged during the run
     std::string firstError;
+    std::optional<ScenarioReport> script;  // when a script was played
 
     std::string toJson(const DriveOptions& options) const;
 };
@@ -62,8 +73,8 @@ public:
     // `train-sim drive`: runs, prints the JSON line on `out` (and the first error on `err`),
     // returns the exit status.
     static int command(const DriveOptions& options, std::ostream& out, std::ostream& err);
-    // 0 when the run did what was asked: the expected outcome (by default the mode's), and for
-    // a failure mode also the mistake it was to make; 1 otherwise.
+    // 0 when the run did what was asked: the script (if any) passed, the expected outcome (by
+    // default the mode's), and for a failure mode also the mistake it was to make; 1 otherwise.
     static int exitCode(const DriveOptions& options, const DriveResult& result);
     // The store as the inventory screen leaves it just before it loads a level.
     static void seedStore(int level, int train, bool freshPlayer);

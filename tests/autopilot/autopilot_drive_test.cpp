@@ -112,7 +112,9 @@ TEST(FirstDrive, TheHintsAndTheWelcomeAreShownOnceAndContinued) {
                           : h.name == "FirstRight"          ? keys::First_Tutorial_TURN
                           : h.name == "Horn_Bonus_Tutorial" ? keys::First_Tutorial_ACCU_BONUS
                                                             : nullptr;
-        if (key) EXPECT_EQ(PrefStore::GetInt(key), 100) << h.name;
+        if (key) {
+            EXPECT_EQ(PrefStore::GetInt(key), 100) << h.name;
+        }
     }
     EXPECT_EQ(PrefStore::GetInt(keys::First_Tutorial_START_TIME), 100);
     EXPECT_NE(r.clock, "00:00");

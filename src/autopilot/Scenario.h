@@ -1,0 +1,46 @@
+#pragma once
+// A parsed scenario: the drive it sets up (its header line) and its timed steps, each with the
+// line it came from so that a failure can name it. ScenarioParser makes one from a file;
+// ScenarioRunner plays it during a drive. content/scenarios/README.md describes the format.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autopilot/AutopilotMode.h"
+#include "autopilot/ScenarioCondition.h"
+
+namespace tsim {
+
+// A line that cannot be parsed or a step that failed: where, what it says, and why.
+struct ScenarioError {
+    std::string file;
+    int line = 0;
+    std::string text;  // the line as written, without its comment
+    std::string why;
+
+    // "file:line: text: why"; "file: why" for the file as a whole (line 0).
+    std::string str() const {
+        return line > 0 ? file + ":" + std::to_string(line) + ": " + text + ": " + why : file + ": " + why;
+    }
+};
+
+struct ScenarioStep {
+    enum class Kind { Press, Tap, Slider, Wait, WaitUntil, Expect, AutopilotOn, AutopilotOff };
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string text;                          // the line as written, without its comment
+    std::string name;                          // the button, slider or object
+    double number = 0;                         // the slider's value, or seconds to wait
+    std::optional<ScenarioCondition> condition;  // wait until / expect
+};
+
+struct Scenario {
+    std::string file;   // as given, for messages
+    int level = 0;
+    int train = 0;      // 0: the level's own train
+    bool freshPlayer = false;
+    std::optional<AutopilotMode> autopilot;  // the bot drives from the start, in this mode
+    std::vector<ScenarioStep> steps;
+};
+
+}  // namespace tsim

@@ -1,0 +1,118 @@
+#include "autopilot/ScenarioRunner.h"
+
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiDriver.h"
+
+namespace tsim {
+
+namespace {
+
+// Simulated time advances in steps of 1/60 s; a wait of whole frames must not miss its frame.
+constexpr double kTimeSlack = 1e-6;
+
+// To the hundredth: a frame is 0.0167 s, finer figures are noise in a message.
+std::string seconds(double s) { return NumberFormat::general(static_cast<float>(std::round(s * 100) / 100)) + " s"; }
+
+// Why ui::press or ui::setSlider found nothing to operate: the closest thing there is.
+template <class Widget>
+std::string whyUnusable(const std::string& name, const char* widget) {
+    const std::string quoted = "\"" + name + "\"";
+    bool named = false, active = false;
+    for (SceneObject* o : Engine::current().objects()) {
+        if (o->name() != name) continue;
+        named = true;
+        if (!o->activeInHierarchy()) continue;
+        active = true;
+        if (const Widget* w = o->GetComponent<Widget>()) {
+            if (!w->isActiveAndEnabled()) return quoted + "'s " + widget + " is disabled";
+            if (!w->interactable) return quoted + "'s " + widget + " is not interactable";
+        }
+    }
+    if (!named) return "there is no object named " + quoted;
+    if (!active) return quoted + " is not active";
+    return quoted + " has no " + widget;
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(const Scenario& scenario, bool autopilotOn) : scenario_(scenario), autopilot_(autopilotOn) {}
+
+void ScenarioRunner::beforeFrame(const ScenarioContext& now) { advance(now); }
+
+void ScenarioRunner::afterDrive(const ScenarioContext& now, const std::string& why) {
+    advance(now);
+    if (failed() || done()) {
+        report_.passed = !failed();
+        return;
+    }
+    const ScenarioStep& waiting = scenario_.steps[next_];
+    std::string what = "the drive ended (" + why + ", at " + seconds(now.seconds) + ") before this step was done";
+    if (waiting.condition) what += ": " + waiting.condition->observed(now);
+    fail(waiting, what);
+}
+
+void ScenarioRunner::advance(const ScenarioContext& now) {
+    while (!done() && !failed()) {
+        if (!play(scenario_.steps[next_], now)) return;
+        if (failed()) return;
+        ++next_;
+        stepStart_.reset();
+    }
+    if (done() && !failed()) report_.passed = true;
+}
+
+bool ScenarioRunner::play(const ScenarioStep& step, const ScenarioContext& now) {
+    using Kind = ScenarioStep::Kind;
+    if (!stepStart_) stepStart_ = now.seconds;
+    const double waited = now.seconds - *stepStart_;
+    switch (step.kind) {
+        case Kind::Press:
+            if (!ui::press(step.name)) fail(step, whyUnusable<Button>(step.name, "button"));
+            return true;
+        case Kind::Tap:
+            if (!ui::tap(step.name)) fail(step, "there is no active object named \"" + step.name + "\" on a canvas");
+            return true;
+        case Kind::Slider:
+            if (!ui::setSlider(step.name, static_cast<float>(step.number))) fail(step, whyUnusable<Slider>(step.name, "slider"));
+            return true;
+        case Kind::Wait:
+            return waited + kTimeSlack >= step.number;
+        case Kind::WaitUntil:
+            if (step.condition->holds(now)) {
+                std::string detail = "after " + seconds(waited);
+                if (const std::string seen = step.condition->observed(now); !seen.empty()) detail += ": " + seen;
+                pass(step, detail);
+                return true;
+            }
+            if (waited + kTimeSlack < step.number) return false;
+            fail(step, "still not so after " + seconds(step.number) + ": " + step.condition->observed(now));
+            return true;
+        case Kind::Expect:
+            if (step.condition->holds(now)) pass(step, step.condition->observed(now));
+            else fail(step, step.condition->observed(now));
+            return true;
+        case Kind::AutopilotOn:
+        case Kind::AutopilotOff:
+            autopilot_ = step.kind == Kind::AutopilotOn;
+            return true;
+    }
+    return true;
+}
+
+void ScenarioRunner::pass(const ScenarioStep& step, const std::string& detail) {
+    report_.checks.push_back(scenario_.file + ":" + std::to_string(step.line) + ": " + step.text +
+                             (detail.empty() ? "" : " (" + detail + ")"));
+}
+
+void ScenarioRunner::fail(const ScenarioStep& step, const std::string& why) {
+    report_.passed = false;
+    report_.failure = ScenarioError{scenario_.file, step.line, step.text, why};
+}
+
+}  // namespace tsim
