@@ -43,12 +43,14 @@ std::vector<Camera*> Camera::allCameras(Engine& engine) {
     return out;
 }
 
-Camera* Camera::main(Engine& engine) {
+Camera* Camera::highestDepth(const std::vector<Camera*>& cameras) {
     Camera* best = nullptr;
-    for (Camera* c : allCameras(engine))
+    for (Camera* c : cameras)
         if (!best || c->depth > best->depth) best = c;
     return best;
 }
+
+Camera* Camera::main(Engine& engine) { return highestDepth(allCameras(engine)); }
 
 Camera* Camera::main() { return main(Engine::current()); }
 

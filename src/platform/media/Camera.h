@@ -34,6 +34,9 @@ public:
     static Camera* main(Engine& engine);
     // Every enabled camera on an active object, lowest depth first: the order they are drawn in.
     static std::vector<Camera*> allCameras(Engine& engine);
+    // Of enabled cameras in load order, the one the scene is seen through: the highest depth,
+    // the first loaded among equals. Null for none.
+    static Camera* highestDepth(const std::vector<Camera*>& cameras);
 };
 
 }  // namespace tsim

@@ -164,7 +164,8 @@ struct GlRenderer::View {
 };
 
 void GlRenderer::drawScene(Engine& engine, int width, int height) {
-    const Camera* camera = Camera::main(engine);
+    scene_.rescan(engine);
+    const Camera* camera = scene_.mainCamera();
     if (!camera) {
         // Nothing looks at the world: the UI alone, on a dark screen.
         glClearColor(0.05f, 0.06f, 0.08f, 1);
@@ -192,7 +193,7 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
         glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers what the surfaces leave open
     }
 
-    uploadMeshes(engine);
+    uploadMeshes();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
@@ -205,12 +206,12 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     drawMeshes(v, true);
-    drawEffects(engine, v);
+    drawEffects(v);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::uploadMeshes(Engine& engine) {
-    batcher_.update(engine);
+void GlRenderer::uploadMeshes() {
+    batcher_.update(scene_.meshes());
     const SceneBatch& still = batcher_.staticBatch();
     if (batcher_.staticChanged()) {
         std::vector<SceneVertex> both;
@@ -287,24 +288,21 @@ void GlRenderer::drawSky(const View& v) {
 }
 
 // Particles and halos: world space, after the surfaces, writing no depth.
-void GlRenderer::drawEffects(Engine& engine, const View& v) {
+void GlRenderer::drawEffects(const View& v) {
     streaks_.clear();
     glowVertices_.clear();
-    for (SceneObject* o : engine.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (const auto& c : o->components()) {
-            if (auto* effect = dynamic_cast<const ParticleEffect*>(c.get()); effect && effect->enabled()) {
-                ParticleSampler::sample(*effect, worldMatrix(o->transform()), streaks_);
-            } else if (auto* glow = dynamic_cast<const Glow*>(c.get()); glow && glow->enabled()) {
-                const float size = std::isfinite(glow->size) ? std::max(0.0f, glow->size) : 0.0f;
-                if (size <= 0) continue;
-                const glm::vec3 p = o->transform().position();
-                const Color& k = glow->color;
-                const uint8_t r = byte(k.r), g = byte(k.g), b = byte(k.b), a = byte(k.a);
-                const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-                for (const auto& cr : corners) glowVertices_.push_back({p.x, p.y, p.z, cr[0], cr[1], size, r, g, b, a});
-            }
-        }
+    for (const ParticleEffect* effect : scene_.particles())
+        if (effect->enabled() && effect->gameObject().activeInHierarchy())
+            ParticleSampler::sample(*effect, worldMatrix(effect->gameObject().transform()), streaks_);
+    for (const Glow* glow : scene_.glows()) {
+        if (!glow->enabled() || !glow->gameObject().activeInHierarchy()) continue;
+        const float size = std::isfinite(glow->size) ? std::max(0.0f, glow->size) : 0.0f;
+        if (size <= 0) continue;
+        const glm::vec3 p = glow->gameObject().transform().position();
+        const Color& k = glow->color;
+        const uint8_t r = byte(k.r), g = byte(k.g), b = byte(k.b), a = byte(k.a);
+        const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& cr : corners) glowVertices_.push_back({p.x, p.y, p.z, cr[0], cr[1], size, r, g, b, a});
     }
     if (!streaks_.empty()) {
         lineVertices_.clear();

@@ -12,6 +12,7 @@
 #include "platform/backends/gl/GlProgram.h"
 #include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/SceneBatcher.h"
+#include "platform/backends/gl/SceneIndex.h"
 #include "platform/backends/gl/UiVertex.h"
 
 namespace tsim {
@@ -63,10 +64,10 @@ private:
     struct View;
     void upload(Buffer& buffer, const void* data, size_t bytes);
     void drawScene(Engine& engine, int width, int height);
-    void uploadMeshes(Engine& engine);
+    void uploadMeshes();
     void drawMeshes(const View& view, bool transparent);
     void drawSky(const View& view);
-    void drawEffects(Engine& engine, const View& view);
+    void drawEffects(const View& view);
     void drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed);
 
     GlProgram sceneProgram_, skyProgram_, glowProgram_, lineProgram_, uiProgram_;
@@ -81,6 +82,7 @@ private:
     std::unique_ptr<UiMesh> uiMesh_;
     std::string fontProblem_;
 
+    SceneIndex scene_;  // found afresh each frame, before anything is drawn
     SceneBatcher batcher_;
     std::vector<SceneVertex> dynamicScratch_, glowVertices_, lineVertices_;
     std::vector<ParticleStreak> streaks_;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/backends/gl/MeshBuilder.h"
+#include "platform/backends/gl/SceneIndex.h"
 #include "platform/backends/gl/WorldMatrix.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
@@ -23,37 +24,40 @@ void SceneBatcher::bake(const Look& look, SceneBatch& into) {
 }
 
 void SceneBatcher::update(Engine& engine) {
+    SceneIndex index;
+    index.rescan(engine);
+    update(index.meshes());
+}
+
+void SceneBatcher::update(const std::vector<MeshRenderer*>& renderers) {
     ++frame_;
     dynamic_.clear();
     bool dirty = false;
-    for (SceneObject* object : engine.objects()) {
-        if (!object->activeInHierarchy()) continue;
-        for (MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
-            if (!renderer->enabled()) continue;
-            const Material* material = renderer->drawnMaterial(0);
-            const Color color = material ? material->color() : kMissingMaterial;
-            if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
-            const Look look{worldMatrix(object->transform()), renderer->mesh, renderer->effectiveSize(),
-                            renderer->effectiveSegments(), color};
-            auto [it, added] = entries_.try_emplace(renderer);
-            Entry& e = it->second;
-            if (added) {
-                e.look = look;
-                dirty = true;  // new things start out as still
-            } else if (!(e.look == look)) {
-                e.look = look;
-                e.stillFrames = 0;
-                if (e.isStatic) {
-                    e.isStatic = false;
-                    dirty = true;
-                }
-            } else if (!e.isStatic && ++e.stillFrames >= kSettleFrames) {
-                e.isStatic = true;
+    for (MeshRenderer* renderer : renderers) {
+        if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy()) continue;
+        const Material* material = renderer->drawnMaterial(0);
+        const Color color = material ? material->color() : kMissingMaterial;
+        if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
+        const Look look{worldMatrix(renderer->gameObject().transform()), renderer->mesh, renderer->effectiveSize(),
+                        renderer->effectiveSegments(), color};
+        auto [it, added] = entries_.try_emplace(renderer);
+        Entry& e = it->second;
+        if (added) {
+            e.look = look;
+            dirty = true;  // new things start out as still
+        } else if (!(e.look == look)) {
+            e.look = look;
+            e.stillFrames = 0;
+            if (e.isStatic) {
+                e.isStatic = false;
                 dirty = true;
             }
-            e.seenFrame = frame_;
-            if (!e.isStatic) bake(e.look, dynamic_);
+        } else if (!e.isStatic && ++e.stillFrames >= kSettleFrames) {
+            e.isStatic = true;
+            dirty = true;
         }
+        e.seenFrame = frame_;
+        if (!e.isStatic) bake(e.look, dynamic_);
     }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.seenFrame != frame_) {

@@ -50,8 +50,10 @@ public:
     // Drawn for a renderer whose material slot is empty or names no material.
     static constexpr Color kMissingMaterial{0.75f, 0.75f, 0.75f, 1.0f};
 
-    // Looks at every renderer once. Afterwards staticChanged() tells whether the static batch
-    // must go to the GPU again.
+    // Looks at every renderer once (in load order, active or not). Afterwards staticChanged()
+    // tells whether the static batch must go to the GPU again.
+    void update(const std::vector<MeshRenderer*>& renderers);
+    // The same over every renderer of the engine's objects.
     void update(Engine& engine);
 
     const SceneBatch& staticBatch() const { return static_; }
