@@ -85,7 +85,9 @@ TEST_P(RouteReaderBroken, NamesTheProblemAndWhereItIs) {
         if (e.message.find(b.message) == std::string::npos) continue;
         found = true;
         EXPECT_EQ(e.file, "level.json");
-        if (b.line) EXPECT_EQ(e.line, b.line) << e.toString();
+        if (b.line) {
+            EXPECT_EQ(e.line, b.line) << e.toString();
+        }
     }
     EXPECT_TRUE(found) << "no \"" << b.message << "\" in:\n" << report.text();
 }
