@@ -242,6 +242,7 @@ SceneObject* Engine::copyTree(const SceneObject& original, SceneObject* parent) 
         SceneObject* copyParent = src == &original ? parent : static_cast<SceneObject*>(map.at(src->parent()));
         SceneObject* copy = createObject(src->name(), copyParent);
         copy->activeSelf_ = src->activeSelf_;
+        hierarchyChanged();
         map[src] = copy;
         copies.push_back(copy);
         for (const auto& c : src->components_) {
@@ -372,6 +373,7 @@ void Engine::detachDestroyed() {
                                   }),
                    kids.end());
     }
+    if (!detachFrom_.empty()) hierarchyChanged();
     detachFrom_.clear();
 }
 
@@ -511,14 +513,6 @@ void Engine::runHooks(FramePhase phase) {
     }
     if (--hookDepth_ == 0)
         hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
-}
-
-void Engine::guarded(Component& where, const char* hook, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        reportError(where, std::string(".") + hook, std::current_exception());
-    }
 }
 
 void Engine::reportError(const Component& where, const std::string& during, std::exception_ptr error) {

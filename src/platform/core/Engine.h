@@ -83,8 +83,16 @@ public:
     void applicationQuit();
 
     // Runs a behaviour callback so that a scene error or other fault is logged once and
-    // skips only the rest of that callback.
-    void guarded(Component& where, const char* hook, const std::function<void()>& fn);
+    // skips only the rest of that callback. A template, so that the frame loop's calls of
+    // every behaviour's Update are direct calls rather than through a std::function.
+    template <class Fn>
+    void guarded(Component& where, const char* hook, Fn&& fn) {
+        try {
+            fn();
+        } catch (...) {
+            reportError(where, std::string(".") + hook, std::current_exception());
+        }
+    }
     // Logs a fault caught in `where` during `during` (appended to "<object>/<Type>"): once
     // per message, and a SceneError once per place whatever its details.
     void reportError(const Component& where, const std::string& during, std::exception_ptr error);
@@ -122,6 +130,10 @@ private:
     void processDestruction();
     void compact();          // frees what was destroyed
 
+    // Any object switched on or off, or moved to another parent: cached activeInHierarchy
+    // answers are out of date.
+    void hierarchyChanged() { ++hierarchyVersion_; }
+
     void indexName(SceneObject* o);
     void renameObject(SceneObject* o, std::string name);
 
@@ -144,6 +156,7 @@ private:
     // Live objects by name, each list in load order, so Find does not walk the whole world.
     std::map<std::string, std::vector<SceneObject*>, std::less<>> byName_;
     unsigned long long nextLoadOrder_ = 0;
+    unsigned long long hierarchyVersion_ = 1;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<SceneObject*> detachFrom_;                 // parents that lost children this round
