@@ -334,6 +334,7 @@ void Engine::destroyNow(SceneObject* root) {
         for (auto& c : o->components_)
             if (auto* col = dynamic_cast<Collider*>(c.get())) physics_->remove(col);
     if (root->parent_ && !root->parent_->destroyed_) detachFrom_.push_back(root->parent_);
+    structureChanged();
     compactPending_ = true;
 }
 
@@ -355,6 +356,7 @@ void Engine::destroyComponentNow(Component* c) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
     }
+    structureChanged();
     compactPending_ = true;
 }
 
@@ -373,7 +375,10 @@ void Engine::detachDestroyed() {
                                   }),
                    kids.end());
     }
-    if (!detachFrom_.empty()) hierarchyChanged();
+    if (!detachFrom_.empty()) {
+        hierarchyChanged();
+        structureChanged();
+    }
     detachFrom_.clear();
 }
 

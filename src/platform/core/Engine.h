@@ -70,6 +70,10 @@ public:
     // `build` creates is returned asleep and owned by the caller. No Awake, OnEnable or physics.
     std::vector<std::unique_ptr<SceneObject>> buildDetached(const std::function<void()>& build);
 
+    // Moves on whenever an object gains or loses a parent, a child or a component, so that
+    // the physics step can tell when the moving bodies' trees may have changed.
+    unsigned long long structureVersion() const { return structureVersion_; }
+
     SceneObject* find(std::string_view name) const;
     // Every live object in load order, active or not.
     std::vector<SceneObject*> objects() const;
@@ -133,6 +137,7 @@ private:
     // Any object switched on or off, or moved to another parent: cached activeInHierarchy
     // answers are out of date.
     void hierarchyChanged() { ++hierarchyVersion_; }
+    void structureChanged() { ++structureVersion_; }
 
     void indexName(SceneObject* o);
     void renameObject(SceneObject* o, std::string name);
@@ -157,6 +162,7 @@ private:
     std::map<std::string, std::vector<SceneObject*>, std::less<>> byName_;
     unsigned long long nextLoadOrder_ = 0;
     unsigned long long hierarchyVersion_ = 1;
+    unsigned long long structureVersion_ = 1;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<SceneObject*> detachFrom_;                 // parents that lost children this round

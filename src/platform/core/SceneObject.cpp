@@ -95,6 +95,7 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
     }
     parent_ = parent;
     engine_->hierarchyChanged();
+    engine_->structureChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         transform_->setPosition(pos);
@@ -123,6 +124,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    engine_->structureChanged();
     engine_->registerComponent(raw);
 }
 

@@ -26,6 +26,7 @@ void PhysicsWorld::add(Collider* c) {
     c->indexed_ = false;
     colliders_.push_back(c);
     joined_.emplace_back(c);
+    movingStale_ = true;
 }
 
 void PhysicsWorld::remove(Collider* c) {
@@ -48,12 +49,14 @@ void PhysicsWorld::remove(Collider* c) {
     c->world_ = nullptr;
     c->body_ = nullptr;
     c->indexed_ = false;
+    movingStale_ = true;
 
     for (const Contact& contact : ended) tellBoth(contact, Event::Exit);
 }
 
 void PhysicsWorld::addBody(Rigidbody* body) {
     if (body) bodies_.emplace_back(body);
+    movingStale_ = true;
 }
 
 void PhysicsWorld::staticMoved() { indexDirty_ = true; }
@@ -107,11 +110,18 @@ void PhysicsWorld::step() {
 // Moving colliders are those found below a body. Trains are small trees, so walking them at
 // every step is cheap, and it notices a Rigidbody added or removed, or a collider reparented.
 void PhysicsWorld::refreshMoving() {
+    // Nothing the walk reads has changed (trees, components, who is in the world): it would
+    // find the same colliders under the same bodies.
+    if (!movingStale_ && movingCheckedAt_ == engine_.structureVersion()) return;
+    movingStale_ = false;
+    movingCheckedAt_ = engine_.structureVersion();
+
     bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](const Ref<Rigidbody>& b) { return !b; }),
                   bodies_.end());
 
-    std::vector<std::pair<Collider*, const Rigidbody*>> found;
-    std::vector<const SceneObject*> pending;
+    auto& found = found_;
+    auto& pending = pending_;
+    found.clear();
     for (const Ref<Rigidbody>& ref : bodies_) {
         const Rigidbody* body = ref.get();
         const SceneObject& root = body->gameObject();
@@ -164,8 +174,10 @@ void PhysicsWorld::rebuildIndex() {
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::findContacts() {
     std::vector<Contact> out;
-    std::vector<OrientedBox> boxes(moving_.size());
-    std::vector<bool> isLive(moving_.size());
+    auto& boxes = boxes_;
+    auto& isLive = isLive_;
+    boxes.assign(moving_.size(), OrientedBox{});
+    isLive.assign(moving_.size(), 0);
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         isLive[i] = live(*moving_[i]);
         if (isLive[i]) boxes[i] = moving_[i]->worldBox();

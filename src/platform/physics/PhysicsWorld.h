@@ -112,6 +112,15 @@ private:
     std::uint64_t nextJoinOrder_ = 1;
     std::uint64_t stepCount_ = 0;
     std::vector<const StaticIndex::Entry*> candidates_;  // reused by each query
+    // The moving set is walked afresh only when a tree may have changed: the engine's structure
+    // version moved, or colliders or bodies joined or left.
+    unsigned long long movingCheckedAt_ = 0;
+    bool movingStale_ = true;
+    // Reused by each step.
+    std::vector<std::pair<Collider*, const Rigidbody*>> found_;
+    std::vector<const SceneObject*> pending_;
+    std::vector<OrientedBox> boxes_;
+    std::vector<char> isLive_;
 };
 
 }  // namespace tsim
