@@ -39,7 +39,8 @@ public:
     void add(Layer layer, nlohmann::json object);
     size_t objectCount() const;
 
-    nlohmann::json document() const;
+    // The whole document; the objects are moved into it, so the builder is empty afterwards.
+    nlohmann::json takeDocument();
 
 private:
     std::vector<nlohmann::json> layers_[static_cast<int>(Layer::Count)];
