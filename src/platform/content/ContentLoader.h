@@ -6,6 +6,7 @@
 // Bad content never stops a load: each problem goes to the report and only the bad part is
 // skipped (an unknown component is not added, a wrong value leaves the field at its default,
 // a dangling reference stays null, an unknown prefab instance is left out).
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -45,18 +46,17 @@ private:
 
     void buildObjects(Scope& scope, const nlohmann::json& root, const ErrorPlace& place);
     SceneObject* buildObject(Scope& scope, const nlohmann::json& entry, ErrorPlace place);
-    SceneObject* buildInstance(Scope& scope, const nlohmann::json& entry, const ErrorPlace& place,
-                               const std::string& id);
-    SceneObject* buildPrefabTree(const std::string& name, const ErrorPlace& site, const std::vector<std::string>& chain);
+    SceneObject* buildInstance(Scope& scope, const nlohmann::json& entry, ErrorPlace place, const std::string& id);
+    SceneObject* buildPrefabTree(const std::string& name, PlaceRef site, const std::vector<std::string>& chain);
     void registerId(Scope& scope, const std::string& id, SceneObject* object, const ErrorPlace& place);
-    void readParent(Scope& scope, SceneObject& object, const nlohmann::json& entry, const ErrorPlace& place);
-    void readTransform(Scope& scope, Transform& transform, const nlohmann::json& value, const ErrorPlace& place);
-    void readComponents(Scope& scope, SceneObject& object, const nlohmann::json& list, const ErrorPlace& place);
+    void readParent(Scope& scope, SceneObject& object, const nlohmann::json& entry, ErrorPlace place);
+    void readTransform(Scope& scope, Transform& transform, const nlohmann::json& value, PlaceRef place);
+    void readComponents(Scope& scope, SceneObject& object, const nlohmann::json& list, PlaceRef place);
     void applyOverrides(Scope& outer, SceneObject& root, const nlohmann::json& overrides, const ErrorPlace& place);
     void link(Scope& scope);
     void resolve(Scope& scope, const PendingReference& ref);
-    SceneObject* lookup(Scope& scope, const nlohmann::json& id, const ErrorPlace& place);
-    bool checkKeys(const nlohmann::json& object, const std::vector<const char*>& allowed, const ErrorPlace& place,
+    SceneObject* lookup(Scope& scope, const nlohmann::json& id, PlaceRef place);
+    bool checkKeys(const nlohmann::json& object, std::initializer_list<const char*> allowed, PlaceRef place,
                    const char* what);
 
     Engine& engine_;
