@@ -10,6 +10,7 @@
 #include "platform/content/JsonDocument.h"
 #include "platform/content/PendingReference.h"
 #include "platform/content/PrefabLibrary.h"
+#include "platform/content/PrefabTemplate.h"
 #include "platform/core/BoundCall.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -90,6 +91,11 @@ std::string positionText(const JsonDocument& doc, const std::string& pointer) {
 }
 
 }  // namespace
+
+ContentLoader::ContentLoader(Engine& engine, PrefabLibrary& prefabs, ContentReport& report)
+    : engine_(engine), prefabs_(prefabs), report_(report) {}
+
+ContentLoader::~ContentLoader() = default;
 
 bool ContentLoader::checkKeys(const json& object, std::initializer_list<const char*> allowed, PlaceRef place,
                               const char* what) {
@@ -338,15 +344,43 @@ SceneObject* ContentLoader::buildPrefabTree(const std::string& name, PlaceRef si
     auto doc = prefabs_.find(name, report_);
     if (!doc) return nullptr;  // unreadable: its own error says why
 
+    // From its second instance on, a prefab that copies faithfully is built once and copied.
+    PrefabUse& use = prefabUses_[name];
+    if (!use.copyable && ++use.requests == 2) use.copyable = makeTemplate(name, *doc, chain);
+    if (use.copyable) {
+        objectCount_ += use.copyable->objectCount();
+        return use.copyable->instantiate(engine_);
+    }
+    return buildPrefabFile(name, *doc, chain);
+}
+
+std::unique_ptr<PrefabTemplate> ContentLoader::makeTemplate(const std::string& name, const JsonDocument& doc,
+                                                            const std::vector<std::string>& chain) {
+    // A prefab inside would be read by the template's loader first: its problems would go
+    // unreported here, so such files are always built from their text.
+    if (const json* objects = doc.root().is_object() ? member(doc.root(), "objects") : nullptr; objects && objects->is_array())
+        for (const json& entry : *objects)
+            if (entry.is_object() && member(entry, "prefab")) return nullptr;
+    ContentReport problems;
+    ContentLoader builder(engine_, prefabs_, problems);
+    SceneObject* root = nullptr;
+    auto built = engine_.buildDetached([&] { root = builder.buildPrefabFile(name, doc, chain); });
+    if (!root || !problems.ok()) return nullptr;  // built afresh each time, reporting as it always did
+    return PrefabTemplate::make(std::move(built), root);
+}
+
+SceneObject* ContentLoader::buildPrefabFile(const std::string& name, const JsonDocument& file,
+                                            const std::vector<std::string>& chain) {
+    const JsonDocument* doc = &file;
     std::vector<std::string> innerChain = chain;
     innerChain.push_back(name);
-    Scope inner(doc.get(), std::move(innerChain));
-    buildObjects(inner, doc->root(), ErrorPlace(doc.get()));
+    Scope inner(doc, std::move(innerChain));
+    buildObjects(inner, doc->root(), ErrorPlace(doc));
     if (inner.entries.empty()) {
         // When its objects failed, they said why already.
         const json* objects = doc->root().is_object() ? member(doc->root(), "objects") : nullptr;
         if (objects && objects->is_array() && objects->empty())
-            report_.add(ErrorPlace(doc.get(), "/objects"), "a prefab needs at least one object: the first is its root");
+            report_.add(ErrorPlace(doc, "/objects"), "a prefab needs at least one object: the first is its root");
         return nullptr;
     }
     SceneObject* root = inner.entries.front().object;

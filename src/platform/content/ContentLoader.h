@@ -7,6 +7,8 @@
 // skipped (an unknown component is not added, a wrong value leaves the field at its default,
 // a dangling reference stays null, an unknown prefab instance is left out).
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@ class ContentReport;
 class Engine;
 class JsonDocument;
 class PrefabLibrary;
+class PrefabTemplate;
 class SceneObject;
 class Transform;
 struct PendingReference;
@@ -28,8 +31,8 @@ public:
     // Prefab instances inside prefabs nest at most this deep.
     static constexpr size_t kMaxPrefabDepth = 16;
 
-    ContentLoader(Engine& engine, PrefabLibrary& prefabs, ContentReport& report)
-        : engine_(engine), prefabs_(prefabs), report_(report) {}
+    ContentLoader(Engine& engine, PrefabLibrary& prefabs, ContentReport& report);
+    ~ContentLoader();
 
     // Every object of a scene file, created where Engine::createObject puts them now (inside a
     // scene factory: into the scene being built, asleep until it activates).
@@ -48,6 +51,9 @@ private:
     SceneObject* buildObject(Scope& scope, const nlohmann::json& entry, ErrorPlace place);
     SceneObject* buildInstance(Scope& scope, const nlohmann::json& entry, ErrorPlace place, const std::string& id);
     SceneObject* buildPrefabTree(const std::string& name, PlaceRef site, const std::vector<std::string>& chain);
+    SceneObject* buildPrefabFile(const std::string& name, const JsonDocument& doc, const std::vector<std::string>& chain);
+    std::unique_ptr<PrefabTemplate> makeTemplate(const std::string& name, const JsonDocument& doc,
+                                                 const std::vector<std::string>& chain);
     void registerId(Scope& scope, const std::string& id, SceneObject* object, const ErrorPlace& place);
     void readParent(Scope& scope, SceneObject& object, const nlohmann::json& entry, ErrorPlace place);
     void readTransform(Scope& scope, Transform& transform, const nlohmann::json& value, PlaceRef place);
@@ -59,10 +65,16 @@ private:
     bool checkKeys(const nlohmann::json& object, std::initializer_list<const char*> allowed, PlaceRef place,
                    const char* what);
 
+    struct PrefabUse {
+        int requests = 0;
+        std::unique_ptr<PrefabTemplate> copyable;  // made at the second request, when the prefab allows
+    };
+
     Engine& engine_;
     PrefabLibrary& prefabs_;
     ContentReport& report_;
     int objectCount_ = 0;
+    std::map<std::string, PrefabUse> prefabUses_;
 };
 
 }  // namespace tsim
