@@ -78,6 +78,11 @@ private:
     bool enableSent_ = false;  // OnEnable was the last of OnEnable/OnDisable it received
     bool started_ = false;
     bool stepping_ = false;
+    // isActiveAndEnabled() as the frame loop last asked, and the engine's call version it holds
+    // for: kept here, beside the flags the loop reads anyway, so that asking does not reach into
+    // the object.
+    bool callable_ = false;
+    unsigned long long callableAt_ = 0;
     unsigned long long nextInvokeId_ = 0;
     std::vector<std::unique_ptr<Running>> routines_;
     std::vector<Scheduled> invokes_;

@@ -149,6 +149,7 @@ void Engine::sleep(Behaviour& b) {
 }
 
 void Engine::enabledChanged(Behaviour& b) {
+    ++callVersion_;
     const SceneObject& o = b.gameObject();
     if (!o.live_ || !o.activeInHierarchy()) return;
     if (b.enabled()) {
@@ -323,6 +324,7 @@ void Engine::destroyNow(SceneObject* root) {
     for (SceneObject* o : tree) {
         for (Behaviour* b : behavioursOf(*o)) sleep(*b);
         o->destroyed_ = true;
+        ++callVersion_;
     }
     for (SceneObject* o : tree)
         for (Behaviour* b : behavioursOf(*o))
@@ -490,6 +492,14 @@ void Engine::replaceScene(const std::string& sceneName, std::vector<std::unique_
 
 // ---- frame ----
 
+bool Engine::callable(Behaviour& b) {
+    if (b.callableAt_ != callVersion_) {
+        b.callable_ = b.isActiveAndEnabled();
+        b.callableAt_ = callVersion_;
+    }
+    return b.callable_;
+}
+
 int Engine::addHook(FramePhase phase, std::function<void()> fn) {
     hooks_.push_back({nextHookId_, phase, std::make_shared<const std::function<void()>>(std::move(fn))});
     return nextHookId_++;
@@ -557,7 +567,7 @@ void Engine::frame(double dt) {
     // 4. Start (not for objects already due to go, such as a singleton's later copy)
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ || !b->awoken_ || !b->isActiveAndEnabled() || doomed(b->gameObject())) continue;
+        if (b->started_ || !b->awoken_ || !callable(*b) || doomed(b->gameObject())) continue;
         b->started_ = true;
         guarded(*b, "Start", [b] { b->Start(); });
     }
@@ -574,7 +584,7 @@ void Engine::frame(double dt) {
     const size_t count = behaviours_.size();
     for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) guarded(*b, "Update", [b] { b->Update(); });
+        if (b->started_ && callable(*b)) guarded(*b, "Update", [b] { b->Update(); });
     }
 
     // 7. scheduled calls, then routines
@@ -586,7 +596,7 @@ void Engine::frame(double dt) {
     // 8. LateUpdate
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) guarded(*b, "LateUpdate", [b] { b->LateUpdate(); });
+        if (b->started_ && callable(*b)) guarded(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 
     // 9. backends and store commit, then destruction

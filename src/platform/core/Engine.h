@@ -136,7 +136,12 @@ private:
 
     // Any object switched on or off, or moved to another parent: cached activeInHierarchy
     // answers are out of date.
-    void hierarchyChanged() { ++hierarchyVersion_; }
+    void hierarchyChanged() {
+        ++hierarchyVersion_;
+        ++callVersion_;
+    }
+    // b.isActiveAndEnabled(), remembered until anything is switched, moved or destroyed.
+    bool callable(Behaviour& b);
     void structureChanged() { ++structureVersion_; }
 
     void indexName(SceneObject* o);
@@ -162,6 +167,7 @@ private:
     std::map<std::string, std::vector<SceneObject*>, std::less<>> byName_;
     unsigned long long nextLoadOrder_ = 0;
     unsigned long long hierarchyVersion_ = 1;
+    unsigned long long callVersion_ = 1;  // also moves when a behaviour is switched or an object destroyed
     unsigned long long structureVersion_ = 1;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
