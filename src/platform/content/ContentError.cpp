@@ -53,9 +53,9 @@ ErrorPlace ErrorPlace::withField(std::string label) const {
     return p;
 }
 
-ErrorPlace elementPlace(const ErrorPlace& fieldPlace, const std::vector<size_t>& indices) {
+ErrorPlace elementPlace(const ErrorPlace& fieldPlace, const size_t* first, const size_t* last) {
     ErrorPlace p = fieldPlace;
-    for (size_t i : indices) p = p.index(i).withField(p.field + "[" + std::to_string(i) + "]");
+    for (const size_t* i = first; i != last; ++i) p = p.index(*i).withField(p.field + "[" + std::to_string(*i) + "]");
     return p;
 }
 
@@ -64,7 +64,7 @@ ErrorPlace callKeyPlace(const ErrorPlace& callPlace, const char* key) {
 }
 
 ErrorPlace PendingReference::place() const {
-    const ErrorPlace at = fieldPlace ? elementPlace(*fieldPlace, indices) : ErrorPlace{};
+    const ErrorPlace at = fieldPlace ? elementPlace(*fieldPlace, indices.begin(), indices.end()) : ErrorPlace{};
     return callTarget ? callKeyPlace(at, "target") : at;
 }
 

@@ -140,6 +140,8 @@ void ContentLoader::buildObjects(Scope& scope, const json& root, const ErrorPlac
         return;
     }
     const ErrorPlace objectsPlace = place.key("objects");
+    scope.entries.reserve(scope.entries.size() + objects->size());
+    scope.parents.reserve(scope.parents.size() + objects->size());
     for (size_t i = 0; i < objects->size(); ++i) buildObject(scope, (*objects)[i], objectsPlace.index(i));
 }
 

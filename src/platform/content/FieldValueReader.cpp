@@ -369,7 +369,7 @@ bool FieldValueReader::readBoundCall(void* address, const json& v, Walk& walk) {
 
 void FieldValueReader::queue(const json& value, Walk& walk, bool callTarget) {
     if (!walk.sharedPlace) walk.sharedPlace = std::make_shared<const ErrorPlace>(walk.fieldPlace());
-    references_.push_back(PendingReference{walk.component, walk.field, walk.indices, &value, walk.sharedPlace, callTarget});
+    references_.push_back(PendingReference{walk.component, walk.field, IndexPath(walk.indices), &value, walk.sharedPlace, callTarget});
 }
 
 }  // namespace tsim
