@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -164,7 +165,12 @@ private:
     std::string stagingScene_;
     std::vector<Behaviour*> behaviours_;                   // live, in load order
     // Live objects by name, each list in load order, so Find does not walk the whole world.
-    std::map<std::string, std::vector<SceneObject*>, std::less<>> byName_;
+    // Hashed: the game and the driver look names up every frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName_;
     unsigned long long nextLoadOrder_ = 0;
     unsigned long long hierarchyVersion_ = 1;
     unsigned long long callVersion_ = 1;  // also moves when a behaviour is switched or an object destroyed
