@@ -51,6 +51,8 @@ Engine::~Engine() {
     scenes_->discardStaged();
     staging_.clear();
     behaviours_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     graveyard_.clear();
     while (!objects_.empty()) objects_.pop_back();
     byName_.clear();
@@ -108,8 +110,16 @@ void Engine::registerComponent(Component* c) {
     if (auto* col = dynamic_cast<Collider*>(c)) physics_->add(col);
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) return;
-    behaviours_.push_back(b);
+    addBehaviour(b);
     if (owner.activeInHierarchy()) wake(*b);
+}
+
+void Engine::addBehaviour(Behaviour* b) {
+    behaviours_.push_back(b);
+    const TypeInfo& info = b->typeInfo();
+    const bool described = info.cppType && *info.cppType == typeid(*b);
+    if (!described || info.mayUpdate) updaters_.push_back(b);
+    if (!described || info.mayLateUpdate) lateUpdaters_.push_back(b);
 }
 
 void Engine::awaken(const std::vector<SceneObject*>& inLoadOrder) {
@@ -118,7 +128,7 @@ void Engine::awaken(const std::vector<SceneObject*>& inLoadOrder) {
         o->staged_ = false;
         for (auto& c : o->components_) {
             if (auto* col = dynamic_cast<Collider*>(c.get())) physics_->add(col);
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) addBehaviour(b);
         }
     }
     for (SceneObject* o : inLoadOrder)
@@ -419,9 +429,10 @@ void Engine::processDestruction() {
 void Engine::compact() {
     if (!compactPending_) return;
     compactPending_ = false;
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                     [](Behaviour* b) { return b->removed_ || b->gameObject().destroyed(); }),
-                      behaviours_.end());
+    const auto gone = [](Behaviour* b) { return b->removed_ || b->gameObject().destroyed(); };
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), gone), behaviours_.end());
+    updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
+    lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), gone), lateUpdaters_.end());
 
     // Take the dead out of the lists first, so their destructors see a consistent world.
     std::vector<std::unique_ptr<SceneObject>> dead;
@@ -581,9 +592,9 @@ void Engine::frame(double dt) {
     }
 
     // 6. Update (behaviours added meanwhile start next frame)
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    const size_t count = updaters_.size();
+    for (size_t i = 0; i < count && i < updaters_.size(); ++i) {
+        Behaviour* b = updaters_[i];
         if (b->started_ && callable(*b)) guarded(*b, "Update", [b] { b->Update(); });
     }
 
@@ -594,8 +605,8 @@ void Engine::frame(double dt) {
         if (Behaviour* b = behaviours_[i]; b->hasTimedWork() && !b->gameObject().destroyed()) b->runDueRoutines();
 
     // 8. LateUpdate
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Behaviour* b = lateUpdaters_[i];
         if (b->started_ && callable(*b)) guarded(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 

@@ -120,6 +120,7 @@ private:
 
     void runHooks(FramePhase phase);
     void registerComponent(Component* c);
+    void addBehaviour(Behaviour* b);  // joins the live world's lists
     void awaken(const std::vector<SceneObject*>& inLoadOrder);  // objects join the world: Awake, OnEnable
     void wake(Behaviour& b);            // on an active object: Awake once, then OnEnable when enabled
     void sleep(Behaviour& b);           // its object goes inactive: routines end, then OnDisable
@@ -164,6 +165,10 @@ private:
     bool deferAwake_ = false;  // Instantiate copies fields before the copy wakes
     std::string stagingScene_;
     std::vector<Behaviour*> behaviours_;                   // live, in load order
+    // The behaviours whose class has an Update (LateUpdate) of its own, in load order: the
+    // others' hooks are empty, and most behaviours only answer triggers and buttons.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> lateUpdaters_;
     // Live objects by name, each list in load order, so Find does not walk the whole world.
     // Hashed: the game and the driver look names up every frame.
     struct NameHash {

@@ -194,6 +194,45 @@ TEST(FrameLoopSwitches, ASwitchMadeDuringUpdateCountsForTheRestOfThatFrame) {
     }
 }
 
+// The loop leaves out behaviours whose class keeps the empty hooks; these must still be called.
+class Quiet : public Behaviour {
+    TSIM_TYPE(Quiet, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    int* updates = nullptr;
+};
+TSIM_REGISTER(Quiet);
+
+class UndeclaredLoud : public Quiet {  // no TSIM_TYPE of its own: it answers as a Quiet
+public:
+    void Update() override { ++*updates; }
+    void LateUpdate() override { ++*updates; }
+};
+
+class LoudBase : public Behaviour {  // the hooks come from a class the registry does not know
+public:
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+    void LateUpdate() override { ++*updates; }
+};
+class DeclaredLoud : public LoudBase {
+    TSIM_TYPE(DeclaredLoud, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+};
+TSIM_REGISTER(DeclaredLoud);
+
+TEST_F(FrameLoop, UpdateAndLateUpdateReachEveryClassThatHasThem) {
+    int quiet = 0, undeclared = 0, declared = 0;
+    world.create("quiet")->AddComponent<Quiet>()->updates = &quiet;
+    world.create("undeclared")->AddComponent<UndeclaredLoud>()->updates = &undeclared;
+    world.create("declared")->AddComponent<DeclaredLoud>()->updates = &declared;
+    world.step(3);
+    EXPECT_EQ(quiet, 0);
+    EXPECT_EQ(undeclared, 6);
+    EXPECT_EQ(declared, 6);
+}
+
 TEST_F(FrameLoop, TimeDeltaIsScaledAndLimited) {
     world.step(1, 1.0);
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
