@@ -97,14 +97,14 @@ ContentLoader::ContentLoader(Engine& engine, PrefabLibrary& prefabs, ContentRepo
 
 ContentLoader::~ContentLoader() = default;
 
-bool ContentLoader::checkKeys(const json& object, std::initializer_list<const char*> allowed, PlaceRef place,
+bool ContentLoader::checkKeys(const json& object, std::initializer_list<std::string_view> allowed, PlaceRef place,
                               const char* what) {
     bool ok = true;
     for (const auto& item : object.items()) {
         const std::string& k = item.key();
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
+        if (std::none_of(allowed.begin(), allowed.end(), [&](std::string_view a) { return k == a; })) {
             std::string list;
-            for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
+            for (std::string_view a : allowed) list += std::string(list.empty() ? "" : ", ") + std::string(a);
             report_.add(place().key(k), "unknown key \"" + k + "\" in " + what + " (" + list + ")");
             ok = false;
         }
@@ -141,6 +141,7 @@ void ContentLoader::buildObjects(Scope& scope, const json& root, const ErrorPlac
     }
     const ErrorPlace objectsPlace = place.key("objects");
     scope.entries.reserve(scope.entries.size() + objects->size());
+    scope.ids.reserve(scope.ids.size() + objects->size());
     scope.parents.reserve(scope.parents.size() + objects->size());
     for (size_t i = 0; i < objects->size(); ++i) buildObject(scope, (*objects)[i], objectsPlace.index(i));
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/ContentError.h"
@@ -62,7 +63,7 @@ private:
     void link(Scope& scope);
     void resolve(Scope& scope, const PendingReference& ref);
     SceneObject* lookup(Scope& scope, const nlohmann::json& id, PlaceRef place);
-    bool checkKeys(const nlohmann::json& object, std::initializer_list<const char*> allowed, PlaceRef place,
+    bool checkKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed, PlaceRef place,
                    const char* what);
 
     struct PrefabUse {
