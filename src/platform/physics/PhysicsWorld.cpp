@@ -71,10 +71,16 @@ void PhysicsWorld::step() {
     joined_.clear();
     if (indexDirty_) rebuildIndex();
 
-    const std::vector<Contact> now = findContacts();
+    findContacts(now_);
+    const std::vector<Contact>& now = now_;
 
     // Compare with the contacts of the last step; both lists are in key order.
-    std::vector<Contact> exits, enters, stays;
+    std::vector<Contact>& exits = exits_;
+    std::vector<Contact>& enters = enters_;
+    std::vector<Contact>& stays = stays_;
+    exits.clear();
+    enters.clear();
+    stays.clear();
     auto was = contacts_.begin();
     auto is = now.begin();
     while (was != contacts_.end() || is != now.end()) {
@@ -105,6 +111,11 @@ void PhysicsWorld::step() {
         if (!live(*c.first) || !live(*c.second)) continue;  // ended meanwhile: Exit at the next step
         tellBoth(c, Event::Stay);
     }
+    // Keep the lists' room for the next step, not their handles.
+    now_.clear();
+    exits.clear();
+    enters.clear();
+    stays.clear();
 }
 
 // Moving colliders are those found below a body. Trains are small trees, so walking them at
@@ -172,8 +183,8 @@ void PhysicsWorld::rebuildIndex() {
     ++indexBuilds_;
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::findContacts() {
-    std::vector<Contact> out;
+void PhysicsWorld::findContacts(std::vector<Contact>& out) {
+    out.clear();
     auto& boxes = boxes_;
     auto& isLive = isLive_;
     boxes.assign(moving_.size(), OrientedBox{});
@@ -199,7 +210,6 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::findContacts() {
         }
     }
     std::sort(out.begin(), out.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
-    return out;
 }
 
 PhysicsWorld::Contact PhysicsWorld::makeContact(Collider* a, Collider* b) {

@@ -90,7 +90,7 @@ private:
 
     void refreshMoving();
     void rebuildIndex();
-    std::vector<Contact> findContacts();
+    void findContacts(std::vector<Contact>& out);
     static Contact makeContact(Collider* a, Collider* b);
     static bool live(const Collider& c);
     bool mayCall(const SceneObject& object) const;
@@ -120,6 +120,7 @@ private:
     std::vector<std::pair<Collider*, const Rigidbody*>> found_;
     std::vector<const SceneObject*> pending_;
     std::vector<OrientedBox> boxes_;
+    std::vector<Contact> now_, exits_, enters_, stays_;  // emptied at the end of each step
     std::vector<char> isLive_;
 };
 
