@@ -21,9 +21,9 @@ void NameKeyedLabel::Update() {
 
     std::optional<std::string> text = row_->text();
     if (!text) return;
-    Text* label = GetComponent<Text>();
-    if (!label) throwSceneError(*this, "Text", "the label object has no text widget");
-    label->text = std::move(*text);
+    if (!label_ || label_->removed()) label_ = GetComponent<Text>();
+    if (!label_) throwSceneError(*this, "Text", "the label object has no text widget");
+    label_->text = std::move(*text);
 }
 
 }  // namespace tsim

@@ -6,6 +6,7 @@
 
 #include "driving/LabelTable.h"
 #include "platform/core/Behaviour.h"
+#include "platform/ui/Text.h"
 
 namespace tsim {
 
@@ -25,6 +26,7 @@ private:
     std::string rowName_;
     const LabelTable::Row* row_ = nullptr;
     bool looked_ = false;
+    Ref<Text> label_;  // the object's first text widget, found once and kept while it lives
 };
 
 }  // namespace tsim

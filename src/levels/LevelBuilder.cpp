@@ -32,7 +32,7 @@ nlohmann::json LevelBuilder::build(const Route& authored, ContentReport& report,
     // Last: these point at what the sections above made.
     HudSection::build(level);
     ControlSection::build(level);
-    return level.doc.document();
+    return level.doc.takeDocument();
 }
 
 }  // namespace tsim

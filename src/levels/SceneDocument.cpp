@@ -66,11 +66,16 @@ size_t SceneDocument::objectCount() const {
     return n;
 }
 
-json SceneDocument::document() const {
+json SceneDocument::takeDocument() {
     json objects = json::array();
-    for (const auto& layer : layers_)
-        for (const json& o : layer) objects.push_back(o);
-    return json{{"objects", std::move(objects)}};
+    objects.get_ref<json::array_t&>().reserve(objectCount());
+    for (auto& layer : layers_) {
+        for (json& o : layer) objects.push_back(std::move(o));
+        layer.clear();
+    }
+    json doc = json::object();
+    doc["objects"] = std::move(objects);
+    return doc;
 }
 
 }  // namespace tsim

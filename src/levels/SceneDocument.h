@@ -3,8 +3,8 @@
 // load order), each with an id that is unique in the document. The result is read by the
 // content loader like any scene file (content/README.md).
 #include <nlohmann/json.hpp>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -39,12 +39,13 @@ public:
     void add(Layer layer, nlohmann::json object);
     size_t objectCount() const;
 
-    nlohmann::json document() const;
+    // The whole document; the objects are moved into it, so the builder is empty afterwards.
+    nlohmann::json takeDocument();
 
 private:
     std::vector<nlohmann::json> layers_[static_cast<int>(Layer::Count)];
-    std::set<std::string> ids_;
-    std::map<std::string, int> nextSuffix_;  // per base name: where to go on counting
+    std::unordered_set<std::string> ids_;
+    std::unordered_map<std::string, int> nextSuffix_;  // per base name: where to go on counting
 };
 
 }  // namespace tsim

@@ -33,11 +33,13 @@ json waypointArrays(LevelContext& level, const std::string& who, float behind) {
 
     const int n = g.waypointCount();
     std::vector<std::string> mainIds;
+    mainIds.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) mainIds.push_back(addPoint("wp_" + who + "_" + std::to_string(i), g.main().pointAt(g.waypointAt(i) - behind)));
 
     json fields = json::object();
     for (const PlanArray& array : g.arrays()) {
         json ids = json::array();
+        ids.get_ref<json::array_t&>().reserve(static_cast<size_t>(n));  // one block, not a dozen regrowths
         const Siding* leaves = g.sidingOf(array);
         if (!leaves) {
             for (const std::string& id : mainIds) ids.push_back(id);

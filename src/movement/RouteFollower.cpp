@@ -76,8 +76,17 @@ void RouteFollower::updateRunningSound(int speed) {
     // Otherwise unchanged: a train at a standstill keeps its sound, at pitch 0.
 }
 
+const TurnPlan* RouteFollower::turnPlan() {
+    if (!planLooked_ || planText_ != totalTurns) {
+        plan_ = findTurnPlan(totalTurns, kind());
+        planText_ = totalTurns;
+        planLooked_ = true;
+    }
+    return plan_;
+}
+
 void RouteFollower::followRoute(int speed) {
-    const TurnPlan* plan = findTurnPlan(totalTurns, kind());
+    const TurnPlan* plan = turnPlan();
     if (!plan) return;
     if (currentPoint >= static_cast<int>(path.size())) return;  // end of the route: stand for good
     const auto branch = plan->select(TurnRules::currentFlags());

@@ -56,6 +56,12 @@ private:
     const ReachTable& reachTable() const;
     void updateRunningSound(int speed);
     void followRoute(int speed);
+    const TurnPlan* turnPlan();
+
+    // The plan found for the text `totalTurns` had when last looked up (the table is fixed).
+    std::string planText_;
+    const TurnPlan* plan_ = nullptr;
+    bool planLooked_ = false;
 };
 
 }  // namespace tsim

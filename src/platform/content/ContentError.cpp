@@ -1,5 +1,7 @@
 #include "platform/content/ContentError.h"
 
+#include "platform/content/PendingReference.h"
+
 namespace tsim {
 
 std::string ContentError::toString() const {
@@ -49,6 +51,21 @@ ErrorPlace ErrorPlace::withField(std::string label) const {
     ErrorPlace p = *this;
     p.field = std::move(label);
     return p;
+}
+
+ErrorPlace elementPlace(const ErrorPlace& fieldPlace, const size_t* first, const size_t* last) {
+    ErrorPlace p = fieldPlace;
+    for (const size_t* i = first; i != last; ++i) p = p.index(*i).withField(p.field + "[" + std::to_string(*i) + "]");
+    return p;
+}
+
+ErrorPlace callKeyPlace(const ErrorPlace& callPlace, const char* key) {
+    return callPlace.key(key).withField(callPlace.field + "." + key);
+}
+
+ErrorPlace PendingReference::place() const {
+    const ErrorPlace at = fieldPlace ? elementPlace(*fieldPlace, indices.begin(), indices.end()) : ErrorPlace{};
+    return callTarget ? callKeyPlace(at, "target") : at;
 }
 
 }  // namespace tsim

@@ -38,6 +38,25 @@ struct ErrorPlace {
     ErrorPlace withField(std::string label) const;
 };
 
+// A place worked out only when a problem is reported. Loading a level reads tens of thousands
+// of values, and spelling out each value's place beforehand cost more than reading the values.
+// It refers to a place or to a function that makes one; both must outlive it.
+class PlaceRef {
+public:
+    PlaceRef(const ErrorPlace& place)  // NOLINT: a ready place is a place reference
+        : source_(&place), make_([](const void* p) { return *static_cast<const ErrorPlace*>(p); }) {}
+    template <class MakePlace>
+    static PlaceRef of(const MakePlace& make) {
+        return PlaceRef(&make, [](const void* m) { return (*static_cast<const MakePlace*>(m))(); });
+    }
+    ErrorPlace operator()() const { return make_(source_); }
+
+private:
+    PlaceRef(const void* source, ErrorPlace (*make)(const void*)) : source_(source), make_(make) {}
+    const void* source_;
+    ErrorPlace (*make_)(const void*);
+};
+
 // A JSON pointer segment: "~" and "/" escaped as ~0 and ~1.
 std::string escapePointerSegment(const std::string& key);
 

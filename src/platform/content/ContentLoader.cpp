@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "platform/content/ContentReport.h"
 #include "platform/content/FieldValueReader.h"
 #include "platform/content/JsonDocument.h"
 #include "platform/content/PendingReference.h"
 #include "platform/content/PrefabLibrary.h"
+#include "platform/content/PrefabTemplate.h"
 #include "platform/core/BoundCall.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -29,7 +31,7 @@ struct ContentLoader::Scope {
     struct PendingParent {
         SceneObject* child;
         const json* id;
-        ErrorPlace place;
+        size_t entry;  // the child's entry: the place of its "parent" is worked out from it
     };
     struct Id {
         SceneObject* object;
@@ -42,7 +44,7 @@ struct ContentLoader::Scope {
     std::vector<std::string> prefabChain;  // the prefabs being built around this file, this one last
     bool isPrefab() const { return !prefabChain.empty(); }
 
-    std::map<std::string, Id> ids;
+    std::unordered_map<std::string, Id> ids;
     std::set<std::string> brokenIds;  // objects left out (their prefab failed): already reported
     std::vector<Entry> entries;       // top-level objects of the file, in order
     std::vector<PendingParent> parents;
@@ -90,15 +92,20 @@ std::string positionText(const JsonDocument& doc, const std::string& pointer) {
 
 }  // namespace
 
-bool ContentLoader::checkKeys(const json& object, const std::vector<const char*>& allowed, const ErrorPlace& place,
+ContentLoader::ContentLoader(Engine& engine, PrefabLibrary& prefabs, ContentReport& report)
+    : engine_(engine), prefabs_(prefabs), report_(report) {}
+
+ContentLoader::~ContentLoader() = default;
+
+bool ContentLoader::checkKeys(const json& object, std::initializer_list<std::string_view> allowed, PlaceRef place,
                               const char* what) {
     bool ok = true;
     for (const auto& item : object.items()) {
         const std::string& k = item.key();
-        if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; })) {
+        if (std::none_of(allowed.begin(), allowed.end(), [&](std::string_view a) { return k == a; })) {
             std::string list;
-            for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
-            report_.add(place.key(k), "unknown key \"" + k + "\" in " + what + " (" + list + ")");
+            for (std::string_view a : allowed) list += std::string(list.empty() ? "" : ", ") + std::string(a);
+            report_.add(place().key(k), "unknown key \"" + k + "\" in " + what + " (" + list + ")");
             ok = false;
         }
     }
@@ -132,7 +139,11 @@ void ContentLoader::buildObjects(Scope& scope, const json& root, const ErrorPlac
                                               FieldValueReader::describe(*objects));
         return;
     }
-    for (size_t i = 0; i < objects->size(); ++i) buildObject(scope, (*objects)[i], place.key("objects").index(i));
+    const ErrorPlace objectsPlace = place.key("objects");
+    scope.entries.reserve(scope.entries.size() + objects->size());
+    scope.ids.reserve(scope.ids.size() + objects->size());
+    scope.parents.reserve(scope.parents.size() + objects->size());
+    for (size_t i = 0; i < objects->size(); ++i) buildObject(scope, (*objects)[i], objectsPlace.index(i));
 }
 
 SceneObject* ContentLoader::buildObject(Scope& scope, const json& entry, ErrorPlace place) {
@@ -177,10 +188,10 @@ SceneObject* ContentLoader::buildObject(Scope& scope, const json& entry, ErrorPl
                         "wrong value type: expected true or false, found " + FieldValueReader::describe(*active));
     }
     if (const json* transform = member(entry, "transform"))
-        readTransform(scope, object->transform(), *transform, place.key("transform"));
+        readTransform(scope, object->transform(), *transform, PlaceRef::of([&] { return place.key("transform"); }));
     if (const json* components = member(entry, "components"))
-        readComponents(scope, *object, *components, place.key("components"));
-    readParent(scope, *object, entry, place);
+        readComponents(scope, *object, *components, PlaceRef::of([&] { return place.key("components"); }));
+    readParent(scope, *object, entry, std::move(place));
     return object;
 }
 
@@ -192,61 +203,68 @@ void ContentLoader::registerId(Scope& scope, const std::string& id, SceneObject*
                                                          positionText(*scope.doc, it->second.pointer + "/id"));
 }
 
-void ContentLoader::readParent(Scope& scope, SceneObject& object, const json& entry, const ErrorPlace& place) {
+void ContentLoader::readParent(Scope& scope, SceneObject& object, const json& entry, ErrorPlace place) {
     const json* parent = member(entry, "parent");
-    scope.entries.push_back(Scope::Entry{&object, place, parent != nullptr});
+    scope.entries.push_back(Scope::Entry{&object, std::move(place), parent != nullptr});
     if (!parent || parent->is_null()) return;
     if (!parent->is_string()) {
-        report_.add(place.key("parent").withField("parent"),
+        report_.add(scope.entries.back().place.key("parent").withField("parent"),
                     "wrong value type: expected an object id (a string), found " + FieldValueReader::describe(*parent));
         return;
     }
-    scope.parents.push_back(Scope::PendingParent{&object, parent, place.key("parent").withField("parent")});
+    scope.parents.push_back(Scope::PendingParent{&object, parent, scope.entries.size() - 1});
 }
 
-void ContentLoader::readTransform(Scope& scope, Transform& transform, const json& value, const ErrorPlace& place) {
+void ContentLoader::readTransform(Scope& scope, Transform& transform, const json& value, PlaceRef place) {
     if (!value.is_object()) {
-        report_.add(place.withField("transform"), "wrong value type: expected { \"position\", \"rotation\", \"scale\" }, found " +
-                                                      FieldValueReader::describe(value));
+        report_.add(place().withField("transform"), "wrong value type: expected { \"position\", \"rotation\", \"scale\" }, found " +
+                                                        FieldValueReader::describe(value));
         return;
     }
-    checkKeys(value, {"position", "rotation", "scale"}, place.withField("transform"), "a transform");
+    checkKeys(value, {"position", "rotation", "scale"}, PlaceRef::of([&] { return place().withField("transform"); }),
+              "a transform");
     // The keys name the Transform's registered fields, so values read exactly like component fields.
     static const std::pair<const char*, const char*> keys[] = {
         {"position", "localPosition"}, {"rotation", "localRotation"}, {"scale", "localScale"}};
+    static const FieldInfo* const fields[] = {TypeRegistry::get<Transform>().findField(keys[0].second),
+                                              TypeRegistry::get<Transform>().findField(keys[1].second),
+                                              TypeRegistry::get<Transform>().findField(keys[2].second)};
     FieldValueReader reader(report_, scope.references);
-    for (const auto& [key, fieldName] : keys) {
+    for (size_t k = 0; k < 3; ++k) {
+        const char* key = keys[k].first;
         const json* v = member(value, key);
-        const FieldInfo* field = transform.typeInfo().findField(fieldName);
-        if (v && field) reader.set(transform, *field, *v, place.key(key).withField(std::string("transform.") + key));
+        const FieldInfo* field = fields[k];
+        if (v && field)
+            reader.set(transform, *field, *v,
+                       PlaceRef::of([&] { return place().key(key).withField(std::string("transform.") + key); }));
     }
 }
 
-void ContentLoader::readComponents(Scope& scope, SceneObject& object, const json& list, const ErrorPlace& place) {
+void ContentLoader::readComponents(Scope& scope, SceneObject& object, const json& list, PlaceRef place) {
     if (!list.is_array()) {
-        report_.add(place.withField("components"),
+        report_.add(place().withField("components"),
                     "wrong value type: expected an array of components, found " + FieldValueReader::describe(list));
         return;
     }
     FieldValueReader reader(report_, scope.references);
     for (size_t i = 0; i < list.size(); ++i) {
         const json& entry = list[i];
-        const ErrorPlace at = place.index(i);
+        const auto at = [&] { return place().index(i); };
         if (!entry.is_object()) {
-            report_.add(at, "wrong value type: expected a component { \"type\": ..., \"fields\": {...} }, found " +
+            report_.add(at(), "wrong value type: expected a component { \"type\": ..., \"fields\": {...} }, found " +
                                 FieldValueReader::describe(entry));
             continue;
         }
-        checkKeys(entry, {"type", "fields"}, at, "a component");
+        checkKeys(entry, {"type", "fields"}, PlaceRef::of(at), "a component");
         const json* typeName = member(entry, "type");
         if (!typeName || !typeName->is_string()) {
-            report_.add(typeName ? at.key("type") : at, "a component needs \"type\": the name of its type");
+            report_.add(typeName ? at().key("type") : at(), "a component needs \"type\": the name of its type");
             continue;
         }
         const std::string& type = typeName->get_ref<const std::string&>();
         const TypeInfo* info = TypeRegistry::find(type);
         if (!info) {
-            report_.add(at.key("type"), "unknown component type \"" + type + "\"");
+            report_.add(at().key("type"), "unknown component type \"" + type + "\"");
             continue;
         }
         Component* component = nullptr;
@@ -255,31 +273,31 @@ void ContentLoader::readComponents(Scope& scope, SceneObject& object, const json
         else if (info->create)
             component = info->create(object);
         if (!component) {
-            report_.add(at.key("type"), type + " cannot be added: it is an abstract base type");
+            report_.add(at().key("type"), type + " cannot be added: it is an abstract base type");
             continue;
         }
         const json* fields = member(entry, "fields");
         if (!fields) continue;
         if (!fields->is_object()) {
-            report_.add(at.key("fields").withField(type), "wrong value type: expected an object of field values, found " +
+            report_.add(at().key("fields").withField(type), "wrong value type: expected an object of field values, found " +
                                                               FieldValueReader::describe(*fields));
             continue;
         }
         for (const auto& item : fields->items()) {
-            const ErrorPlace fieldAt = at.key("fields").key(item.key()).withField(type + "." + item.key());
+            const auto fieldAt = [&] { return at().key("fields").key(item.key()).withField(type + "." + item.key()); };
             const FieldInfo* field = info->findField(item.key());
             if (!field) {
-                report_.add(fieldAt, "unknown field \"" + item.key() + "\"; " + type + " has " + fieldNames(*info));
+                report_.add(fieldAt(), "unknown field \"" + item.key() + "\"; " + type + " has " + fieldNames(*info));
                 continue;
             }
-            reader.set(*component, *field, item.value(), fieldAt);
+            reader.set(*component, *field, item.value(), PlaceRef::of(fieldAt));
         }
     }
 }
 
 // ---- prefabs ------------------------------------------------------------------------------
 
-SceneObject* ContentLoader::buildInstance(Scope& scope, const json& entry, const ErrorPlace& place,
+SceneObject* ContentLoader::buildInstance(Scope& scope, const json& entry, ErrorPlace place,
                                           const std::string& id) {
     checkKeys(entry, {"prefab", "id", "name", "active", "parent", "transform", "overrides"}, place, "a prefab instance");
     const json& prefab = *member(entry, "prefab");
@@ -288,7 +306,8 @@ SceneObject* ContentLoader::buildInstance(Scope& scope, const json& entry, const
         report_.add(place.key("prefab").withField("prefab"),
                     "wrong value type: expected a prefab name, found " + FieldValueReader::describe(prefab));
     else
-        root = buildPrefabTree(prefab.get<std::string>(), place.key("prefab"), scope.prefabChain);
+        root = buildPrefabTree(prefab.get<std::string>(), PlaceRef::of([&] { return place.key("prefab"); }),
+                               scope.prefabChain);
     if (!root) {
         if (!id.empty()) scope.brokenIds.insert(id);
         return nullptr;
@@ -303,40 +322,68 @@ SceneObject* ContentLoader::buildInstance(Scope& scope, const json& entry, const
                         "wrong value type: expected true or false, found " + FieldValueReader::describe(*active));
     }
     if (const json* transform = member(entry, "transform"))
-        readTransform(scope, root->transform(), *transform, place.key("transform"));
+        readTransform(scope, root->transform(), *transform, PlaceRef::of([&] { return place.key("transform"); }));
     if (const json* overrides = member(entry, "overrides"))
         applyOverrides(scope, *root, *overrides, place.key("overrides"));
-    readParent(scope, *root, entry, place);
+    readParent(scope, *root, entry, std::move(place));
     return root;
 }
 
-SceneObject* ContentLoader::buildPrefabTree(const std::string& name, const ErrorPlace& site,
+SceneObject* ContentLoader::buildPrefabTree(const std::string& name, PlaceRef site,
                                             const std::vector<std::string>& chain) {
     if (std::find(chain.begin(), chain.end(), name) != chain.end()) {
-        report_.add(site, "prefab cycle: " + chainText(chain, name));
+        report_.add(site(), "prefab cycle: " + chainText(chain, name));
         return nullptr;
     }
     if (chain.size() >= kMaxPrefabDepth) {
-        report_.add(site, "prefabs nested deeper than " + std::to_string(kMaxPrefabDepth) + ": " + chainText(chain, name));
+        report_.add(site(), "prefabs nested deeper than " + std::to_string(kMaxPrefabDepth) + ": " + chainText(chain, name));
         return nullptr;
     }
     if (!prefabs_.exists(name)) {
-        report_.add(site, "missing prefab \"" + name + "\": there is no " +
+        report_.add(site(), "missing prefab \"" + name + "\": there is no " +
                               (PrefabLibrary::isValidName(name) ? prefabs_.pathOf(name) : "prefab file of that name"));
         return nullptr;
     }
     auto doc = prefabs_.find(name, report_);
     if (!doc) return nullptr;  // unreadable: its own error says why
 
+    // From its second instance on, a prefab that copies faithfully is built once and copied.
+    PrefabUse& use = prefabUses_[name];
+    if (!use.copyable && ++use.requests == 2) use.copyable = makeTemplate(name, *doc, chain);
+    if (use.copyable) {
+        objectCount_ += use.copyable->objectCount();
+        return use.copyable->instantiate(engine_);
+    }
+    return buildPrefabFile(name, *doc, chain);
+}
+
+std::unique_ptr<PrefabTemplate> ContentLoader::makeTemplate(const std::string& name, const JsonDocument& doc,
+                                                            const std::vector<std::string>& chain) {
+    // A prefab inside would be read by the template's loader first: its problems would go
+    // unreported here, so such files are always built from their text.
+    if (const json* objects = doc.root().is_object() ? member(doc.root(), "objects") : nullptr; objects && objects->is_array())
+        for (const json& entry : *objects)
+            if (entry.is_object() && member(entry, "prefab")) return nullptr;
+    ContentReport problems;
+    ContentLoader builder(engine_, prefabs_, problems);
+    SceneObject* root = nullptr;
+    auto built = engine_.buildDetached([&] { root = builder.buildPrefabFile(name, doc, chain); });
+    if (!root || !problems.ok()) return nullptr;  // built afresh each time, reporting as it always did
+    return PrefabTemplate::make(std::move(built), root);
+}
+
+SceneObject* ContentLoader::buildPrefabFile(const std::string& name, const JsonDocument& file,
+                                            const std::vector<std::string>& chain) {
+    const JsonDocument* doc = &file;
     std::vector<std::string> innerChain = chain;
     innerChain.push_back(name);
-    Scope inner(doc.get(), innerChain);
-    buildObjects(inner, doc->root(), ErrorPlace(doc.get()));
+    Scope inner(doc, std::move(innerChain));
+    buildObjects(inner, doc->root(), ErrorPlace(doc));
     if (inner.entries.empty()) {
         // When its objects failed, they said why already.
         const json* objects = doc->root().is_object() ? member(doc->root(), "objects") : nullptr;
         if (objects && objects->is_array() && objects->empty())
-            report_.add(ErrorPlace(doc.get(), "/objects"), "a prefab needs at least one object: the first is its root");
+            report_.add(ErrorPlace(doc, "/objects"), "a prefab needs at least one object: the first is its root");
         return nullptr;
     }
     SceneObject* root = inner.entries.front().object;
@@ -432,10 +479,11 @@ void ContentLoader::applyOverrides(Scope& outer, SceneObject& root, const json& 
 
 void ContentLoader::link(Scope& scope) {
     for (const Scope::PendingParent& p : scope.parents) {
-        SceneObject* parent = lookup(scope, *p.id, p.place);
+        const auto place = [&] { return scope.entries[p.entry].place.key("parent").withField("parent"); };
+        SceneObject* parent = lookup(scope, *p.id, PlaceRef::of(place));
         if (!parent) continue;
         if (parent == p.child || parent->isDescendantOf(p.child)) {
-            report_.add(p.place, "parent cycle: \"" + p.id->get<std::string>() + "\" is this object or one of its children");
+            report_.add(place(), "parent cycle: \"" + p.id->get<std::string>() + "\" is this object or one of its children");
             continue;
         }
         p.child->setParent(parent, false);
@@ -443,13 +491,19 @@ void ContentLoader::link(Scope& scope) {
     for (const PendingReference& ref : scope.references) resolve(scope, ref);
 }
 
-SceneObject* ContentLoader::lookup(Scope& scope, const json& id, const ErrorPlace& place) {
+SceneObject* ContentLoader::lookup(Scope& scope, const json& id, PlaceRef place) {
     if (!id.is_string()) return nullptr;  // shapes were checked when the value was read
-    const std::vector<std::string> parts = split(id.get<std::string>(), '/');
+    const std::string& text = id.get_ref<const std::string&>();
+    if (text.find('/') == std::string::npos) {
+        // A plain id, as nearly all are: no path to walk.
+        auto it = scope.ids.find(text);
+        if (it != scope.ids.end()) return it->second.object;
+    }
+    const std::vector<std::string> parts = split(text, '/');
     auto it = scope.ids.find(parts[0]);
     if (it == scope.ids.end()) {
         if (!scope.brokenIds.count(parts[0]))
-            report_.add(place, "dangling id \"" + parts[0] + "\": no object in this file has it");
+            report_.add(place(), "dangling id \"" + parts[0] + "\": no object in this file has it");
         return nullptr;
     }
     SceneObject* object = it->second.object;
@@ -457,7 +511,7 @@ SceneObject* ContentLoader::lookup(Scope& scope, const json& id, const ErrorPlac
     for (size_t i = 1; i < parts.size(); ++i) {
         SceneObject* child = object->findChild(parts[i]);
         if (!child) {
-            report_.add(place, "dangling id \"" + id.get<std::string>() + "\": \"" + reached + "\" has no child \"" +
+            report_.add(place(), "dangling id \"" + id.get<std::string>() + "\": \"" + reached + "\" has no child \"" +
                                    parts[i] + "\"");
             return nullptr;
         }
@@ -477,32 +531,33 @@ void ContentLoader::resolve(Scope& scope, const PendingReference& ref) {
         type = type->element.get();
     }
     const json& v = *ref.value;
+    const auto place = [&ref] { return ref.place(); };
     switch (type->kind) {
         case FieldKind::ObjectRef:
-            if (SceneObject* target = lookup(scope, v, ref.place)) type->setRef(address, target);
+            if (SceneObject* target = lookup(scope, v, PlaceRef::of(place))) type->setRef(address, target);
             return;
         case FieldKind::ComponentRef: {
             // The shape was checked when the value was read: "object" is there and "type", if given, is a name.
             const json* typeName = v.is_object() ? member(v, "type") : nullptr;
             const json& id = v.is_object() ? *member(v, "object") : v;
             const std::string wanted = typeName ? typeName->get<std::string>() : type->refType;
-            SceneObject* target = lookup(scope, id, ref.place);
+            SceneObject* target = lookup(scope, id, PlaceRef::of(place));
             if (!target) return;
             Component* component = target->GetComponent(wanted);
             if (!component) {
-                report_.add(ref.place, "object \"" + id.get<std::string>() + "\" (" + target->name() + ") has no " + wanted);
+                report_.add(place(), "object \"" + id.get<std::string>() + "\" (" + target->name() + ") has no " + wanted);
                 return;
             }
             if (!type->setRef(address, component))
-                report_.add(ref.place, "reference to the wrong component type: the field holds a " + type->refType +
+                report_.add(place(), "reference to the wrong component type: the field holds a " + type->refType +
                                            ", and " + component->typeInfo().name() + " is not one");
             return;
         }
         case FieldKind::Call: {
             auto& call = *static_cast<BoundCall*>(address);
-            SceneObject* target = lookup(scope, v, ref.place);
+            SceneObject* target = lookup(scope, v, PlaceRef::of(place));
             if (target && !target->GetComponent(call.type)) {
-                report_.add(ref.place, "the target \"" + v.get<std::string>() + "\" (" + target->name() + ") has no " +
+                report_.add(place(), "the target \"" + v.get<std::string>() + "\" (" + target->name() + ") has no " +
                                            call.type + " to call " + call.method + " on");
                 target = nullptr;
             }

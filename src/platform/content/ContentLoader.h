@@ -6,8 +6,12 @@
 // Bad content never stops a load: each problem goes to the report and only the bad part is
 // skipped (an unknown component is not added, a wrong value leaves the field at its default,
 // a dangling reference stays null, an unknown prefab instance is left out).
+#include <initializer_list>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/content/ContentError.h"
@@ -18,6 +22,7 @@ class ContentReport;
 class Engine;
 class JsonDocument;
 class PrefabLibrary;
+class PrefabTemplate;
 class SceneObject;
 class Transform;
 struct PendingReference;
@@ -27,8 +32,8 @@ public:
     // Prefab instances inside prefabs nest at most this deep.
     static constexpr size_t kMaxPrefabDepth = 16;
 
-    ContentLoader(Engine& engine, PrefabLibrary& prefabs, ContentReport& report)
-        : engine_(engine), prefabs_(prefabs), report_(report) {}
+    ContentLoader(Engine& engine, PrefabLibrary& prefabs, ContentReport& report);
+    ~ContentLoader();
 
     // Every object of a scene file, created where Engine::createObject puts them now (inside a
     // scene factory: into the scene being built, asleep until it activates).
@@ -45,24 +50,32 @@ private:
 
     void buildObjects(Scope& scope, const nlohmann::json& root, const ErrorPlace& place);
     SceneObject* buildObject(Scope& scope, const nlohmann::json& entry, ErrorPlace place);
-    SceneObject* buildInstance(Scope& scope, const nlohmann::json& entry, const ErrorPlace& place,
-                               const std::string& id);
-    SceneObject* buildPrefabTree(const std::string& name, const ErrorPlace& site, const std::vector<std::string>& chain);
+    SceneObject* buildInstance(Scope& scope, const nlohmann::json& entry, ErrorPlace place, const std::string& id);
+    SceneObject* buildPrefabTree(const std::string& name, PlaceRef site, const std::vector<std::string>& chain);
+    SceneObject* buildPrefabFile(const std::string& name, const JsonDocument& doc, const std::vector<std::string>& chain);
+    std::unique_ptr<PrefabTemplate> makeTemplate(const std::string& name, const JsonDocument& doc,
+                                                 const std::vector<std::string>& chain);
     void registerId(Scope& scope, const std::string& id, SceneObject* object, const ErrorPlace& place);
-    void readParent(Scope& scope, SceneObject& object, const nlohmann::json& entry, const ErrorPlace& place);
-    void readTransform(Scope& scope, Transform& transform, const nlohmann::json& value, const ErrorPlace& place);
-    void readComponents(Scope& scope, SceneObject& object, const nlohmann::json& list, const ErrorPlace& place);
+    void readParent(Scope& scope, SceneObject& object, const nlohmann::json& entry, ErrorPlace place);
+    void readTransform(Scope& scope, Transform& transform, const nlohmann::json& value, PlaceRef place);
+    void readComponents(Scope& scope, SceneObject& object, const nlohmann::json& list, PlaceRef place);
     void applyOverrides(Scope& outer, SceneObject& root, const nlohmann::json& overrides, const ErrorPlace& place);
     void link(Scope& scope);
     void resolve(Scope& scope, const PendingReference& ref);
-    SceneObject* lookup(Scope& scope, const nlohmann::json& id, const ErrorPlace& place);
-    bool checkKeys(const nlohmann::json& object, const std::vector<const char*>& allowed, const ErrorPlace& place,
+    SceneObject* lookup(Scope& scope, const nlohmann::json& id, PlaceRef place);
+    bool checkKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed, PlaceRef place,
                    const char* what);
+
+    struct PrefabUse {
+        int requests = 0;
+        std::unique_ptr<PrefabTemplate> copyable;  // made at the second request, when the prefab allows
+    };
 
     Engine& engine_;
     PrefabLibrary& prefabs_;
     ContentReport& report_;
     int objectCount_ = 0;
+    std::map<std::string, PrefabUse> prefabUses_;
 };
 
 }  // namespace tsim

@@ -155,22 +155,24 @@ bool FieldValueReader::wrong(const ErrorPlace& place, const std::string& expecte
     return false;
 }
 
-void FieldValueReader::set(Component& component, const FieldInfo& field, const json& value, const ErrorPlace& place) {
-    Walk walk{&component, &field, {}};
-    read(*field.type, field.address(component), value, place, walk);
+void FieldValueReader::set(Component& component, const FieldInfo& field, const json& value, PlaceRef place) {
+    Walk walk{&component, &field, {}, place, nullptr};
+    read(*field.type, field.address(component), value, walk);
 }
 
-bool FieldValueReader::read(const FieldType& type, void* address, const json& v, const ErrorPlace& place, Walk& walk) {
+bool FieldValueReader::read(const FieldType& type, void* address, const json& v, Walk& walk) {
+    // The place of the value being read, spelled out only for a report.
+    const auto place = [&walk] { return elementPlace(walk.fieldPlace(), walk.indices); };
     switch (type.kind) {
         case FieldKind::Bool:
-            if (!v.is_boolean()) return wrong(place, "true or false", v);
+            if (!v.is_boolean()) return wrong(place(), "true or false", v);
             *static_cast<bool*>(address) = v.get<bool>();
             return true;
         case FieldKind::Int: {
             const auto w = asWhole(v);
-            if (!w) return wrong(place, "a whole number", v);
+            if (!w) return wrong(place(), "a whole number", v);
             if (*w < INT_MIN || *w > INT_MAX) {
-                report_.add(place, "value " + v.dump() + " is out of range for a whole number field");
+                report_.add(place(), "value " + v.dump() + " is out of range for a whole number field");
                 return false;
             }
             *static_cast<int*>(address) = static_cast<int>(*w);
@@ -178,115 +180,115 @@ bool FieldValueReader::read(const FieldType& type, void* address, const json& v,
         }
         case FieldKind::Float: {
             const auto f = asFloat(v);
-            if (!f) return wrong(place, "a number", v);
+            if (!f) return wrong(place(), "a number", v);
             *static_cast<float*>(address) = *f;
             return true;
         }
         case FieldKind::String:
-            if (!v.is_string()) return wrong(place, "a string", v);
+            if (!v.is_string()) return wrong(place(), "a string", v);
             *static_cast<std::string*>(address) = v.get<std::string>();
             return true;
         case FieldKind::Color: {
             const auto c = readColor(v);
-            if (!c) return wrong(place, "a colour: [r, g, b] or [r, g, b, a] from 0 to 1, or \"#RRGGBB\" / \"#RRGGBBAA\"", v);
+            if (!c) return wrong(place(), "a colour: [r, g, b] or [r, g, b, a] from 0 to 1, or \"#RRGGBB\" / \"#RRGGBBAA\"", v);
             *static_cast<Color*>(address) = *c;
             return true;
         }
         case FieldKind::Vec2: {
             float xy[2];
-            if (!readFloats(v, 2, xy)) return wrong(place, "[x, y]", v);
+            if (!readFloats(v, 2, xy)) return wrong(place(), "[x, y]", v);
             *static_cast<Vec2*>(address) = Vec2(xy[0], xy[1]);
             return true;
         }
         case FieldKind::Vec3: {
             float xyz[3];
-            if (!readFloats(v, 3, xyz)) return wrong(place, "[x, y, z]", v);
+            if (!readFloats(v, 3, xyz)) return wrong(place(), "[x, y, z]", v);
             *static_cast<Vec3*>(address) = Vec3(xyz[0], xyz[1], xyz[2]);
             return true;
         }
         case FieldKind::Quat: {
             const auto q = readRotation(v);
-            if (!q) return wrong(place, "a rotation: [x, y, z] in Euler degrees or a quaternion [x, y, z, w]", v);
+            if (!q) return wrong(place(), "a rotation: [x, y, z] in Euler degrees or a quaternion [x, y, z, w]", v);
             *static_cast<Quat*>(address) = *q;
             return true;
         }
         case FieldKind::Enum: {
-            if (!v.is_string()) return wrong(place, "an enum name (" + joinNames(type.enumNames) + ")", v);
+            if (!v.is_string()) return wrong(place(), "an enum name (" + joinNames(type.enumNames) + ")", v);
             const std::string& name = v.get_ref<const std::string&>();
             for (size_t i = 0; i < type.enumNames.size(); ++i)
                 if (type.enumNames[i] == name) {
                     type.setEnum(address, static_cast<int>(i));
                     return true;
                 }
-            report_.add(place, "unknown enum name \"" + name + "\"; the names are " + joinNames(type.enumNames));
+            report_.add(place(), "unknown enum name \"" + name + "\"; the names are " + joinNames(type.enumNames));
             return false;
         }
         case FieldKind::ObjectRef:
             if (v.is_null()) return type.setRef(address, nullptr);
-            if (!v.is_string()) return wrong(place, "an object id (a string) or null", v);
-            queue(v, place, walk);
+            if (!v.is_string()) return wrong(place(), "an object id (a string) or null", v);
+            queue(v, walk, false);
             return true;
         case FieldKind::ComponentRef:
             if (v.is_null()) return type.setRef(address, nullptr);
-            if (!readComponentRef(type, v, place)) return false;
-            queue(v, place, walk);
+            if (!readComponentRef(type, v, PlaceRef::of(place))) return false;
+            queue(v, walk, false);
             return true;
         case FieldKind::Call:
-            return readBoundCall(address, v, place, walk);
+            return readBoundCall(address, v, walk);
         case FieldKind::Array: {
-            if (!v.is_array()) return wrong(place, "an array", v);
+            if (!v.is_array()) return wrong(place(), "an array", v);
             type.resize(address, v.size());
             bool ok = true;
             for (size_t i = 0; i < v.size(); ++i) {
                 walk.indices.push_back(i);
-                ok &= read(*type.element, type.at(address, i), v[i],
-                           place.index(i).withField(place.field + "[" + std::to_string(i) + "]"), walk);
+                ok &= read(*type.element, type.at(address, i), v[i], walk);
                 walk.indices.pop_back();
             }
             return ok;
         }
     }
-    report_.add(place, "this kind of field cannot be set from a content file");
+    report_.add(place(), "this kind of field cannot be set from a content file");
     return false;
 }
 
-bool FieldValueReader::readComponentRef(const FieldType& type, const json& v, const ErrorPlace& place) {
-    const std::string expected = "an object id, { \"object\": id, \"type\": \"" + type.refType + "\" }, or null";
+bool FieldValueReader::readComponentRef(const FieldType& type, const json& v, PlaceRef place) {
     if (v.is_string()) return true;
-    if (!v.is_object()) return wrong(place, expected, v);
+    if (!v.is_object())
+        return wrong(place(), "an object id, { \"object\": id, \"type\": \"" + type.refType + "\" }, or null", v);
     bool ok = true;
     for (const auto& item : v.items())
         if (item.key() != "object" && item.key() != "type") {
-            report_.add(place.key(item.key()), "unknown key \"" + item.key() + "\" in a component reference");
+            report_.add(place().key(item.key()), "unknown key \"" + item.key() + "\" in a component reference");
             ok = false;
         }
     const json* object = member(v, "object");
     const json* typeName = member(v, "type");
     if (!object || !object->is_string()) {
-        report_.add(object ? place.key("object") : place, "a component reference needs \"object\": an object id");
+        report_.add(object ? place().key("object") : place(), "a component reference needs \"object\": an object id");
         return false;
     }
     if (!typeName) return ok;  // the field's own type
-    if (!typeName->is_string()) return wrong(place.key("type"), "a component type name", *typeName);
+    if (!typeName->is_string()) return wrong(place().key("type"), "a component type name", *typeName);
     const TypeInfo* info = TypeRegistry::find(typeName->get<std::string>());
     if (!info) {
-        report_.add(place.key("type"), "unknown component type \"" + typeName->get<std::string>() + "\"");
+        report_.add(place().key("type"), "unknown component type \"" + typeName->get<std::string>() + "\"");
         return false;
     }
     if (!info->isA(type.refType)) {
-        report_.add(place.key("type"), "reference to the wrong component type: the field holds a " + type.refType +
+        report_.add(place().key("type"), "reference to the wrong component type: the field holds a " + type.refType +
                                            " and a " + info->name() + " is not one");
         return false;
     }
     return ok;
 }
 
-bool FieldValueReader::readBoundCall(void* address, const json& v, const ErrorPlace& place, Walk& walk) {
+bool FieldValueReader::readBoundCall(void* address, const json& v, Walk& walk) {
+    const auto place = [&walk] { return elementPlace(walk.fieldPlace(), walk.indices); };
     BoundCall& call = *static_cast<BoundCall*>(address);
     call = BoundCall{};
     if (!v.is_object())
-        return wrong(place, "a bound call { \"target\": id, \"type\": \"T\", \"method\": \"M\", \"arg\": value }", v);
-    auto sub = [&](const char* key) { return place.key(key).withField(place.field + "." + key); };
+        return wrong(place(), "a bound call { \"target\": id, \"type\": \"T\", \"method\": \"M\", \"arg\": value }", v);
+    auto sub = [&](const char* key) { return callKeyPlace(place(), key); };
     bool ok = true;
     for (const auto& item : v.items()) {
         const std::string& k = item.key();
@@ -302,7 +304,7 @@ bool FieldValueReader::readBoundCall(void* address, const json& v, const ErrorPl
     const json* dynamic = member(v, "dynamic");
 
     if (!target) {
-        report_.add(place, "a bound call needs \"target\": the id of the object to call");
+        report_.add(place(), "a bound call needs \"target\": the id of the object to call");
         ok = false;
     } else if (!target->is_string()) {
         ok = wrong(sub("target"), "an object id (a string)", *target) && ok;
@@ -312,7 +314,7 @@ bool FieldValueReader::readBoundCall(void* address, const json& v, const ErrorPl
 
     const TypeInfo* info = nullptr;
     if (!typeName) {
-        report_.add(place, "a bound call needs \"type\": the component type on the target");
+        report_.add(place(), "a bound call needs \"type\": the component type on the target");
         ok = false;
     } else if (!typeName->is_string()) {
         ok = wrong(sub("type"), "a component type name", *typeName) && ok;
@@ -323,7 +325,7 @@ bool FieldValueReader::readBoundCall(void* address, const json& v, const ErrorPl
 
     const MethodInfo* method = nullptr;
     if (!methodName) {
-        report_.add(place, "a bound call needs \"method\": a bindable method of its type");
+        report_.add(place(), "a bound call needs \"method\": a bindable method of its type");
         ok = false;
     } else if (!methodName->is_string()) {
         ok = wrong(sub("method"), "a method name", *methodName) && ok;
@@ -347,7 +349,7 @@ bool FieldValueReader::readBoundCall(void* address, const json& v, const ErrorPl
         } else if (!isDynamic && method->arg != ArgKind::None) {
             const std::string expected = argKindName(method->arg);
             if (!arg) {
-                report_.add(place, method->name + " takes " + expected + ": give \"arg\", or \"dynamic\": true");
+                report_.add(place(), method->name + " takes " + expected + ": give \"arg\", or \"dynamic\": true");
                 ok = false;
             } else if (auto a = readArg(method->arg, *arg)) {
                 fixed = *a;
@@ -361,12 +363,13 @@ bool FieldValueReader::readBoundCall(void* address, const json& v, const ErrorPl
     call.method = method->name;
     call.arg = fixed;
     call.dynamic = isDynamic;
-    queue(*target, sub("target"), walk);
+    queue(*target, walk, true);
     return true;
 }
 
-void FieldValueReader::queue(const json& value, const ErrorPlace& place, const Walk& walk) {
-    references_.push_back(PendingReference{walk.component, walk.field, walk.indices, &value, place});
+void FieldValueReader::queue(const json& value, Walk& walk, bool callTarget) {
+    if (!walk.sharedPlace) walk.sharedPlace = std::make_shared<const ErrorPlace>(walk.fieldPlace());
+    references_.push_back(PendingReference{walk.component, walk.field, IndexPath(walk.indices), &value, walk.sharedPlace, callTarget});
 }
 
 }  // namespace tsim

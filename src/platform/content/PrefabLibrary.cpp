@@ -16,6 +16,8 @@ bool PrefabLibrary::isValidName(const std::string& name) {
 }
 
 bool PrefabLibrary::exists(const std::string& name) const {
+    // A file already read is there: a level asks for each of its thousand track pieces.
+    if (auto it = documents_.find(name); it != documents_.end() && it->second) return true;
     std::error_code ec;
     return isValidName(name) && std::filesystem::is_regular_file(pathOf(name), ec);
 }

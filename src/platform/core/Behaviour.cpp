@@ -33,6 +33,7 @@ void Behaviour::StartRoutine(const std::string& name, Routine routine) {
         return;
     }
     routines_.push_back(std::make_unique<Running>(Running{name, h}));
+    noteTimedWork();
     resume(*routines_.back());
 }
 
@@ -74,6 +75,7 @@ void Behaviour::sweepRoutines() {
             r->handle = {};
         }
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), dead), routines_.end());
+    noteTimedWork();
 }
 
 void Behaviour::runDueRoutines() {
@@ -118,14 +120,19 @@ void Behaviour::Invoke(const std::string& method, double delaySeconds) {
         return;
     }
     invokes_.push_back({method, Time::time() + std::max(0.0, delaySeconds), ++nextInvokeId_});
+    noteTimedWork();
 }
 
 void Behaviour::CancelInvoke(const std::string& method) {
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [&](const Scheduled& s) { return s.method == method; }),
                    invokes_.end());
+    noteTimedWork();
 }
 
-void Behaviour::CancelInvoke() { invokes_.clear(); }
+void Behaviour::CancelInvoke() {
+    invokes_.clear();
+    noteTimedWork();
+}
 
 bool Behaviour::IsInvoking(const std::string& method) const {
     return std::any_of(invokes_.begin(), invokes_.end(), [&](const Scheduled& s) { return s.method == method; });
@@ -150,6 +157,7 @@ void Behaviour::runDueInvokes() {
         if (it == invokes_.end()) continue;
         const std::string name = std::move(it->method);
         invokes_.erase(it);
+        noteTimedWork();
         if (const MethodInfo* m = typeInfo().findMethod(name)) e.guarded(*this, name.c_str(), [&] { m->call(*this, {}); });
     }
 }

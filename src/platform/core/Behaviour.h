@@ -72,12 +72,21 @@ private:
     void runDueRoutines();  // called by the engine each frame
     void runDueInvokes();
     void sweepRoutines();
-    bool hasTimedWork() const { return !routines_.empty() || !invokes_.empty(); }
+    // Routines or scheduled calls pending: a flag beside the others, kept by every change to
+    // the two lists, so that the frame loop's passes over all behaviours stay in one cache line.
+    bool hasTimedWork() const { return timed_; }
+    void noteTimedWork() { timed_ = !routines_.empty() || !invokes_.empty(); }
 
     bool awoken_ = false;
     bool enableSent_ = false;  // OnEnable was the last of OnEnable/OnDisable it received
     bool started_ = false;
     bool stepping_ = false;
+    bool timed_ = false;
+    // isActiveAndEnabled() as the frame loop last asked, and the engine's call version it holds
+    // for: kept here, beside the flags the loop reads anyway, so that asking does not reach into
+    // the object.
+    bool callable_ = false;
+    unsigned long long callableAt_ = 0;
     unsigned long long nextInvokeId_ = 0;
     std::vector<std::unique_ptr<Running>> routines_;
     std::vector<Scheduled> invokes_;

@@ -51,6 +51,8 @@ Engine::~Engine() {
     scenes_->discardStaged();
     staging_.clear();
     behaviours_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     graveyard_.clear();
     while (!objects_.empty()) objects_.pop_back();
     byName_.clear();
@@ -108,8 +110,16 @@ void Engine::registerComponent(Component* c) {
     if (auto* col = dynamic_cast<Collider*>(c)) physics_->add(col);
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) return;
-    behaviours_.push_back(b);
+    addBehaviour(b);
     if (owner.activeInHierarchy()) wake(*b);
+}
+
+void Engine::addBehaviour(Behaviour* b) {
+    behaviours_.push_back(b);
+    const TypeInfo& info = b->typeInfo();
+    const bool described = info.cppType && *info.cppType == typeid(*b);
+    if (!described || info.mayUpdate) updaters_.push_back(b);
+    if (!described || info.mayLateUpdate) lateUpdaters_.push_back(b);
 }
 
 void Engine::awaken(const std::vector<SceneObject*>& inLoadOrder) {
@@ -118,7 +128,7 @@ void Engine::awaken(const std::vector<SceneObject*>& inLoadOrder) {
         o->staged_ = false;
         for (auto& c : o->components_) {
             if (auto* col = dynamic_cast<Collider*>(c.get())) physics_->add(col);
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours_.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) addBehaviour(b);
         }
     }
     for (SceneObject* o : inLoadOrder)
@@ -149,6 +159,7 @@ void Engine::sleep(Behaviour& b) {
 }
 
 void Engine::enabledChanged(Behaviour& b) {
+    ++callVersion_;
     const SceneObject& o = b.gameObject();
     if (!o.live_ || !o.activeInHierarchy()) return;
     if (b.enabled()) {
@@ -242,6 +253,7 @@ SceneObject* Engine::copyTree(const SceneObject& original, SceneObject* parent) 
         SceneObject* copyParent = src == &original ? parent : static_cast<SceneObject*>(map.at(src->parent()));
         SceneObject* copy = createObject(src->name(), copyParent);
         copy->activeSelf_ = src->activeSelf_;
+        hierarchyChanged();
         map[src] = copy;
         copies.push_back(copy);
         for (const auto& c : src->components_) {
@@ -322,6 +334,7 @@ void Engine::destroyNow(SceneObject* root) {
     for (SceneObject* o : tree) {
         for (Behaviour* b : behavioursOf(*o)) sleep(*b);
         o->destroyed_ = true;
+        ++callVersion_;
     }
     for (SceneObject* o : tree)
         for (Behaviour* b : behavioursOf(*o))
@@ -333,6 +346,7 @@ void Engine::destroyNow(SceneObject* root) {
         for (auto& c : o->components_)
             if (auto* col = dynamic_cast<Collider*>(c.get())) physics_->remove(col);
     if (root->parent_ && !root->parent_->destroyed_) detachFrom_.push_back(root->parent_);
+    structureChanged();
     compactPending_ = true;
 }
 
@@ -354,6 +368,7 @@ void Engine::destroyComponentNow(Component* c) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
     }
+    structureChanged();
     compactPending_ = true;
 }
 
@@ -371,6 +386,10 @@ void Engine::detachDestroyed() {
                                       return true;
                                   }),
                    kids.end());
+    }
+    if (!detachFrom_.empty()) {
+        hierarchyChanged();
+        structureChanged();
     }
     detachFrom_.clear();
 }
@@ -410,9 +429,10 @@ void Engine::processDestruction() {
 void Engine::compact() {
     if (!compactPending_) return;
     compactPending_ = false;
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                     [](Behaviour* b) { return b->removed_ || b->gameObject().destroyed(); }),
-                      behaviours_.end());
+    const auto gone = [](Behaviour* b) { return b->removed_ || b->gameObject().destroyed(); };
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), gone), behaviours_.end());
+    updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
+    lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), gone), lateUpdaters_.end());
 
     // Take the dead out of the lists first, so their destructors see a consistent world.
     std::vector<std::unique_ptr<SceneObject>> dead;
@@ -483,6 +503,14 @@ void Engine::replaceScene(const std::string& sceneName, std::vector<std::unique_
 
 // ---- frame ----
 
+bool Engine::callable(Behaviour& b) {
+    if (b.callableAt_ != callVersion_) {
+        b.callable_ = b.isActiveAndEnabled();
+        b.callableAt_ = callVersion_;
+    }
+    return b.callable_;
+}
+
 int Engine::addHook(FramePhase phase, std::function<void()> fn) {
     hooks_.push_back({nextHookId_, phase, std::make_shared<const std::function<void()>>(std::move(fn))});
     return nextHookId_++;
@@ -511,14 +539,6 @@ void Engine::runHooks(FramePhase phase) {
     }
     if (--hookDepth_ == 0)
         hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Hook& h) { return h.removed; }), hooks_.end());
-}
-
-void Engine::guarded(Component& where, const char* hook, const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (...) {
-        reportError(where, std::string(".") + hook, std::current_exception());
-    }
 }
 
 void Engine::reportError(const Component& where, const std::string& during, std::exception_ptr error) {
@@ -558,7 +578,7 @@ void Engine::frame(double dt) {
     // 4. Start (not for objects already due to go, such as a singleton's later copy)
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
-        if (b->started_ || !b->awoken_ || !b->isActiveAndEnabled() || doomed(b->gameObject())) continue;
+        if (b->started_ || !b->awoken_ || !callable(*b) || doomed(b->gameObject())) continue;
         b->started_ = true;
         guarded(*b, "Start", [b] { b->Start(); });
     }
@@ -572,10 +592,10 @@ void Engine::frame(double dt) {
     }
 
     // 6. Update (behaviours added meanwhile start next frame)
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) guarded(*b, "Update", [b] { b->Update(); });
+    const size_t count = updaters_.size();
+    for (size_t i = 0; i < count && i < updaters_.size(); ++i) {
+        Behaviour* b = updaters_[i];
+        if (b->started_ && callable(*b)) guarded(*b, "Update", [b] { b->Update(); });
     }
 
     // 7. scheduled calls, then routines
@@ -585,9 +605,9 @@ void Engine::frame(double dt) {
         if (Behaviour* b = behaviours_[i]; b->hasTimedWork() && !b->gameObject().destroyed()) b->runDueRoutines();
 
     // 8. LateUpdate
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b->started_ && b->isActiveAndEnabled()) guarded(*b, "LateUpdate", [b] { b->LateUpdate(); });
+    for (size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Behaviour* b = lateUpdaters_[i];
+        if (b->started_ && callable(*b)) guarded(*b, "LateUpdate", [b] { b->LateUpdate(); });
     }
 
     // 9. backends and store commit, then destruction

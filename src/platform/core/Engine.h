@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -70,6 +71,10 @@ public:
     // `build` creates is returned asleep and owned by the caller. No Awake, OnEnable or physics.
     std::vector<std::unique_ptr<SceneObject>> buildDetached(const std::function<void()>& build);
 
+    // Moves on whenever an object gains or loses a parent, a child or a component, so that
+    // the physics step can tell when the moving bodies' trees may have changed.
+    unsigned long long structureVersion() const { return structureVersion_; }
+
     SceneObject* find(std::string_view name) const;
     // Every live object in load order, active or not.
     std::vector<SceneObject*> objects() const;
@@ -83,8 +88,16 @@ public:
     void applicationQuit();
 
     // Runs a behaviour callback so that a scene error or other fault is logged once and
-    // skips only the rest of that callback.
-    void guarded(Component& where, const char* hook, const std::function<void()>& fn);
+    // skips only the rest of that callback. A template, so that the frame loop's calls of
+    // every behaviour's Update are direct calls rather than through a std::function.
+    template <class Fn>
+    void guarded(Component& where, const char* hook, Fn&& fn) {
+        try {
+            fn();
+        } catch (...) {
+            reportError(where, std::string(".") + hook, std::current_exception());
+        }
+    }
     // Logs a fault caught in `where` during `during` (appended to "<object>/<Type>"): once
     // per message, and a SceneError once per place whatever its details.
     void reportError(const Component& where, const std::string& during, std::exception_ptr error);
@@ -107,6 +120,7 @@ private:
 
     void runHooks(FramePhase phase);
     void registerComponent(Component* c);
+    void addBehaviour(Behaviour* b);  // joins the live world's lists
     void awaken(const std::vector<SceneObject*>& inLoadOrder);  // objects join the world: Awake, OnEnable
     void wake(Behaviour& b);            // on an active object: Awake once, then OnEnable when enabled
     void sleep(Behaviour& b);           // its object goes inactive: routines end, then OnDisable
@@ -121,6 +135,16 @@ private:
     void detachDestroyed();  // takes destroyed objects out of their live parents' child lists
     void processDestruction();
     void compact();          // frees what was destroyed
+
+    // Any object switched on or off, or moved to another parent: cached activeInHierarchy
+    // answers are out of date.
+    void hierarchyChanged() {
+        ++hierarchyVersion_;
+        ++callVersion_;
+    }
+    // b.isActiveAndEnabled(), remembered until anything is switched, moved or destroyed.
+    bool callable(Behaviour& b);
+    void structureChanged() { ++structureVersion_; }
 
     void indexName(SceneObject* o);
     void renameObject(SceneObject* o, std::string name);
@@ -141,9 +165,21 @@ private:
     bool deferAwake_ = false;  // Instantiate copies fields before the copy wakes
     std::string stagingScene_;
     std::vector<Behaviour*> behaviours_;                   // live, in load order
+    // The behaviours whose class has an Update (LateUpdate) of its own, in load order: the
+    // others' hooks are empty, and most behaviours only answer triggers and buttons.
+    std::vector<Behaviour*> updaters_;
+    std::vector<Behaviour*> lateUpdaters_;
     // Live objects by name, each list in load order, so Find does not walk the whole world.
-    std::map<std::string, std::vector<SceneObject*>, std::less<>> byName_;
+    // Hashed: the game and the driver look names up every frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::vector<SceneObject*>, NameHash, std::equal_to<>> byName_;
     unsigned long long nextLoadOrder_ = 0;
+    unsigned long long hierarchyVersion_ = 1;
+    unsigned long long callVersion_ = 1;  // also moves when a behaviour is switched or an object destroyed
+    unsigned long long structureVersion_ = 1;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<SceneObject*> detachFrom_;                 // parents that lost children this round

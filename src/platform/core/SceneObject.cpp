@@ -18,10 +18,26 @@ SceneObject::SceneObject(Engine& engine, std::string name) : engine_(&engine), n
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
+bool SceneObject::activeInHierarchy() const { return chainActive() && !destroyed_; }
+
+bool SceneObject::chainActive() const {
+    const unsigned long long version = engine_->hierarchyVersion_;
+    if (chainCheckedAt_ == version) return chainActive_;
+    // Up to the first parent that knows its answer (or one switched off), not always to the root.
+    bool active = true;
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        if (o != this && o->chainCheckedAt_ == version) {
+            active = o->chainActive_;
+            break;
+        }
+        if (!o->activeSelf_) {
+            active = false;
+            break;
+        }
+    }
+    chainActive_ = active;
+    chainCheckedAt_ = version;
+    return active;
 }
 
 void SceneObject::setName(std::string name) {
@@ -35,6 +51,7 @@ void SceneObject::SetActive(bool active) {
     if (active == activeSelf_) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    engine_->hierarchyChanged();
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) propagateActive(nowActive);
 }
@@ -77,6 +94,8 @@ void SceneObject::setParent(SceneObject* parent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = parent;
+    engine_->hierarchyChanged();
+    engine_->structureChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         transform_->setPosition(pos);
@@ -105,6 +124,7 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    engine_->structureChanged();
     engine_->registerComponent(raw);
 }
 

@@ -63,6 +63,7 @@ private:
     SceneObject(Engine& engine, std::string name);
     void attach(std::unique_ptr<Component> c);
     void propagateActive(bool nowActive);
+    bool chainActive() const;  // activeSelf here and in every parent
 
     Engine* engine_;
     std::string name_;
@@ -74,6 +75,10 @@ private:
     bool destroyRequested_ = false;  // Destroy without delay: goes at the end of this frame
     bool indexed_ = false;           // in the engine's name index
     unsigned long long loadOrder_ = 0;
+    // chainActive() as last worked out, and the engine's hierarchy version it holds for: the
+    // frame loop asks every behaviour's object each frame, and switches and moves are rare.
+    mutable unsigned long long chainCheckedAt_ = 0;
+    mutable bool chainActive_ = true;
     std::string sceneName_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <concepts>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -15,6 +17,7 @@
 
 namespace tsim {
 
+class Behaviour;
 class Component;
 class SceneObject;
 class Transform;
@@ -135,6 +138,14 @@ public:
     // Creates the component on an object (set by the registry).
     std::function<Component*(SceneObject&)> create;
 
+    // The C++ class this describes, and whether that class may do anything in Update or
+    // LateUpdate: false only when it keeps Behaviour's empty ones, so that the frame loop can
+    // leave it out of those passes. (A subclass without its own TSIM_TYPE has another C++ class
+    // and is always called.)
+    const std::type_info* cppType = nullptr;
+    bool mayUpdate = true;
+    bool mayLateUpdate = true;
+
 private:
     template <class C, class F>
     void addField(const char* name, std::shared_ptr<FieldType> type, F C::*member) {
@@ -238,6 +249,10 @@ private:
         if constexpr (!std::is_same_v<typename T::BaseType, void>) base = &get<typename T::BaseType>();
         auto info = std::make_unique<TypeInfo>(T::kTypeName, base);
         T::describe(*info);
+        info->cppType = &typeid(T);
+        // Only a hook that is provably Behaviour's own counts as empty; anything else is called.
+        if constexpr (requires { { &T::Update } -> std::same_as<void (Behaviour::*)()>; }) info->mayUpdate = false;
+        if constexpr (requires { { &T::LateUpdate } -> std::same_as<void (Behaviour::*)()>; }) info->mayLateUpdate = false;
         if constexpr (!std::is_abstract_v<T>) info->create = [](SceneObject& o) { return createComponent<T>(o); };
         return add(std::move(info));
     }

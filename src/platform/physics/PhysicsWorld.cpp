@@ -26,6 +26,7 @@ void PhysicsWorld::add(Collider* c) {
     c->indexed_ = false;
     colliders_.push_back(c);
     joined_.emplace_back(c);
+    movingStale_ = true;
 }
 
 void PhysicsWorld::remove(Collider* c) {
@@ -48,12 +49,14 @@ void PhysicsWorld::remove(Collider* c) {
     c->world_ = nullptr;
     c->body_ = nullptr;
     c->indexed_ = false;
+    movingStale_ = true;
 
     for (const Contact& contact : ended) tellBoth(contact, Event::Exit);
 }
 
 void PhysicsWorld::addBody(Rigidbody* body) {
     if (body) bodies_.emplace_back(body);
+    movingStale_ = true;
 }
 
 void PhysicsWorld::staticMoved() { indexDirty_ = true; }
@@ -68,10 +71,16 @@ void PhysicsWorld::step() {
     joined_.clear();
     if (indexDirty_) rebuildIndex();
 
-    const std::vector<Contact> now = findContacts();
+    findContacts(now_);
+    const std::vector<Contact>& now = now_;
 
     // Compare with the contacts of the last step; both lists are in key order.
-    std::vector<Contact> exits, enters, stays;
+    std::vector<Contact>& exits = exits_;
+    std::vector<Contact>& enters = enters_;
+    std::vector<Contact>& stays = stays_;
+    exits.clear();
+    enters.clear();
+    stays.clear();
     auto was = contacts_.begin();
     auto is = now.begin();
     while (was != contacts_.end() || is != now.end()) {
@@ -102,16 +111,28 @@ void PhysicsWorld::step() {
         if (!live(*c.first) || !live(*c.second)) continue;  // ended meanwhile: Exit at the next step
         tellBoth(c, Event::Stay);
     }
+    // Keep the lists' room for the next step, not their handles.
+    now_.clear();
+    exits.clear();
+    enters.clear();
+    stays.clear();
 }
 
 // Moving colliders are those found below a body. Trains are small trees, so walking them at
 // every step is cheap, and it notices a Rigidbody added or removed, or a collider reparented.
 void PhysicsWorld::refreshMoving() {
+    // Nothing the walk reads has changed (trees, components, who is in the world): it would
+    // find the same colliders under the same bodies.
+    if (!movingStale_ && movingCheckedAt_ == engine_.structureVersion()) return;
+    movingStale_ = false;
+    movingCheckedAt_ = engine_.structureVersion();
+
     bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](const Ref<Rigidbody>& b) { return !b; }),
                   bodies_.end());
 
-    std::vector<std::pair<Collider*, const Rigidbody*>> found;
-    std::vector<const SceneObject*> pending;
+    auto& found = found_;
+    auto& pending = pending_;
+    found.clear();
     for (const Ref<Rigidbody>& ref : bodies_) {
         const Rigidbody* body = ref.get();
         const SceneObject& root = body->gameObject();
@@ -162,10 +183,12 @@ void PhysicsWorld::rebuildIndex() {
     ++indexBuilds_;
 }
 
-std::vector<PhysicsWorld::Contact> PhysicsWorld::findContacts() {
-    std::vector<Contact> out;
-    std::vector<OrientedBox> boxes(moving_.size());
-    std::vector<bool> isLive(moving_.size());
+void PhysicsWorld::findContacts(std::vector<Contact>& out) {
+    out.clear();
+    auto& boxes = boxes_;
+    auto& isLive = isLive_;
+    boxes.assign(moving_.size(), OrientedBox{});
+    isLive.assign(moving_.size(), 0);
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         isLive[i] = live(*moving_[i]);
         if (isLive[i]) boxes[i] = moving_[i]->worldBox();
@@ -187,7 +210,6 @@ std::vector<PhysicsWorld::Contact> PhysicsWorld::findContacts() {
         }
     }
     std::sort(out.begin(), out.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
-    return out;
 }
 
 PhysicsWorld::Contact PhysicsWorld::makeContact(Collider* a, Collider* b) {

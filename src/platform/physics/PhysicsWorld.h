@@ -90,7 +90,7 @@ private:
 
     void refreshMoving();
     void rebuildIndex();
-    std::vector<Contact> findContacts();
+    void findContacts(std::vector<Contact>& out);
     static Contact makeContact(Collider* a, Collider* b);
     static bool live(const Collider& c);
     bool mayCall(const SceneObject& object) const;
@@ -112,6 +112,16 @@ private:
     std::uint64_t nextJoinOrder_ = 1;
     std::uint64_t stepCount_ = 0;
     std::vector<const StaticIndex::Entry*> candidates_;  // reused by each query
+    // The moving set is walked afresh only when a tree may have changed: the engine's structure
+    // version moved, or colliders or bodies joined or left.
+    unsigned long long movingCheckedAt_ = 0;
+    bool movingStale_ = true;
+    // Reused by each step.
+    std::vector<std::pair<Collider*, const Rigidbody*>> found_;
+    std::vector<const SceneObject*> pending_;
+    std::vector<OrientedBox> boxes_;
+    std::vector<Contact> now_, exits_, enters_, stays_;  // emptied at the end of each step
+    std::vector<char> isLive_;
 };
 
 }  // namespace tsim

@@ -11,6 +11,9 @@ namespace {
 // Text of a value that is already a whole number, at any magnitude.
 std::string wholeText(double rounded) {
     if (rounded == 0) return "0";  // also minus zero
+    // Whole values that fit a long long are that integer's digits; the HUD formats a few every
+    // frame, and printf's float path is slow.
+    if (std::fabs(rounded) < 9.0e18) return std::to_string(static_cast<long long>(rounded));
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.0f", rounded);
     return buf;

@@ -4,6 +4,8 @@
 
 #include "platform/content/Content.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/content/ContentTestSupport.h"
 #include "support/TestWorld.h"
 
@@ -280,6 +282,77 @@ TEST_F(ContentSceneTest, PrefabInstancesTakeTheirOverridesAndKeepTheRest) {
     auto* watcher = find<ContentLinker>("Watcher");
     EXPECT_EQ(watcher->gauge.get(), label2);
     EXPECT_EQ(watcher->target.get(), row1->findChild("Icon"));
+}
+
+// A plain component (no behaviour) that points into its own prefab: such prefabs are built once
+// per load and copied for their further instances.
+class ContentAnchor : public Component {
+    TSIM_TYPE(ContentAnchor, Component)
+public:
+    static void describe(TypeInfo& t) {
+        t.field("lamp", &ContentAnchor::lamp);
+        t.field("pivot", &ContentAnchor::pivot);
+        t.field("row", &ContentAnchor::row);
+        t.field("height", &ContentAnchor::height);
+    }
+    Ref<SceneObject> lamp;
+    Ref<Transform> pivot;
+    std::vector<Ref<SceneObject>> row;
+    float height = 0;
+};
+TSIM_REGISTER(ContentAnchor);
+
+TEST_F(ContentSceneTest, EveryInstanceOfAPrefabIsTheTreeItsFileDescribes) {
+    // Made in file order (Post, Lamp, Base), linked afterwards: the lamp is made before its parent.
+    content.write("prefabs/Post.json", R"({ "objects": [
+        { "id": "post", "name": "Post", "components": [ { "type": "ContentAnchor",
+            "fields": { "lamp": "lamp", "pivot": "base", "row": ["base", "lamp", null], "height": 4.5 } } ] },
+        { "id": "lamp", "name": "Lamp", "parent": "base", "active": false, "transform": { "position": [0, 4, 0] },
+          "components": [ { "type": "BoxCollider", "fields": { "isTrigger": true, "size": [1, 2, 3] } } ] },
+        { "id": "base", "name": "Base", "parent": "post", "transform": { "rotation": [0, 90, 0] } }
+    ] })");
+    std::string scene = R"({ "objects": [ { "id": "line", "name": "Line" })";
+    for (int i = 0; i < 4; ++i)
+        scene += R"(, { "prefab": "Post", "parent": "line", "transform": { "position": [)" + std::to_string(10 * i) +
+                 R"(, 0, 0] }, "overrides": { "Base/Lamp/BoxCollider.center": [0, )" + std::to_string(i) + R"(, 0] } })";
+    load(scene + " ] }");
+    EXPECT_TRUE(world.errors.empty()) << world.errors.front();
+
+    std::vector<std::string> order;
+    for (SceneObject* o : world.engine.objects()) order.push_back(o->name());
+    std::vector<std::string> expected{"Line"};
+    for (int i = 0; i < 4; ++i) expected.insert(expected.end(), {"Post", "Lamp", "Base"});
+    EXPECT_EQ(order, expected);
+
+    SceneObject* line = world.engine.find("Line");
+    ASSERT_EQ(line->children().size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        SceneObject* post = line->children()[static_cast<size_t>(i)];
+        ASSERT_EQ(post->children().size(), 1u);
+        SceneObject* base = post->children()[0];
+        ASSERT_EQ(base->children().size(), 1u);
+        SceneObject* lamp = base->children()[0];
+        EXPECT_EQ(post->transform().localPosition(), Vec3(10.0f * static_cast<float>(i), 0, 0));
+        EXPECT_TRUE(near(base->transform().localRotation(), math::fromEuler(Vec3(0, 90, 0))));
+        EXPECT_EQ(lamp->transform().localPosition(), Vec3(0, 4, 0));
+        EXPECT_FALSE(lamp->activeSelf());
+        auto* box = lamp->GetComponent<BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isTrigger);
+        EXPECT_EQ(box->size, Vec3(1, 2, 3));
+        EXPECT_EQ(box->center, Vec3(0, static_cast<float>(i), 0));
+        // References point into this instance, not into another one.
+        auto* anchor = post->GetComponent<ContentAnchor>();
+        ASSERT_NE(anchor, nullptr);
+        EXPECT_EQ(anchor->lamp.get(), lamp);
+        EXPECT_EQ(anchor->pivot.get(), &base->transform());
+        ASSERT_EQ(anchor->row.size(), 3u);
+        EXPECT_EQ(anchor->row[0].get(), base);
+        EXPECT_EQ(anchor->row[1].get(), lamp);
+        EXPECT_EQ(anchor->row[2].get(), nullptr);
+        EXPECT_EQ(anchor->height, 4.5f);
+    }
 }
 
 TEST_F(ContentSceneTest, LoadPrefabAtRunTimeGivesAnAwakeCopyUnderTheParent) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "platform/core/Behaviour.h"
@@ -139,6 +140,97 @@ TEST_F(FrameLoop, InactiveParentHidesChildFromFindAndUpdates) {
     world.step();
     EXPECT_EQ(SceneObject::Find("child"), nullptr);
     EXPECT_EQ(world.trace, Trace{});
+}
+
+// Runs a test's change during its Update, before the behaviours after it in load order.
+class Switcher : public Behaviour {
+    TSIM_TYPE(Switcher, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+        onUpdate = nullptr;
+    }
+};
+TSIM_REGISTER(Switcher);
+
+// Each switch alone, made by an earlier behaviour's Update, counts for the later ones at once.
+TEST(FrameLoopSwitches, ASwitchMadeDuringUpdateCountsForTheRestOfThatFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(TraceBehaviour& on, TraceBehaviour& off, SceneObject& shownHolder, SceneObject& hiddenHolder)> change;
+        Trace expected;
+    };
+    const std::vector<Case> cases = {
+        {"disable one", [](TraceBehaviour& on, TraceBehaviour&, SceneObject&, SceneObject&) { on.setEnabled(false); },
+         {"on.OnDisable", "shown.Update", "shown.LateUpdate"}},
+        {"enable one", [](TraceBehaviour&, TraceBehaviour& off, SceneObject&, SceneObject&) { off.setEnabled(true); },
+         {"off.OnEnable", "on.Update", "off.Update", "shown.Update", "on.LateUpdate", "off.LateUpdate", "shown.LateUpdate"}},
+        {"hide a parent", [](TraceBehaviour&, TraceBehaviour&, SceneObject& shown, SceneObject&) { shown.SetActive(false); },
+         {"shown.OnDisable", "on.Update", "on.LateUpdate"}},
+        {"show a parent", [](TraceBehaviour&, TraceBehaviour&, SceneObject&, SceneObject& hidden) { hidden.SetActive(true); },
+         {"hidden.OnEnable", "on.Update", "shown.Update", "hidden.Update", "on.LateUpdate", "shown.LateUpdate",
+          "hidden.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestWorld world;
+        auto* switcher = world.add<Switcher>("switcher");
+        auto* on = world.add<TraceBehaviour>("on");
+        auto* off = world.add<TraceBehaviour>("off");
+        SceneObject* shownHolder = world.create("shownHolder");
+        world.add<TraceBehaviour>("shown", shownHolder);
+        SceneObject* hiddenHolder = world.create("hiddenHolder");
+        world.add<TraceBehaviour>("hidden", hiddenHolder);
+        world.step();  // every one has started
+        off->setEnabled(false);
+        hiddenHolder->SetActive(false);
+        world.step();  // and the loop has seen which to call
+        world.trace.clear();
+        switcher->onUpdate = [&] { c.change(*on, *off, *shownHolder, *hiddenHolder); };
+        world.step();
+        EXPECT_EQ(world.trace, c.expected);
+    }
+}
+
+// The loop leaves out behaviours whose class keeps the empty hooks; these must still be called.
+class Quiet : public Behaviour {
+    TSIM_TYPE(Quiet, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    int* updates = nullptr;
+};
+TSIM_REGISTER(Quiet);
+
+class UndeclaredLoud : public Quiet {  // no TSIM_TYPE of its own: it answers as a Quiet
+public:
+    void Update() override { ++*updates; }
+    void LateUpdate() override { ++*updates; }
+};
+
+class LoudBase : public Behaviour {  // the hooks come from a class the registry does not know
+public:
+    int* updates = nullptr;
+    void Update() override { ++*updates; }
+    void LateUpdate() override { ++*updates; }
+};
+class DeclaredLoud : public LoudBase {
+    TSIM_TYPE(DeclaredLoud, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+};
+TSIM_REGISTER(DeclaredLoud);
+
+TEST_F(FrameLoop, UpdateAndLateUpdateReachEveryClassThatHasThem) {
+    int quiet = 0, undeclared = 0, declared = 0;
+    world.create("quiet")->AddComponent<Quiet>()->updates = &quiet;
+    world.create("undeclared")->AddComponent<UndeclaredLoud>()->updates = &undeclared;
+    world.create("declared")->AddComponent<DeclaredLoud>()->updates = &declared;
+    world.step(3);
+    EXPECT_EQ(quiet, 0);
+    EXPECT_EQ(undeclared, 6);
+    EXPECT_EQ(declared, 6);
 }
 
 TEST_F(FrameLoop, TimeDeltaIsScaledAndLimited) {

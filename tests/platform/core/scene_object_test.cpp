@@ -119,6 +119,38 @@ TEST_F(SceneObjects, ReparentingUnderAnInactiveParentDisablesAndBackEnables) {
     EXPECT_EQ(world.trace, (Trace{"t.OnDisable", "t.OnEnable"}));
 }
 
+// The answer is remembered between changes; every switch or move anywhere above must show.
+TEST_F(SceneObjects, ActiveInHierarchyFollowsSwitchesAndMovesAbove) {
+    SceneObject* top = world.create("top");
+    SceneObject* middle = world.create("middle", top);
+    SceneObject* leaf = world.create("leaf", middle);
+    SceneObject* elsewhere = world.create("elsewhere");
+    auto chain = [&] {
+        return std::vector<bool>{top->activeInHierarchy(), middle->activeInHierarchy(), leaf->activeInHierarchy()};
+    };
+    EXPECT_EQ(chain(), (std::vector<bool>{true, true, true}));
+    top->SetActive(false);
+    EXPECT_EQ(chain(), (std::vector<bool>{false, false, false}));
+    leaf->setParent(elsewhere);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    elsewhere->SetActive(false);
+    EXPECT_FALSE(leaf->activeInHierarchy());
+    leaf->setParent(middle);
+    top->SetActive(true);
+    EXPECT_EQ(chain(), (std::vector<bool>{true, true, true}));
+    middle->SetActive(false);
+    EXPECT_EQ(chain(), (std::vector<bool>{true, false, false}));
+    SceneObject* copy = Instantiate(*middle, top);
+    EXPECT_FALSE(copy->activeInHierarchy());
+    EXPECT_FALSE(copy->children().front()->activeInHierarchy());
+    copy->SetActive(true);
+    EXPECT_TRUE(copy->children().front()->activeInHierarchy());
+    Destroy(middle);
+    world.step();
+    EXPECT_EQ(top->children().size(), 1u);
+    EXPECT_TRUE(top->activeInHierarchy());
+}
+
 TEST_F(SceneObjects, GetComponentInChildrenSkipsInactiveObjectsUnlessAsked) {
     SceneObject* root = world.create("root");
     SceneObject* hidden = world.create("hidden", root);

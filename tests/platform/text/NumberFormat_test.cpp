@@ -62,6 +62,9 @@ TEST(NumberFormatTest, WholeAndTwoDigitFormatsRoundHalvesAwayFromZero) {
         {100, "100", "100"},
         {1234.4, "1234", "1234"},
         {1e10, "10000000000", "10000000000"},
+        // Either side of the largest whole numbers that fit a 64-bit integer.
+        {-8.5e18, "-8500000000000000000", "-8500000000000000000"},
+        {1.5e19, "15000000000000000000", "15000000000000000000"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NumberFormat::whole(c.value), c.whole) << "value " << c.value;
