@@ -53,6 +53,7 @@ Engine::~Engine() {
     behaviours_.clear();
     updaters_.clear();
     lateUpdaters_.clear();
+    unstarted_.clear();
     graveyard_.clear();
     while (!objects_.empty()) objects_.pop_back();
     byName_.clear();
@@ -116,6 +117,7 @@ void Engine::registerComponent(Component* c) {
 
 void Engine::addBehaviour(Behaviour* b) {
     behaviours_.push_back(b);
+    if (!b->started_) unstarted_.push_back(b);
     const TypeInfo& info = b->typeInfo();
     const bool described = info.cppType && *info.cppType == typeid(*b);
     if (!described || info.mayUpdate) updaters_.push_back(b);
@@ -433,6 +435,7 @@ void Engine::compact() {
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), gone), behaviours_.end());
     updaters_.erase(std::remove_if(updaters_.begin(), updaters_.end(), gone), updaters_.end());
     lateUpdaters_.erase(std::remove_if(lateUpdaters_.begin(), lateUpdaters_.end(), gone), lateUpdaters_.end());
+    unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), gone), unstarted_.end());
 
     // Take the dead out of the lists first, so their destructors see a consistent world.
     std::vector<std::unique_ptr<SceneObject>> dead;
@@ -575,13 +578,19 @@ void Engine::frame(double dt) {
     time_.deltaTime = std::min(static_cast<float>(dt), Time::kMaxDeltaTime) * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    // 4. Start (not for objects already due to go, such as a singleton's later copy)
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    // 4. Start (not for objects already due to go, such as a singleton's later copy). The list
+    // holds, in load order, every behaviour not started yet, and those a Start adds.
+    bool anyStarted = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
         if (b->started_ || !b->awoken_ || !callable(*b) || doomed(b->gameObject())) continue;
         b->started_ = true;
+        anyStarted = true;
         guarded(*b, "Start", [b] { b->Start(); });
     }
+    if (anyStarted)
+        unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), [](Behaviour* b) { return b->started_; }),
+                         unstarted_.end());
 
     // 5. physics at the fixed step
     time_.fixedAccumulator += time_.deltaTime;

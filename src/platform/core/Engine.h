@@ -169,6 +169,7 @@ private:
     // others' hooks are empty, and most behaviours only answer triggers and buttons.
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> lateUpdaters_;
+    std::vector<Behaviour*> unstarted_;  // not started yet, in load order: the Start pass's list
     // Live objects by name, each list in load order, so Find does not walk the whole world.
     // Hashed: the game and the driver look names up every frame.
     struct NameHash {

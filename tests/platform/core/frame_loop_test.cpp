@@ -109,6 +109,29 @@ TEST_F(FrameLoop, BehaviourCreatedDuringUpdateStartsInTheNextFrame) {
               (Trace{"spawned.Awake", "spawned.OnEnable", "spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
 }
 
+// Makes another behaviour in its Start.
+class StartSpawner : public Behaviour {
+    TSIM_TYPE(StartSpawner, Behaviour)
+public:
+    static void describe(TypeInfo&) {}
+    void Start() override { gameObject().engine().createObject("spawned")->AddComponent<TraceBehaviour>(); }
+};
+TSIM_REGISTER(StartSpawner);
+
+TEST_F(FrameLoop, ABehaviourMadeInAStartStartsInThatFramesStartPass) {
+    world.add<StartSpawner>("spawner");
+    auto* later = world.add<TraceBehaviour>("later");
+    later->setEnabled(false);  // stays unstarted until switched on
+    world.trace.clear();
+    world.step();
+    EXPECT_EQ(world.trace, (Trace{"spawned.Awake", "spawned.OnEnable", "spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
+    world.trace.clear();
+    later->setEnabled(true);
+    world.step();
+    EXPECT_EQ(world.trace, (Trace{"later.OnEnable", "later.Start", "later.Update", "spawned.Update", "later.LateUpdate",
+                                  "spawned.LateUpdate"}));
+}
+
 TEST_F(FrameLoop, ABehaviourDisabledBeforeItsFirstFrameStartsWhenEnabled) {
     auto* t = world.add<TraceBehaviour>("a");
     t->setEnabled(false);
