@@ -14,16 +14,6 @@ namespace tsim {
 
 namespace {
 
-bool holdsRefs(const FieldType& type) {
-    switch (type.kind) {
-        case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef:
-        case FieldKind::Call: return true;
-        case FieldKind::Array: return holdsRefs(*type.element);
-        default: return false;
-    }
-}
-
 // Every reference held at `addr` is null or points at one of `inside`.
 bool refsStayInside(const FieldType& type, void* addr, const std::unordered_set<const Object*>& inside) {
     if (type.kind == FieldKind::Array) {
@@ -33,14 +23,6 @@ bool refsStayInside(const FieldType& type, void* addr, const std::unordered_set<
     }
     const Object* target = type.getRef(addr);
     return !target || inside.count(target);
-}
-
-void remap(const FieldType& type, void* addr, const std::unordered_map<const Object*, Object*>& copies) {
-    if (type.kind == FieldKind::Array) {
-        for (size_t i = 0, n = type.size(addr); i < n; ++i) remap(*type.element, type.at(addr, i), copies);
-        return;
-    }
-    if (const Object* target = type.getRef(addr)) type.setRef(addr, copies.at(target));
 }
 
 // Making these has effects beyond the component (a behaviour's lifecycle, a body announcing
@@ -120,7 +102,7 @@ SceneObject* PrefabTemplate::instantiate(Engine& engine) const {
         }
         for (const RefField& r : refFields_) {
             Component& made = *madeOf[static_cast<size_t>(r.object)][static_cast<size_t>(r.component)];
-            remap(*r.field->type, r.field->address(made), copyOf);
+            remapRefs(*r.field->type, r.field->address(made), copyOf);
         }
     }
     return copies.front();

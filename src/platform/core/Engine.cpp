@@ -219,28 +219,6 @@ std::vector<SceneObject*> Engine::objects() const {
 
 // ---- instantiate ----
 
-namespace {
-bool holdsRefs(const FieldType& type) {
-    switch (type.kind) {
-        case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef:
-        case FieldKind::Call: return true;
-        case FieldKind::Array: return holdsRefs(*type.element);
-        default: return false;
-    }
-}
-
-void remapRef(const FieldType& type, void* addr, const std::map<const Object*, Object*>& map) {
-    if (type.kind == FieldKind::Array) {
-        const FieldType& el = *type.element;
-        if (!holdsRefs(el)) return;
-        for (size_t i = 0, n = type.size(addr); i < n; ++i) remapRef(el, type.at(addr, i), map);
-    } else if (holdsRefs(type)) {
-        auto it = map.find(type.getRef(addr));
-        if (it != map.end()) type.setRef(addr, it->second);
-    }
-}
-}  // namespace
 
 SceneObject* Engine::copyTree(const SceneObject& original, SceneObject* parent) {
     std::vector<SceneObject*> sources;
@@ -249,7 +227,7 @@ SceneObject* Engine::copyTree(const SceneObject& original, SceneObject* parent) 
     // The copies stay asleep until every field is copied and remapped.
     const bool wasDeferred = deferAwake_;
     deferAwake_ = true;
-    std::map<const Object*, Object*> map;
+    std::unordered_map<const Object*, Object*> map;
     std::vector<SceneObject*> copies;
     for (SceneObject* src : sources) {
         SceneObject* copyParent = src == &original ? parent : static_cast<SceneObject*>(map.at(src->parent()));
@@ -274,7 +252,7 @@ SceneObject* Engine::copyTree(const SceneObject& original, SceneObject* parent) 
     }
     for (SceneObject* copy : copies)
         for (auto& c : copy->components_)
-            for (const FieldInfo* f : c->typeInfo().fields()) remapRef(*f->type, f->address(*c), map);
+            for (const FieldInfo* f : c->typeInfo().fields()) remapRefs(*f->type, f->address(*c), map);
     deferAwake_ = wasDeferred;
     return copies.front();
 }

@@ -65,4 +65,25 @@ std::vector<const TypeInfo*> TypeRegistry::all() {
     return out;
 }
 
+bool holdsRefs(const FieldType& type) {
+    switch (type.kind) {
+        case FieldKind::ObjectRef:
+        case FieldKind::ComponentRef:
+        case FieldKind::Call: return true;
+        case FieldKind::Array: return holdsRefs(*type.element);
+        default: return false;
+    }
+}
+
+void remapRefs(const FieldType& type, void* addr, const std::unordered_map<const Object*, Object*>& copyOf) {
+    if (type.kind == FieldKind::Array) {
+        const FieldType& el = *type.element;
+        if (!holdsRefs(el)) return;
+        for (size_t i = 0, n = type.size(addr); i < n; ++i) remapRefs(el, type.at(addr, i), copyOf);
+    } else if (holdsRefs(type)) {
+        auto it = copyOf.find(type.getRef(addr));
+        if (it != copyOf.end()) type.setRef(addr, it->second);
+    }
+}
+
 }  // namespace tsim

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -50,6 +51,13 @@ struct FieldInfo {
     std::shared_ptr<FieldType> type;
     std::function<void*(Component&)> address;
 };
+
+// Whether a value of this type can hold references (an object, a component, a bound call's
+// target), itself or in its elements.
+bool holdsRefs(const FieldType& type);
+// Points each reference held at `addr` whose target `copyOf` lists at that target's copy; the
+// others stay as they are. Used when a tree of objects is copied.
+void remapRefs(const FieldType& type, void* addr, const std::unordered_map<const Object*, Object*>& copyOf);
 
 // Vec2 carries two-number events (a drag's horizontal and vertical amounts).
 using MethodArg = std::variant<std::monostate, int, float, std::string, bool, Vec2>;
