@@ -199,13 +199,15 @@ int main(int argc, char** argv) {
 
     constexpr double kFixedStep = 1.0 / 60.0;
     const int frameLimit = !o.screenshot.empty() ? o.frames : o.bench ? o.benchFrames : -1;
+    // One step of the game: the bot acts, the keys reach the controls, the frame runs.
+    auto step = [&](double dt) {
+        if (pilot) pilot->beforeFrame(dt);
+        keys.update(engine, dt);
+        engine.frame(dt);
+    };
     // Getting somewhere along the line (for a screenshot of a station or a signal): the drive
     // runs at the fixed step without drawing.
-    for (double t = 0; t < o.fastForward && !Device::quit().requested(); t += kFixedStep) {
-        if (pilot) pilot->beforeFrame(kFixedStep);
-        keys.update(engine, kFixedStep);
-        engine.frame(kFixedStep);
-    }
+    for (double t = 0; t < o.fastForward && !Device::quit().requested(); t += kFixedStep) step(kFixedStep);
     for (int k = 0; k < o.view; ++k) ui::press("CameraBtn");
     std::vector<double> frameTimes;
     double firstFrameAt = 0;
@@ -218,9 +220,7 @@ int main(int argc, char** argv) {
         const double dt = scripted ? kFixedStep : now - last;
         last = now;
 
-        if (pilot) pilot->beforeFrame(dt);
-        keys.update(engine, dt);
-        engine.frame(dt);
+        step(dt);
         renderer->render(engine, window->framebufferWidth(), window->framebufferHeight(), window->pressedObjects());
 
         if (frame == 0) {

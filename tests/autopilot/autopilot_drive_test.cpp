@@ -11,6 +11,7 @@
 #include "platform/content/Content.h"
 #include "platform/store/PrefStore.h"
 #include "state/PrefKeys.h"
+#include "support/HandsDrive.h"
 
 namespace tsim::test {
 namespace {
@@ -47,15 +48,8 @@ class EveryLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryLevel, IsDrivenToTheEndWithEveryStopTurnAndBonus) {
     const int level = GetParam();
-    const Route route = routeOf(level);
     const DriveResult r = drive(level);
-    EXPECT_EQ(r.outcome, "completed") << "fail reason \"" << r.failReason << "\" after " << r.simSeconds << " s";
-    EXPECT_EQ(r.errors, 0) << r.firstError;
-    EXPECT_GE(r.accuracy, 90);
-    EXPECT_EQ(r.stationsReached, static_cast<int>(route.stations.size()));
-    EXPECT_EQ(r.turns, static_cast<int>(route.junctions.size()));
-    EXPECT_EQ(r.hornEarned, 200 * static_cast<int>(route.horn.size()));
-    EXPECT_EQ(r.wiperEarned, 200 * static_cast<int>(route.wiper.size()));
+    expectWholeDrive(level, r);
     // A completed drive pays the fuel back with its accuracy bonus and the bonuses on top.
     EXPECT_GT(r.coinsEarned, r.hornEarned + r.wiperEarned);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A first drive of a real level by the bot with the hands under test (the pointer alone, the
-// keyboard alone), and the checks that it was driven as well as with the widgets directly.
+// keyboard alone), and the checks that a level was driven through to its end as planned.
 #include <functional>
 
 #include "autopilot/DriveRunner.h"
