@@ -1,6 +1,5 @@
 #include "frontend/GeneralFunctions.h"
 
-
 #include "audio/MusicPlayer.h"
 #include "audio/SoundObject.h"
 #include "audio/Sound_Manager.h"
