@@ -12,10 +12,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/store/FilePrefBackend.h"
 #include "platform/store/MemoryPrefBackend.h"
-#ifndef __EMSCRIPTEN__
-#include "platform/backends/sqlite/SqlitePrefBackend.h"
-#endif
 
 namespace tsim {
 namespace {
@@ -127,7 +125,7 @@ bool PrefStore::openFile(const std::string& path) {
     state().notice = "Your progress cannot be saved on this device.";
     return false;
 #else
-    SqlitePrefBackend::Opened opened = SqlitePrefBackend::open(path);
+    OpenedFileBackend opened = openFileBackend(path);
     if (!opened.backend) {
         log::error("saved data: cannot open " + path + ": " + opened.error + "; progress will not be saved");
         useMemory();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/FilePrefBackend.h"
 #include "platform/store/PrefBackend.h"
 
 struct sqlite3;
