@@ -10,6 +10,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/JsonDocument.h"
 #include "platform/content/PrefabLibrary.h"
+#include "platform/content/SoundLibrary.h"
 #include "platform/core/Engine.h"
 
 namespace tsim {
@@ -64,6 +65,10 @@ int ContentValidator::run(std::ostream& out, std::ostream& err) {
             objects += loader.objectCount();
         });
     }
+
+    // The sound list, when the folder has one.
+    const std::string sounds = SoundLibrary::pathIn(directory_);
+    if (fs::exists(sounds, ec)) SoundLibrary::readFile(sounds, report_);
 
     if (report_.ok()) {
         out << "content OK: " << scenes.size() << " scene" << (scenes.size() == 1 ? "" : "s") << ", "
