@@ -4,6 +4,7 @@
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/ui/DragArea.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 
 namespace tsim::test {
@@ -104,6 +105,24 @@ TEST_F(UiMeshTest, RoundedSpritesCarryTheirShapeAndPicturesTheirAtlasLayers) {
     bool gold = false;
     for (const UiVertex& v : icon) gold = gold || (v.r > 230 && v.b < 80);
     EXPECT_TRUE(gold) << "a white image shows the coin in its own colours";
+}
+
+TEST_F(UiMeshTest, ARawImageNamedLikeAPictureShowsIt) {
+    SceneObject* o = element("TrainImg", {{0, 0}, {400, 400}});
+    auto* raw = o->AddComponent<RawImage>();
+    raw->color = {1, 1, 1, 1};
+    const auto flat = build();
+    ASSERT_EQ(flat.size(), 6u);
+    EXPECT_EQ(flat[0].mode, gl::kFlat) << "a texture that is no picture: the colour";
+    raw->texture = "Train_2";
+    const auto train = build();
+    ASSERT_EQ(train.size(), 6 * icons.layers(gl::SpriteShape::Train2).size());
+    float minY = 1e9f, maxY = -1e9f;
+    for (const UiVertex& v : train) {
+        EXPECT_EQ(v.mode, gl::kAtlas);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+    EXPECT_LE(maxY - minY, 100.5f) << "the portrait keeps its 2:1 shape in a square (200 pixels across here)";
 }
 
 TEST_F(UiMeshTest, ASliderWithoutVisualsDrawsTrackFillAndKnob) {

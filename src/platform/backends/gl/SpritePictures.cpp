@@ -191,7 +191,7 @@ float electricWheels(P p) {
 float fastDark(P p) { return std::min({rail(p), rect(p, {-1.9f, -0.62f}, {1.3f, -0.42f}), roundBox(p, {-1.2f, -0.66f}, {0.5f, 0.16f}, 0.08f), roundBox(p, {0.7f, -0.66f}, {0.5f, 0.16f}, 0.08f)}); }
 float fastBody(P p) {
     // The roof runs level, then the nose curves down to a point low at the front.
-    const float body = rect(p, {-1.95f, -0.45f}, {0.4f, 0.5f});
+    const float body = rect(p, {-1.95f, -0.45f}, {0.5f, 0.5f});  // overlapping the nose: no seam where they meet
     const float nose = std::max((glm::length((p - P(0.4f, -0.45f)) * P(1.0f / 1.55f, 1.0f / 0.95f)) - 1.0f) * 0.95f, -(p.x - 0.4f));
     return std::min(body, std::max(nose, -(p.y + 0.45f)));
 }
@@ -237,8 +237,8 @@ float sound(P p) {
     return std::min(speaker(p), waves);
 }
 float soundOff(P p) {
-    const P q = rotate(p - P(0.5f, 0), kPi / 4);
-    return std::min({speaker(p), box(q, {0, 0}, {0.3f, 0.075f}), box(q, {0, 0}, {0.075f, 0.3f})});
+    const P q = rotate(p - P(0.45f, 0), kPi / 4);
+    return std::min({speaker(p), roundBox(q, {0, 0}, {0.38f, 0.09f}, 0.04f), roundBox(q, {0, 0}, {0.09f, 0.38f}, 0.04f)});
 }
 float music(P p) { return notes(p); }
 float musicOff(P p) { return struckThrough(notes(p), p); }
@@ -414,27 +414,30 @@ float speed(P p) {
 
 float brake(P p) {
     // A drilled disc and the calliper gripping its rim at the top right.
-    float holes = circle(p, {0, 0}, 0.18f);
+    const P c(-0.08f, -0.08f);
+    float holes = circle(p, c, 0.17f);
     for (int i = 0; i < 6; ++i) {
         const float a = static_cast<float>(i) * kPi / 3 + 0.5f;
-        holes = std::min(holes, circle(p, P(std::cos(a), std::sin(a)) * 0.4f, 0.08f));
+        holes = std::min(holes, circle(p, c + P(std::cos(a), std::sin(a)) * 0.4f, 0.08f));
     }
-    const float disc = cut(circle(p, {0, 0}, 0.58f), holes);
-    const float calliper = std::max(ring(p, {0, 0}, 0.8f, 0.13f), wedge(rotate(p, kPi / 4), 0.5f));
+    const float disc = cut(circle(p, c, 0.62f), holes);
+    const float calliper = std::max(ring(p, c, 0.86f, 0.15f), wedge(rotate(p - c, kPi / 4), 0.6f));
     return std::min(disc, calliper);
 }
 
 float control(P p) {
-    // A lever from a pivot low down, in a quadrant of notches.
-    const P pivot(0, -0.7f);
-    float notches = 1;
+    // A lever on its pivot over a notched quadrant, as on a driver's desk.
+    const P pivot(0, -0.62f);
+    float ticks = 1;
     for (int i = 0; i < 5; ++i) {
-        const float a = kPi / 2 + (static_cast<float>(i) - 2) * 0.35f;
-        notches = std::min(notches, circle(p, pivot + P(std::cos(a), std::sin(a)) * 1.1f, 0.075f));
+        const float a = kPi / 2 + (static_cast<float>(i) - 2) * 0.4f;
+        const P dir(std::cos(a), std::sin(a));
+        ticks = std::min(ticks, segment(p, pivot + dir * 1.0f, pivot + dir * 1.22f, 0.05f));
     }
-    const float quadrant = std::max(ring(p, pivot, 1.02f, 0.05f), wedge(rotate(p - pivot, kPi / 2), 0.82f));
-    const float lever = segment(p, pivot, pivot + P(0.38f, 1.2f), 0.09f);
-    return std::min({quadrant, notches, lever, circle(p, pivot + P(0.4f, 1.27f), 0.2f), roundBox(p, pivot, {0.45f, 0.14f}, 0.07f)});
+    const float quadrant = std::max(ring(p, pivot, 0.88f, 0.06f), wedge(rotate(p - pivot, kPi / 2), 0.9f));
+    const P tip = pivot + P(0.42f, 1.05f);
+    return std::min({quadrant, ticks, segment(p, pivot, tip, 0.09f), circle(p, tip, 0.2f), circle(p, pivot, 0.17f),
+                     roundBox(p, pivot - P(0, 0.2f), {0.62f, 0.13f}, 0.06f)});
 }
 
 // The one-colour icons kept from before.

@@ -201,7 +201,12 @@ void visit(Painter& painter, const SceneObject& object, const LayoutFrame& frame
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
             drawImage(painter, *image, rect, tint, icons, object.GetComponent<Button>() != nullptr);
         } else if (auto* raw = dynamic_cast<const RawImage*>(graphic)) {
-            painter.fan(rectPoints(rect), tint.apply(raw->color), kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
+            // A texture named like a picture ("Train_2") shows that picture.
+            const SpriteShape shape = spriteShape(raw->texture);
+            if (isIcon(shape))
+                painter.sprite(shape, rect, rectPoints(rect), tint.apply(raw->color), icons);
+            else
+                painter.fan(rectPoints(rect), tint.apply(raw->color), kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
         } else if (auto* text = dynamic_cast<const Text*>(graphic); text && font) {
             const float size = static_cast<float>(text->fontSize) * std::abs(frame.scale.y);
             painter.glyphs(layoutText(*font, text->runs(), size, text->alignment, rect), tint);
