@@ -38,6 +38,8 @@ void Train_Location::Start() {
 Routine Train_Location::refresh() {
     co_await WaitSeconds(kRefreshSeconds);
     Loc = true;
+    // The route's length is known once the station counter has started; the HUD may start first.
+    if (!(Total_KM > 0.0f)) Total_KM = Station_Distance_Count::TOTAL_Dist;
     Current_Value = placeFor(Total_KM);
     TEMP = 2.0f * Current_Value;
     StartRoutine("refresh", refresh());
