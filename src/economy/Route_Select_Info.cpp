@@ -108,8 +108,9 @@ void Route_Select_Info::Start() {
 
 void Route_Select_Info::Unlock_Animation() {
     isnextpress = true;
-    const int type = rules::trainOfLevel(GameManager::levelNo);
-    lft_riht = kGroupScroll[type == 0 ? 0 : type - 1];
+    // A level the list does not hold scrolls to the first group.
+    const int level = GameManager::levelNo;
+    lft_riht = kGroupScroll[rules::isLevelNumber(level) ? rules::trainOfLevel(level) - 1 : 0];
     if (Level_Panel) Level_Panel->setOffsetMin({0.0f, -(kPanelHeight + lft_riht)});
 }
 
@@ -151,7 +152,7 @@ void Route_Select_Info::Update() {
     Route_Select_Inventory::TRAIN_INDEX = type;
     Group g = group(type);
     Route_Select_Inventory::Total_Route_KM =
-        at(*g.kmStrings, level - (type - 1) * rules::kLevelsPerTrain, *this, g.field);
+        at(*g.kmStrings, level - rules::firstLevelOf(type), *this, g.field);
 }
 
 void Route_Select_Info::All_Route_Diaplay() {

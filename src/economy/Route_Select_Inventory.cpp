@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rules/Coins.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -32,7 +33,6 @@ int Route_Select_Inventory::Total_Route_KM = 0;
 namespace {
 
 constexpr const char* kScreen = "Route_Select_Inventory";
-constexpr int kMostCoaches = 8;  // a level has places for eight coaches
 
 void show(const Ref<SceneObject>& o, bool shown) {
     if (o) o->SetActive(shown);
@@ -43,7 +43,7 @@ void setText(const Ref<Text>& t, const std::string& s) {
 void setInteractable(const Ref<Button>& b, bool on) {
     if (b) b->interactable = on;
 }
-int addClamped(long long a, long long b) { return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX)); }
+int addClamped(long long a, long long b) { return rules::clampToInt(a + b); }
 
 }  // namespace
 
@@ -141,17 +141,18 @@ void Route_Select_Inventory::describe(TypeInfo& t) {
 void Route_Select_Inventory::seedFirstRun() {
     const bool first = PrefStore::GetInt(keys::FIRST_TIME_INVENTORY) == 0;
     for (int n = 1; n <= rules::kTrainCount; ++n) {
-        const rules::TrainFigures& f = rules::kFirstRunTrains[static_cast<size_t>(n - 1)];
+        const rules::TrainFigures& f = rules::firstRunTrain(n);
         if (first) {
             PrefStore::SetInt(keys::trainSpeed(n), f.speed);
             PrefStore::SetInt(keys::trainBrake(n), f.brake);
             PrefStore::SetInt(keys::trainControl(n), f.control);
             PrefStore::SetInt(keys::trainCoach(n), f.coaches);
-            PrefStore::SetInt(keys::trainCoachMax(n), f.coachMax);
+            PrefStore::SetInt(keys::trainCoachMax(n), rules::kMaxCoaches);
         }
         // The ceilings came later than the rest: a player seeded without them gets them now.
+        const rules::TrainCeilings& c = rules::upgradeCeilings(n);
         const std::pair<std::string, int> ceilings[] = {
-            {keys::trainSpeedMax(n), f.speedMax}, {keys::trainBrakeMax(n), f.brakeMax}, {keys::trainControlMax(n), f.controlMax}};
+            {keys::trainSpeedMax(n), c.speed}, {keys::trainBrakeMax(n), c.brake}, {keys::trainControlMax(n), c.control}};
         for (const auto& [key, value] : ceilings)
             if (first || !PrefStore::HasKey(key)) PrefStore::SetInt(key, value);
     }
@@ -193,7 +194,7 @@ void Route_Select_Inventory::Start() {
 
 int Route_Select_Inventory::train() const { return soundTrain(TRAIN_INDEX, kScreen); }
 int Route_Select_Inventory::coachTrain() const { return soundTrain(Train_Coach_Index, kScreen); }
-int Route_Select_Inventory::coachMax(int n) const { return savedInRange(keys::trainCoachMax(n), 0, kMostCoaches, kScreen); }
+int Route_Select_Inventory::coachMax(int n) const { return savedInRange(keys::trainCoachMax(n), 0, rules::kMaxCoaches, kScreen); }
 int Route_Select_Inventory::coaches(int n) const { return savedInRange(keys::trainCoach(n), 0, coachMax(n), kScreen); }
 
 void Route_Select_Inventory::Update() {

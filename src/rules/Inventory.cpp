@@ -5,12 +5,10 @@
 
 namespace tsim::rules {
 
-int trainOfLevel(int level) {
-    if (level < 0 || level >= kLevelCount) return 0;
-    return level / kLevelsPerTrain + 1;
+const TrainCeilings& upgradeCeilings(int n) {
+    static constexpr TrainCeilings kCeilings[kTrainCount] = {{130, 11, 12}, {170, 14, 14}, {210, 16, 16}, {250, 21, 18}};
+    return kCeilings[std::clamp(n, kFirstTrain, kLastTrain) - 1];
 }
-
-int nearestTrain(int n) { return std::clamp(n, 1, kTrainCount); }
 
 int nearestLevel(int level) { return std::clamp(level, 0, kLevelCount - 1); }
 

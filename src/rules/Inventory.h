@@ -3,37 +3,33 @@
 // fuel priced per coach and kilometre, the drive's business figures, the prices of what the
 // inventory sells, the bank's limit and the missing-items message. Pure functions: the screen,
 // the bot and the tests call the same ones.
-#include <array>
 #include <string>
+
+#include "rules/RouteTable.h"
+#include "rules/TrainFigures.h"
 
 namespace tsim::rules {
 
-inline constexpr int kTrainCount = 4;   // trains 1 to 4
-inline constexpr int kLevelCount = 12;  // levels 0 to 11
+inline constexpr int kTrainCount = kLastTrain;
 inline constexpr int kLevelsPerTrain = 3;
 
-// What the first start of the inventory writes for one train. The ceilings are the values the
-// sixth upgrade step reaches; each spreads over six equal steps (speed +5, brake +1, control +1).
-struct TrainFigures {
-    int speed, brake, control, coaches, coachMax;
-    int speedMax, brakeMax, controlMax;
+// The upgrade ceilings of a train: what the sixth step of the shop reaches. Each lies a whole
+// number of steps above the first-run figure (speed +5, brake +1, control +1 per step), so every
+// step shows the same gain.
+struct TrainCeilings {
+    int speed, brake, control;
 };
-inline constexpr std::array<TrainFigures, kTrainCount> kFirstRunTrains{{
-    {100, 5, 6, 2, 8, 130, 11, 12},
-    {140, 8, 8, 4, 8, 170, 14, 14},
-    {180, 10, 10, 5, 8, 210, 16, 16},
-    {220, 15, 12, 6, 8, 250, 21, 18},
-}};
+const TrainCeilings& upgradeCeilings(int n);  // train 1..4; another number reads as the nearest
+
 inline constexpr int kFirstRunWallet = 25000;
 inline constexpr int kFirstRunSpins = 3;
 inline constexpr int kDoneFlag = 100;  // how the game writes a done-flag
 
-// The train that runs a level (1 to 4), or 0 for a level outside 0..11.
-int trainOfLevel(int level);
-// The nearest train number 1..4 to n.
-int nearestTrain(int n);
+inline bool isLevelNumber(int level) { return level >= 0 && level < kLevelCount; }
 // The nearest level 0..11 to a saved level index.
 int nearestLevel(int level);
+// The first level of a train's group of three.
+inline int firstLevelOf(int train) { return (train - 1) * kLevelsPerTrain; }
 
 // ---- prices ----
 inline constexpr int kRepairPrice = 1500;

@@ -71,22 +71,19 @@ TEST(InventoryRulesTest, TrainPricesAndTheTrainOfEachLevel) {
     for (int n = 1; n <= 4; ++n) EXPECT_EQ(inventoryTrainPrice(n, -7), prices[n - 1]);
     for (int n : {0, 5, -1}) EXPECT_EQ(inventoryTrainPrice(n, 123), 123) << "another index keeps the last price";
 
-    const int trains[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
-    for (int level = 0; level < 12; ++level) EXPECT_EQ(trainOfLevel(level), trains[level]) << level;
-    EXPECT_EQ(trainOfLevel(12), 0);
-    EXPECT_EQ(trainOfLevel(-1), 0);
-    EXPECT_EQ(nearestTrain(0), 1);
-    EXPECT_EQ(nearestTrain(7), 4);
     EXPECT_EQ(nearestLevel(99), 11);
+    EXPECT_EQ(nearestLevel(-1), 0);
+    EXPECT_EQ(firstLevelOf(3), 6);
 }
 
 TEST(InventoryRulesTest, EveryFirstRunCeilingIsReachedInSixWholeSteps) {
-    for (const TrainFigures& f : kFirstRunTrains) {
-        EXPECT_GT(f.speedMax, f.speed);
-        EXPECT_EQ((f.speedMax - f.speed) % 6, 0);
-        EXPECT_EQ((f.brakeMax - f.brake) % 6, 0);
-        EXPECT_EQ((f.controlMax - f.control) % 6, 0);
-        EXPECT_LE(f.coaches, f.coachMax);
+    for (int n = kFirstTrain; n <= kLastTrain; ++n) {
+        const TrainFigures& f = firstRunTrain(n);
+        const TrainCeilings& c = upgradeCeilings(n);
+        EXPECT_GT(c.speed, f.speed) << n;
+        EXPECT_EQ((c.speed - f.speed) % 6, 0) << n;
+        EXPECT_EQ((c.brake - f.brake) % 6, 0) << n;
+        EXPECT_EQ((c.control - f.control) % 6, 0) << n;
     }
 }
 
