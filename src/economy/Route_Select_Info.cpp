@@ -133,9 +133,12 @@ void Route_Select_Info::Update() {
     // A level number the menus should never hold is shown as the nearest real one.
     const int level = soundLevel(GameManager::levelNo, kScreen);
     if (!require(at(SelectedLvl_Obj, level, *this, "SelectedLvl_Obj"), *this, "SelectedLvl_Obj").activeSelf()) {
-        for (Ref<SceneObject>& h : SelectedLvl_Obj)
-            if (h) h->SetActive(false);
-        if (SceneObject* marker = at(SelectedRoute_Obj, level, *this, "SelectedRoute_Obj").get()) marker->SetActive(false);
+        // The two arrays are parallel: each highlight goes with the route marker of its index.
+        for (size_t i = 0; i < SelectedLvl_Obj.size(); ++i) {
+            if (SceneObject* h = SelectedLvl_Obj[i].get()) h->SetActive(false);
+            if (SceneObject* marker = at(SelectedRoute_Obj, static_cast<long long>(i), *this, "SelectedRoute_Obj").get())
+                marker->SetActive(false);
+        }
         SelectedLvl_Obj[static_cast<size_t>(level)]->SetActive(true);
         if (SceneObject* marker = SelectedRoute_Obj[static_cast<size_t>(level)].get()) marker->SetActive(true);
     }
