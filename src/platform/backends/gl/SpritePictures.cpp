@@ -384,7 +384,9 @@ float mapPinHole(P p) { return circle(p, {0.45f, 0.46f}, 0.1f); }
 // Wheel: eight sectors in two colours, a rim and a hub.
 float wheelRim(P p) { return circle(p, {0, 0}, 0.95f); }
 float wheelDisc(P p) { return circle(p, {0, 0}, 0.84f); }
-float wheelEven(P p) { return std::max(wheelDisc(p), wedge(repeatAround(rotate(p, -kPi / 8), 4), kPi / 8)); }
+// Sectors centred on every eighth of a turn from the top, so a wheel turned by a multiple of
+// 45 degrees shows a sector's middle under the pointer, never a border.
+float wheelEven(P p) { return std::max(wheelDisc(p), wedge(repeatAround(p, 4), kPi / 8)); }
 float wheelHub(P p) { return circle(p, {0, 0}, 0.16f); }
 float wheelPin(P p) { return circle(p, {0, 0}, 0.07f); }
 
