@@ -22,6 +22,7 @@
 #include "frontend/Loading_Script.h"
 #include "levels/ThrottleModel.h"
 #include "platform/backends/al/OpenAlBackend.h"
+#include "platform/backends/gl/FrameBench.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/backends/glfw/KeyBindings.h"
@@ -89,13 +90,6 @@ std::string firstScene(Engine& engine, int level) {
         return "HomeScene";
     }
     return demo::kDemoSceneName;
-}
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t i = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5));
-    return values[i];
 }
 
 }  // namespace
@@ -209,19 +203,23 @@ int main(int argc, char** argv) {
     // runs at the fixed step without drawing.
     for (double t = 0; t < o.fastForward && !Device::quit().requested(); t += kFixedStep) step(kFixedStep);
     for (int k = 0; k < o.view; ++k) ui::press("CameraBtn");
-    std::vector<double> frameTimes;
+    gl::FrameBench bench;
     double firstFrameAt = 0;
     double last = window->time();
     int status = 0;
     for (int frame = 0; !window->shouldClose(); ++frame) {
-        const WallClock::time_point frameStart = WallClock::now();
+        bench.begin();
         window->pollEvents();
         const double now = window->time();
         const double dt = scripted ? kFixedStep : now - last;
         last = now;
 
         step(dt);
+        bench.mark(gl::FrameBench::Phase::Step);
         renderer->render(engine, window->framebufferWidth(), window->framebufferHeight(), window->pressedObjects());
+        bench.mark(gl::FrameBench::Phase::Render);
+        if (o.bench) renderer->finish();
+        bench.mark(gl::FrameBench::Phase::GpuWait);
 
         if (frame == 0) {
             renderer->finish();
@@ -238,7 +236,8 @@ int main(int argc, char** argv) {
         window->swapBuffers();
         if (o.bench) {
             renderer->finish();
-            frameTimes.push_back(millisecondsSince(frameStart));
+            bench.mark(gl::FrameBench::Phase::Swap);
+            bench.end();
             if (frame + 1 >= frameLimit) break;
         }
         if (Device::quit().requested() || g_stopRequested) break;
@@ -247,8 +246,7 @@ int main(int argc, char** argv) {
 
     if (o.bench) {
         const gl::FrameStats& s = renderer->lastFrame();
-        std::printf("frames %zu  frame time p50 %.2f ms  p95 %.2f ms  first frame %.0f ms after start\n", frameTimes.size(),
-                    percentile(frameTimes, 0.5), percentile(frameTimes, 0.95), firstFrameAt);
+        std::printf("%sfirst frame %.0f ms after start\n", bench.report().c_str(), firstFrameAt);
         std::printf("draw calls %d  scene vertices %zu (static drawn %zu)  ui vertices %zu  static rebuilds %zu  (%s)\n",
                     s.drawCalls, s.sceneVertices, s.staticVerticesDrawn, s.uiVertices, renderer->batcher().staticRebuilds(),
                     window->contextDescription().c_str());

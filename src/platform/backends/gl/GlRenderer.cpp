@@ -93,27 +93,33 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    for (Buffer* b : {&staticScene_, &dynamicScene_, &glows_, &lines_, &ui_}) {
-        glGenVertexArrays(1, &b->vao);
-        glGenBuffers(1, &b->vbo);
-        glBindVertexArray(b->vao);
-        glBindBuffer(GL_ARRAY_BUFFER, b->vbo);
-        if (b == &ui_)
-            uiLayout();
-        else
-            sceneLayout();
-    }
+    for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) makeBuffer(*b, b == &ui_);
     glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
 }
 
 GlRenderer::~GlRenderer() {
-    for (Buffer* b : {&staticScene_, &dynamicScene_, &glows_, &lines_, &ui_}) {
-        glDeleteBuffers(1, &b->vbo);
-        glDeleteVertexArrays(1, &b->vao);
-    }
+    for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) freeBuffer(*b);
+    for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
+}
+
+void GlRenderer::makeBuffer(Buffer& b, bool ui) {
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    if (ui)
+        uiLayout();
+    else
+        sceneLayout();
+}
+
+void GlRenderer::freeBuffer(Buffer& b) {
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteVertexArrays(1, &b.vao);
+    b = Buffer{};
 }
 
 void GlRenderer::upload(Buffer& b, const void* data, size_t bytes) {
@@ -130,22 +136,21 @@ void GlRenderer::render(Engine& engine, int width, int height, const std::vector
     if (width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    drawScene(engine, width, height);
-    drawUi(engine, width, height, pressed);
+    scene_.refresh(engine);
+    drawScene(width, height);
+    drawUi(width, height, pressed);
     glBindVertexArray(0);
 }
 
 namespace {
 
 // The first enabled directional light on an active object, else a default sun.
-void sunOf(const Engine& engine, glm::vec3& toLight, glm::vec3& color) {
+void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec3& color) {
     toLight = glm::normalize(kDefaultToSun);
     color = kDefaultSunColor;
-    for (SceneObject* o : engine.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        const Light* light = o->GetComponent<Light>();
-        if (!light || !light->enabled() || light->type != LightType::Directional) continue;
-        toLight = -glm::normalize(o->transform().forward());
+    for (const Light* light : lights) {
+        if (!light->enabled() || light->type != LightType::Directional || !light->gameObject().activeInHierarchy()) continue;
+        toLight = -glm::normalize(light->transform().forward());
         const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
         color = rgb(light->color) * intensity;
         return;
@@ -163,8 +168,7 @@ struct GlRenderer::View {
     Frustum frustum;
 };
 
-void GlRenderer::drawScene(Engine& engine, int width, int height) {
-    scene_.rescan(engine);
+void GlRenderer::drawScene(int width, int height) {
     const Camera* camera = scene_.mainCamera();
     if (!camera) {
         // Nothing looks at the world: the UI alone, on a dark screen.
@@ -182,7 +186,7 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
         glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
     View v{projection * view, eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
            1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view)};
-    sunOf(engine, v.toLight, v.lightColor);
+    sunOf(scene_.lights(), v.toLight, v.lightColor);
 
     if (camera->clearFlags == CameraClear::SolidColor) {
         const Color& c = camera->backgroundColor;
@@ -211,23 +215,42 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
 }
 
 void GlRenderer::uploadMeshes() {
-    batcher_.update(scene_.meshes());
-    const SceneBatch& still = batcher_.staticBatch();
-    if (batcher_.staticChanged()) {
-        std::vector<SceneVertex> both;
-        both.reserve(still.vertexCount());
-        both.insert(both.end(), still.opaque.begin(), still.opaque.end());
-        both.insert(both.end(), still.transparent.begin(), still.transparent.end());
-        upload(staticScene_, both.data(), both.size() * sizeof(SceneVertex));
-        staticOpaqueCount_ = still.opaque.size();
-        staticTransparentCount_ = still.transparent.size();
-    }
+    batcher_.update(scene_.meshes(), scene_.seenVersion());
+    if (batcher_.staticChanged()) syncChunks();
     const SceneBatch& moving = batcher_.dynamicBatch();
     dynamicScratch_.assign(moving.opaque.begin(), moving.opaque.end());
     dynamicScratch_.insert(dynamicScratch_.end(), moving.transparent.begin(), moving.transparent.end());
     upload(dynamicScene_, dynamicScratch_.data(), dynamicScratch_.size() * sizeof(SceneVertex));
     dynamicOpaqueCount_ = moving.opaque.size();
-    stats_.sceneVertices = staticOpaqueCount_ + staticTransparentCount_ + dynamicScratch_.size();
+    stats_.sceneVertices = staticVertexCount_ + dynamicScratch_.size();
+}
+
+// Only the chunks baked again since the last upload go to the GPU; chunks gone are freed.
+void GlRenderer::syncChunks() {
+    const auto& chunks = batcher_.staticChunks();
+    for (auto it = chunkBuffers_.begin(); it != chunkBuffers_.end();) {
+        if (chunks.count(it->first)) {
+            ++it;
+            continue;
+        }
+        freeBuffer(it->second.buffer);
+        it = chunkBuffers_.erase(it);
+    }
+    staticVertexCount_ = 0;
+    for (const auto& [square, chunk] : chunks) {
+        staticVertexCount_ += chunk.batch.vertexCount();
+        ChunkBuffer& gpu = chunkBuffers_[square];
+        if (gpu.revision == chunk.revision) continue;
+        if (!gpu.buffer.vao) makeBuffer(gpu.buffer, false);
+        chunkScratch_.assign(chunk.batch.opaque.begin(), chunk.batch.opaque.end());
+        chunkScratch_.insert(chunkScratch_.end(), chunk.batch.transparent.begin(), chunk.batch.transparent.end());
+        upload(gpu.buffer, chunkScratch_.data(), chunkScratch_.size() * sizeof(SceneVertex));
+        gpu.revision = chunk.revision;
+        gpu.opaqueCount = chunk.batch.opaque.size();
+        gpu.transparentCount = chunk.batch.transparent.size();
+        gpu.min = chunk.min;
+        gpu.max = chunk.max;
+    }
 }
 
 void GlRenderer::drawMeshes(const View& v, bool transparent) {
@@ -246,24 +269,13 @@ void GlRenderer::drawMeshes(const View& v, bool transparent) {
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         ++stats_.drawCalls;
     };
-    // The static chunks the camera may see; neighbours in the buffer go in one call.
-    size_t runStart = 0, runCount = 0;
-    for (const StaticChunk& c : batcher_.staticChunks()) {
+    // The static chunks the camera may see.
+    for (auto& [square, c] : chunkBuffers_) {
         if (!v.frustum.mayContain(c.min, c.max)) continue;
-        const size_t first = transparent ? staticOpaqueCount_ + c.firstTransparent : c.firstOpaque;
         const size_t count = transparent ? c.transparentCount : c.opaqueCount;
-        if (!count) continue;
-        if (runCount && runStart + runCount == first) {
-            runCount += count;
-            continue;
-        }
-        draw(staticScene_, runStart, runCount);
-        stats_.staticVerticesDrawn += runCount;
-        runStart = first;
-        runCount = count;
+        draw(c.buffer, transparent ? c.opaqueCount : 0, count);
+        if (count) stats_.staticVerticesDrawn += count;
     }
-    draw(staticScene_, runStart, runCount);
-    stats_.staticVerticesDrawn += runCount;
     if (transparent)
         draw(dynamicScene_, dynamicOpaqueCount_, dynamicScratch_.size() - dynamicOpaqueCount_);
     else
@@ -331,8 +343,8 @@ void GlRenderer::drawEffects(const View& v) {
     }
 }
 
-void GlRenderer::drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
-    uiMesh_->build(engine, pressed, uiScratch_);
+void GlRenderer::drawUi(int width, int height, const std::vector<const SceneObject*>& pressed) {
+    uiMesh_->build(scene_.canvasesInDrawOrder(), pressed, uiScratch_);
     if (const Toast::Message* toast = Device::toast().current())
         uiMesh_->addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), uiScratch_);
     stats_.uiVertices = uiScratch_.size();

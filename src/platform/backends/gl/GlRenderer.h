@@ -4,6 +4,7 @@
 // (the enabled camera of highest depth), particle streaks, glow halos, then every canvas on
 // top. Needs a current context when made and whenever it draws; lives no longer than it.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,20 +62,31 @@ private:
         GLuint vao = 0, vbo = 0;
         size_t capacity = 0;
     };
+    // A static chunk's copy on the GPU: its opaque vertices, then its see-through ones.
+    struct ChunkBuffer {
+        Buffer buffer;
+        uint64_t revision = 0;
+        size_t opaqueCount = 0, transparentCount = 0;
+        Vec3 min{0.0f}, max{0.0f};
+    };
     struct View;
+    static void makeBuffer(Buffer& buffer, bool ui);
+    static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
-    void drawScene(Engine& engine, int width, int height);
+    void syncChunks();
+    void drawScene(int width, int height);
     void uploadMeshes();
     void drawMeshes(const View& view, bool transparent);
     void drawSky(const View& view);
     void drawEffects(const View& view);
-    void drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed);
+    void drawUi(int width, int height, const std::vector<const SceneObject*>& pressed);
 
     GlProgram sceneProgram_, skyProgram_, glowProgram_, lineProgram_, uiProgram_;
-    Buffer staticScene_, dynamicScene_, glows_, lines_, ui_;
+    Buffer dynamicScene_, glows_, lines_, ui_;
+    std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
     GLuint emptyVao_ = 0;
     GLuint atlasTexture_ = 0;
-    size_t staticOpaqueCount_ = 0, staticTransparentCount_ = 0, dynamicOpaqueCount_ = 0;
+    size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0;
 
     std::unique_ptr<AtlasImage> atlas_;
     std::unique_ptr<FontAtlas> font_;
@@ -82,9 +94,9 @@ private:
     std::unique_ptr<UiMesh> uiMesh_;
     std::string fontProblem_;
 
-    SceneIndex scene_;  // found afresh each frame, before anything is drawn
+    SceneIndex scene_;  // looked at again when the engine's structure changes
     SceneBatcher batcher_;
-    std::vector<SceneVertex> dynamicScratch_, glowVertices_, lineVertices_;
+    std::vector<SceneVertex> chunkScratch_, dynamicScratch_, glowVertices_, lineVertices_;
     std::vector<ParticleStreak> streaks_;
     std::vector<UiVertex> uiScratch_;
     FrameStats stats_;
