@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -12,6 +13,7 @@
 #include "platform/backends/gl/FontAtlas.h"
 #include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/ShaderSources.h"
+#include "platform/backends/gl/SkyDome.h"
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/backends/gl/WorldMatrix.h"
@@ -32,7 +34,9 @@ constexpr int kAtlasSize = 1024;
 // The look of the open air: a clear day.
 constexpr glm::vec3 kZenith(0.30f, 0.52f, 0.86f);
 constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
-constexpr glm::vec3 kGroundHaze(0.60f, 0.66f, 0.62f);
+// Half the side of the square the sun's disc is drawn in, as a share of the distance to it:
+// past 8 degrees from its centre the disc adds nothing a pixel can show.
+constexpr float kSunSquare = 0.14f;
 constexpr glm::vec3 kAmbientSky(0.56f, 0.61f, 0.70f);
 constexpr glm::vec3 kAmbientGround(0.36f, 0.34f, 0.30f);
 constexpr glm::vec3 kDefaultToSun(0.42f, 0.78f, -0.46f);
@@ -71,6 +75,7 @@ void set(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::va
 GlRenderer::GlRenderer(const std::string& fontPath) {
     sceneProgram_.build("scene", shaders::kSceneVertex, shaders::kSceneFragment);
     skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    sunProgram_.build("sun", shaders::kSunVertex, shaders::kSunFragment);
     glowProgram_.build("glow", shaders::kGlowVertex, shaders::kGlowFragment);
     lineProgram_.build("line", shaders::kLineVertex, shaders::kLineFragment);
     uiProgram_.build("ui", shaders::kUiVertex, shaders::kUiFragment);
@@ -94,14 +99,26 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) makeBuffer(*b, b == &ui_);
-    glGenVertexArrays(1, &emptyVao_);
+    // The sky's dome and the sun's square never change: made once.
+    const std::vector<Vec3> dome = SkyDome::triangles();
+    skyVertexCount_ = dome.size();
+    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (auto [buffer, data, bytes, components] : {std::tuple{&sky_, static_cast<const void*>(dome.data()), dome.size() * sizeof(Vec3), 3},
+                                                   std::tuple{&sun_, static_cast<const void*>(corners), sizeof corners, 2}}) {
+        glGenVertexArrays(1, &buffer->vao);
+        glGenBuffers(1, &buffer->vbo);
+        glBindVertexArray(buffer->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer->vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, components, GL_FLOAT, GL_FALSE, 0, nullptr);
+    }
     glBindVertexArray(0);
 }
 
 GlRenderer::~GlRenderer() {
-    for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) freeBuffer(*b);
+    for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
-    glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
 }
 
@@ -161,6 +178,7 @@ void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec
 
 struct GlRenderer::View {
     glm::mat4 viewProjection;
+    glm::mat4 rotationProjection;  // the view turned but not moved: for directions
     glm::vec3 eye, right, up;
     glm::vec3 toLight, lightColor;
     glm::vec3 fogColor;
@@ -184,7 +202,7 @@ void GlRenderer::drawScene(int width, int height) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 projection =
         glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
-    View v{projection * view, eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
+    View v{projection * view, projection * glm::mat4(glm::mat3(view)), eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
            1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view)};
     sunOf(scene_.lights(), v.toLight, v.lightColor);
 
@@ -194,7 +212,9 @@ void GlRenderer::drawScene(int width, int height) {
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers what the surfaces leave open
+        // The horizon's colour under the sky's dome: the fogged ground fades into it.
+        glClearColor(kHorizon.r, kHorizon.g, kHorizon.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
     uploadMeshes();
@@ -286,16 +306,30 @@ void GlRenderer::drawSky(const View& v) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     skyProgram_.use();
-    glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(v.viewProjection)));
-    set(skyProgram_.uniform("uCamera"), v.eye);
+    glUniformMatrix4fv(skyProgram_.uniform("uViewRotationProjection"), 1, GL_FALSE, glm::value_ptr(v.rotationProjection));
     set(skyProgram_.uniform("uZenith"), kZenith);
     set(skyProgram_.uniform("uHorizon"), kHorizon);
-    set(skyProgram_.uniform("uGround"), kGroundHaze);
     set(skyProgram_.uniform("uToLight"), v.toLight);
     set(skyProgram_.uniform("uLightColor"), v.lightColor);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(sky_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(skyVertexCount_));
     ++stats_.drawCalls;
+
+    // The sun's disc, added where the sky shows.
+    const glm::vec3 side = std::abs(v.toLight.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::normalize(glm::cross(glm::vec3(0, 1, 0), v.toLight));
+    sunProgram_.use();
+    glUniformMatrix4fv(sunProgram_.uniform("uViewRotationProjection"), 1, GL_FALSE, glm::value_ptr(v.rotationProjection));
+    set(sunProgram_.uniform("uToLight"), v.toLight);
+    set(sunProgram_.uniform("uLightColor"), v.lightColor);
+    set(sunProgram_.uniform("uRight"), side);
+    set(sunProgram_.uniform("uUp"), glm::cross(v.toLight, side));
+    glUniform1f(sunProgram_.uniform("uRadius"), kSunSquare);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBindVertexArray(sun_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++stats_.drawCalls;
+    glDisable(GL_BLEND);
     glDepthFunc(GL_LESS);
 }
 

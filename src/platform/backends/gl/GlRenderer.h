@@ -81,10 +81,10 @@ private:
     void drawEffects(const View& view);
     void drawUi(int width, int height, const std::vector<const SceneObject*>& pressed);
 
-    GlProgram sceneProgram_, skyProgram_, glowProgram_, lineProgram_, uiProgram_;
-    Buffer dynamicScene_, glows_, lines_, ui_;
+    GlProgram sceneProgram_, skyProgram_, sunProgram_, glowProgram_, lineProgram_, uiProgram_;
+    Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
+    size_t skyVertexCount_ = 0;
     std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
-    GLuint emptyVao_ = 0;
     GLuint atlasTexture_ = 0;
     size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0;
 
