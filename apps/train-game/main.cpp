@@ -24,6 +24,7 @@
 #include "platform/backends/al/OpenAlBackend.h"
 #include "platform/backends/gl/FrameBench.h"
 #include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/gl/RenderScale.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/backends/glfw/KeyBindings.h"
 #include "platform/backends/glfw/KeyNames.h"
@@ -53,6 +54,7 @@ struct Options {
     int view = 0;                 // driving views to step on with the view button at the start
     std::string autopilot;        // empty: the player drives
     std::string hands = "keys";   // how the bot works the controls
+    float renderScale = 0;        // share of the window the 3D scene is drawn at; 0: the saved setting
 };
 
 // The pointer id the bot's mouse uses, apart from the real mouse (0).
@@ -117,6 +119,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 8));
     app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse or widgets")
         ->check(CLI::IsMember({"keys", "mouse", "widgets"}))->capture_default_str();
+    app.add_option("--render-scale", o.renderScale,
+                   "draw the 3D scene at this share of the window, 0.5 to 1 (default: the saved setting, else chosen from the frame time)")
+        ->check(CLI::Range(0.5, 1.0));
     CLI11_PARSE(app, argc, argv);
     std::optional<AutopilotMode> pilotMode;
     if (app.count("--autopilot")) {
@@ -162,6 +167,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "train-game: the renderer cannot start: %s\n", e.what());
         return 1;
     }
+    // A screenshot is the same picture on every machine: full size unless a scale is given.
+    gl::RenderScale renderScale(o.renderScale > 0             ? o.renderScale
+                                : !o.screenshot.empty() ? 1.0f
+                                                        : PrefStore::GetFloat(keys::RENDER_SCALE, 0));
+    renderer->setRenderScale(renderScale.scale());
     if (!renderer->fontProblem().empty()) std::fprintf(stderr, "train-game: no text: %s\n", renderer->fontProblem().c_str());
 
     if (!scripted && !o.mute) {
@@ -208,6 +218,7 @@ int main(int argc, char** argv) {
     double last = window->time();
     int status = 0;
     for (int frame = 0; !window->shouldClose(); ++frame) {
+        const WallClock::time_point frameStart = WallClock::now();
         bench.begin();
         window->pollEvents();
         const double now = window->time();
@@ -240,6 +251,7 @@ int main(int argc, char** argv) {
             bench.end();
             if (frame + 1 >= frameLimit) break;
         }
+        if (renderScale.frameEnded(millisecondsSince(frameStart))) renderer->setRenderScale(renderScale.scale());
         if (Device::quit().requested() || g_stopRequested) break;
     }
     engine.applicationQuit();

@@ -1,5 +1,6 @@
 #include "platform/backends/gl/GlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include "platform/backends/gl/Frustum.h"
 #include "platform/backends/gl/FontAtlas.h"
 #include "platform/backends/gl/ParticleSampler.h"
+#include "platform/backends/gl/RenderScale.h"
 #include "platform/backends/gl/ShaderSources.h"
 #include "platform/backends/gl/SkyDome.h"
 #include "platform/backends/gl/SpriteIcons.h"
@@ -76,6 +78,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     sceneProgram_.build("scene", shaders::kSceneVertex, shaders::kSceneFragment);
     skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     sunProgram_.build("sun", shaders::kSunVertex, shaders::kSunFragment);
+    stretchProgram_.build("stretch", shaders::kStretchVertex, shaders::kStretchFragment);
     glowProgram_.build("glow", shaders::kGlowVertex, shaders::kGlowFragment);
     lineProgram_.build("line", shaders::kLineVertex, shaders::kLineFragment);
     uiProgram_.build("ui", shaders::kUiVertex, shaders::kUiFragment);
@@ -113,13 +116,52 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, components, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
+    glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
 }
 
 GlRenderer::~GlRenderer() {
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
+    freeSceneTarget();
+    glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
+}
+
+void GlRenderer::setRenderScale(float share) {
+    renderScale_ = std::isfinite(share) ? std::clamp(share, RenderScale::kFloor, 1.0f) : 1.0f;
+    if (renderScale_ >= 1) freeSceneTarget();
+}
+
+void GlRenderer::useSceneTarget(int width, int height) {
+    if (target_.framebuffer && (target_.width != width || target_.height != height)) freeSceneTarget();
+    if (!target_.framebuffer) {
+        glGenTextures(1, &target_.texture);
+        glBindTexture(GL_TEXTURE_2D, target_.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &target_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target_.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &target_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target_.depth);
+        target_.width = width;
+        target_.height = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+}
+
+void GlRenderer::freeSceneTarget() {
+    if (!target_.framebuffer) return;
+    glDeleteFramebuffers(1, &target_.framebuffer);
+    glDeleteTextures(1, &target_.texture);
+    glDeleteRenderbuffers(1, &target_.depth);
+    target_ = SceneTarget{};
 }
 
 void GlRenderer::makeBuffer(Buffer& b, bool ui) {
@@ -154,7 +196,27 @@ void GlRenderer::render(Engine& engine, int width, int height, const std::vector
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     scene_.refresh(engine);
-    drawScene(width, height);
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * renderScale_)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale_)));
+    const bool scaled = sceneWidth < width || sceneHeight < height;
+    if (scaled) {
+        useSceneTarget(sceneWidth, sceneHeight);
+        glViewport(0, 0, sceneWidth, sceneHeight);
+        drawScene(sceneWidth, sceneHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        stretchProgram_.use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, target_.texture);
+        glUniform1i(stretchProgram_.uniform("uScene"), 0);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+    } else {
+        drawScene(width, height);
+    }
     drawUi(width, height, pressed);
     glBindVertexArray(0);
 }

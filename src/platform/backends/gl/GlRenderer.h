@@ -47,6 +47,11 @@ public:
     // `pressed`: the objects of the buttons held down now, drawn pressed.
     void render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {});
 
+    // The share of the window's size the 3D scene is drawn at (RenderScale::kFloor..1), then
+    // stretched over the window; the UI is drawn over it at full size.
+    void setRenderScale(float share);
+    float renderScale() const { return renderScale_; }
+
     // The picture last drawn, RGBA rows from the top; call before the buffers are swapped.
     std::vector<uint8_t> readPixels(int width, int height) const;
 
@@ -69,7 +74,15 @@ private:
         size_t opaqueCount = 0, transparentCount = 0;
         Vec3 min{0.0f}, max{0.0f};
     };
+    // Where the scene is drawn when it is drawn smaller than the window: a texture, stretched
+    // over the window by drawing (a window with multisampling cannot take a blit).
+    struct SceneTarget {
+        GLuint framebuffer = 0, texture = 0, depth = 0;
+        int width = 0, height = 0;
+    };
     struct View;
+    void useSceneTarget(int width, int height);
+    void freeSceneTarget();
     static void makeBuffer(Buffer& buffer, bool ui);
     static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
@@ -81,9 +94,12 @@ private:
     void drawEffects(const View& view);
     void drawUi(int width, int height, const std::vector<const SceneObject*>& pressed);
 
-    GlProgram sceneProgram_, skyProgram_, sunProgram_, glowProgram_, lineProgram_, uiProgram_;
+    GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_;
+    GLuint emptyVao_ = 0;
     Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
     size_t skyVertexCount_ = 0;
+    SceneTarget target_;
+    float renderScale_ = 1;
     std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
     GLuint atlasTexture_ = 0;
     size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0;

@@ -96,6 +96,24 @@ void main() {
 }
 )";
 
+// The scene drawn smaller than the window, stretched over it: one triangle over the screen.
+const char* const kStretchVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 // Halos: camera-facing squares with a soft falloff, added onto what lies behind.
 const char* const kGlowVertex = R"(#version 300 es
 layout(location = 0) in vec3 aCentre;

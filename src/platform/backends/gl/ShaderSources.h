@@ -8,6 +8,8 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSunVertex;
 extern const char* const kSunFragment;
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 extern const char* const kGlowVertex;
 extern const char* const kGlowFragment;
 extern const char* const kLineVertex;
