@@ -11,7 +11,6 @@
 #include <optional>
 #include <vector>
 
-#include "DemoScene.h"
 #include "GameKeys.h"
 #include "KeyboardControls.h"
 #include "PngFile.h"
@@ -79,16 +78,14 @@ std::string fontPath(const std::string& contentDir) {
     return TSIM_FONT_FILE;
 }
 
-// The level's scene once the levels exist; the demo drive until then.
+// The level asked for, or the home scene, where the game begins.
 std::string firstScene(Engine& engine, int level) {
     if (level >= 0) {
         const std::string name = "level" + std::to_string(level);
         if (engine.scenes().hasScene(name)) return name;
-        std::fprintf(stderr, "train-game: there is no scene \"%s\" yet; starting the demo drive\n", name.c_str());
-    } else if (engine.scenes().hasScene("HomeScene")) {
-        return "HomeScene";
+        std::fprintf(stderr, "train-game: there is no scene \"%s\"; starting at home\n", name.c_str());
     }
-    return demo::kDemoSceneName;
+    return "HomeScene";
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -188,7 +185,6 @@ int main(int argc, char** argv) {
         GameManager::levelNo = o.level;
         Loading_Script::resetDriveBeforeLevel();
     }
-    demo::registerDemoScene(engine);
     engine.scenes().loadNow(firstScene(engine, o.level));
 
     input::KeyBindings keys(gameKeyBindings());
