@@ -26,7 +26,7 @@ struct ScenarioError {
 
 struct ScenarioStep {
     enum class Kind {
-        Press, PressRefused, Tap, Hold, Release, Slider, Wait, WaitUntil, Expect, AutopilotOn, AutopilotOff, Set
+        Press, PressRefused, Tap, Hold, Release, Back, Slider, Wait, WaitUntil, Expect, AutopilotOn, AutopilotOff, Set
     };
     Kind kind = Kind::Wait;
     int line = 0;

@@ -231,6 +231,7 @@ void header(LineReader& in, Scenario& s) {
 
 // What a `set` step writes: the key's type word, then the key, then a value of that type.
 void setStep(LineReader& in, ScenarioStep& s) {
+    s.kind = ScenarioStep::Kind::Set;
     const std::string type = in.word("the key's type (int, float or string)");
     s.name = in.name("the saved key");
     if (type == "int") {
@@ -279,6 +280,7 @@ const StepCommand kSteps[] = {
          s.kind = ScenarioStep::Kind::Release;
          s.name = in.name("the object's name");
      }},
+    {"back", [](LineReader&, ScenarioStep& s) { s.kind = ScenarioStep::Kind::Back; }},
     {"slider",
      [](LineReader& in, ScenarioStep& s) {
          s.kind = ScenarioStep::Kind::Slider;

@@ -93,6 +93,13 @@ bool ScenarioRunner::play(const ScenarioStep& step, const ScenarioContext& now) 
         case Kind::Set:
             setKey(step);
             return true;
+        case Kind::Back: {
+            // Down and up, as a tap of the device's key; the behaviours see it at the next frame.
+            EventSystem& events = EventSystem::of(Engine::current());
+            events.backKeyDown();
+            events.backKeyUp();
+            return true;
+        }
         case Kind::Tap:
             if (!ui::tap(step.name)) fail(step, "there is no active object named \"" + step.name + "\" on a canvas");
             return true;
