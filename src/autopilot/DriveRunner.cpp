@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "autopilot/Autopilot.h"
-#include "autopilot/DriveStatics.h"
+#include "state/GameState.h"
 #include "driving/GamePlayManager.h"
 #include "driving/Station_Distance_Count.h"
 #include "frontend/Loading_Script.h"
@@ -119,7 +119,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
         Engine engine;
         if (!options.resume) PrefStore::useMemory();
         PrefStore::attach(engine);
-        DriveStatics::resetToProcessStart();
+        resetGameState();
         const int train = options.train > 0 ? std::min(options.train, 4) : ThrottleModel::trainOfLevel(options.level);
         if (!options.resume) seedStore(options.level, train, options.freshPlayer);
         const int walletAfterFuel = PrefStore::GetInt(keys::TOTAL_XP);
@@ -178,7 +178,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.mistakeMade = pilot.mistakeMade();
         }
     }
-    DriveStatics::resetToProcessStart();
+    resetGameState();
     log::setSink(nullptr);
     result.errors = errors;
     result.firstError = firstError;

@@ -27,8 +27,6 @@ namespace tsim {
 TSIM_REGISTER(GamePlayManager);
 
 Ref<GamePlayManager> GamePlayManager::instance;
-int GamePlayManager::Total_Time = 0;
-float GamePlayManager::Train_Slider_Val = 0;
 
 const char* driveStateName(DriveState state) {
     switch (state) {
