@@ -31,6 +31,12 @@ void FrameBench::mark(Phase phase) {
     last_ = now;
 }
 
+void FrameBench::shift(Phase from, Phase to, double milliseconds) {
+    const double moved = std::clamp(milliseconds, 0.0, current_[static_cast<size_t>(from)]);
+    current_[static_cast<size_t>(from)] -= moved;
+    current_[static_cast<size_t>(to)] += moved;
+}
+
 void FrameBench::end() {
     totals_.push_back(millisecondsBetween(start_, Clock::now()));
     for (size_t i = 0; i < phases_.size(); ++i) phases_[i].push_back(current_[i]);

@@ -18,6 +18,9 @@ public:
     void begin();
     // The time since the last mark (or begin) belongs to `phase`.
     void mark(Phase phase);
+    // Moves this many milliseconds of the frame from one phase to another (a part of a step
+    // timed on its own).
+    void shift(Phase from, Phase to, double milliseconds);
     // Ends the frame: its total is the time since begin().
     void end();
 

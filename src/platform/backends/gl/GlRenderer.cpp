@@ -128,8 +128,9 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &atlasTexture_);
 }
 
-void GlRenderer::setRenderScale(float share) {
-    renderScale_ = std::isfinite(share) ? std::clamp(share, RenderScale::kFloor, 1.0f) : 1.0f;
+void GlRenderer::chooseRenderScale(float chosen) {
+    scaleChoice_ = RenderScale(chosen);
+    renderScale_ = scaleChoice_.scale();
     if (renderScale_ >= 1) freeSceneTarget();
 }
 
@@ -191,7 +192,15 @@ void GlRenderer::upload(Buffer& b, const void* data, size_t bytes) {
 }
 
 void GlRenderer::render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // The time since the last frame began is the whole frame's, as the player sees it.
+    if (drewBefore_ && scaleChoice_.frameEnded(std::chrono::duration<double, std::milli>(start - lastFrameStart_).count()))
+        renderScale_ = scaleChoice_.scale();
+    lastFrameStart_ = start;
+    drewBefore_ = true;
     stats_ = FrameStats{};
+    lastRenderMs_ = 0;
     if (width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
@@ -219,6 +228,7 @@ void GlRenderer::render(Engine& engine, int width, int height, const std::vector
     }
     drawUi(width, height, pressed);
     glBindVertexArray(0);
+    lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 namespace {

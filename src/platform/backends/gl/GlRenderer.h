@@ -3,6 +3,7 @@
 // the sky (or the camera's clear colour), the mesh renderers through the main camera
 // (the enabled camera of highest depth), particle streaks, glow halos, then every canvas on
 // top. Needs a current context when made and whenever it draws; lives no longer than it.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "platform/backends/gl/Gl.h"
 #include "platform/backends/gl/GlProgram.h"
 #include "platform/backends/gl/ParticleSampler.h"
+#include "platform/backends/gl/RenderScale.h"
 #include "platform/backends/gl/SceneBatcher.h"
 #include "platform/backends/gl/SceneIndex.h"
 #include "platform/backends/gl/UiVertex.h"
@@ -47,10 +49,14 @@ public:
     // `pressed`: the objects of the buttons held down now, drawn pressed.
     void render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {});
 
-    // The share of the window's size the 3D scene is drawn at (RenderScale::kFloor..1), then
-    // stretched over the window; the UI is drawn over it at full size.
-    void setRenderScale(float share);
+    // The share of the window's size the 3D scene is drawn at, then stretched over the window;
+    // the UI is drawn over it at full size. `chosen`: a share (RenderScale::kFloor..1) kept
+    // fixed, or 0 for one chosen from the time between frames (see RenderScale). Full size
+    // until chosen.
+    void chooseRenderScale(float chosen);
     float renderScale() const { return renderScale_; }
+    // The renderer's own time on the CPU in the last render(), milliseconds.
+    double lastRenderMs() const { return lastRenderMs_; }
 
     // The picture last drawn, RGBA rows from the top; call before the buffers are swapped.
     std::vector<uint8_t> readPixels(int width, int height) const;
@@ -99,7 +105,11 @@ private:
     Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
     size_t skyVertexCount_ = 0;
     SceneTarget target_;
+    RenderScale scaleChoice_{1.0f};
     float renderScale_ = 1;
+    std::chrono::steady_clock::time_point lastFrameStart_;
+    bool drewBefore_ = false;
+    double lastRenderMs_ = 0;
     std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
     GLuint atlasTexture_ = 0;
     size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0;
