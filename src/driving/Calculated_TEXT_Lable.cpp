@@ -6,7 +6,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
+#include "rules/Inventory.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
@@ -24,9 +26,8 @@ std::string saved(const char* key) { return num(PrefStore::GetInt(key)); }
 }  // namespace
 
 std::optional<std::string> Calculated_TEXT_Lable::engineCostByTrain(int trainIndex) {
-    static constexpr std::array<const char*, 4> kCost = {"0", "40000", "55000", "75000"};
-    if (trainIndex < 1 || trainIndex > static_cast<int>(kCost.size())) return std::nullopt;
-    return kCost[static_cast<size_t>(trainIndex - 1)];
+    if (trainIndex < 1 || trainIndex > rules::kTrainCount) return std::nullopt;
+    return num(rules::inventoryTrainPrice(trainIndex, 0));
 }
 
 const LabelTable& Calculated_TEXT_Lable::labels() {
@@ -51,6 +52,9 @@ const LabelTable& Calculated_TEXT_Lable::labels() {
          []() -> Shown {
              return "You may earn up to <color=#AAFF08>" + saved(keys::M_EarnProfit) + "</color> coin with this drive";
          }},
+        // The loan dialog's train price: the inventory's price of the chosen train
+        // (Route_Select_Inventory::TRAIN_INDEX).
+        {"Engine_Cost_TXT_Borrow", []() -> Shown { return engineCostByTrain(gameState.inventoryTrain); }},
     });
     return table;
 }

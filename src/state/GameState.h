@@ -61,6 +61,11 @@ struct GameState {
     float TOTAL_Dist = 0;         // Station_Distance_Count: route length, the sum of the legs
     int wiper_start = 0;          // Wiper_On_Off: 1 while the wipers run
 
+    // ---- the menus' choices that outlive a screen (economy behaviours) ----
+    int inventoryTrain = 1;       // Route_Select_Inventory::TRAIN_INDEX: the chosen train type 1..4
+    int routeKm = 0;              // Route_Select_Inventory::Total_Route_KM: the chosen route's km
+    int shopTrain = 1;            // Engine_UPGRADE::TRAIN_INDEX: the train the shop shows, 1..4
+
     TurnWindows turnWindows;      // the junction windows (GeneralFunctions names them)
 };
 

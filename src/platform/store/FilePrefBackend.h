@@ -1,6 +1,7 @@
 #pragma once
-// The saved data kept in a file. The store does not know what kind of file: each native build
-// links the one backend that defines openFileBackend (SQLite, platform/backends/sqlite/).
+// The saved data kept in a file, or in the page's storage in the browser. The store does not know
+// what kind: each build links the one backend that defines the opener it calls (natively SQLite,
+// platform/backends/sqlite/; in the browser IndexedDB, platform/backends/web/).
 #include <memory>
 #include <string>
 
@@ -17,5 +18,7 @@ struct OpenedFileBackend {
 
 // Opens or creates the store at `path`; an unreadable file is moved aside, not lost.
 OpenedFileBackend openFileBackend(const std::string& path);
+// The browser's store that the page opened before start; unreadable records are set aside.
+OpenedFileBackend openPageBackend();
 
 }  // namespace tsim
