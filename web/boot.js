@@ -36,7 +36,6 @@
     if (value !== "") args.push(value);
   });
 
-  var started = performance.now();
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -44,7 +43,7 @@
     printErr: function (text) { console.warn(text); },
     showNotice: showNotice,
     firstFrameDrawn: function (sinceMain) {
-      window.tsimFirstFrameMs = performance.now() - started;
+      window.tsimFirstFrameMs = performance.now();  // since the page was asked for
       window.tsimFirstFrameSinceMainMs = sinceMain;
       body.dataset.state = "running";
     },

@@ -23,6 +23,7 @@ public:
     // The game runs while the page is visible and wider than tall.
     bool shouldRun() const { return visible_ && !portrait_; }
 
+    static void setCanvasSize(int width, int height);
     static void toggleFullscreen();
     // A line the page shows over the game until the player dismisses it (storage problems).
     static void showNotice(const std::string& text);
