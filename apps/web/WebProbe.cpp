@@ -1,5 +1,5 @@
-// What the browser tests may ask the running game, read-only: is a text on the screen, and
-// what does the saved data hold. Called from the page as Module.ccall("tsim_web_…").
+// What the browser tests may ask the running game, read-only: is a text or a popup on the
+// screen, and what does the saved data hold. Called from the page as Module.ccall("tsim_web_…").
 #include <emscripten/emscripten.h>
 
 #include "platform/core/Engine.h"
@@ -17,6 +17,14 @@ EMSCRIPTEN_KEEPALIVE int tsim_web_text_shown(const char* text) {
         const tsim::Text* t = o->GetComponent<tsim::Text>();
         if (t && t->enabled() && t->text == text) return 1;
     }
+    return 0;
+}
+
+// 1 when an object of that name is active in the scene (a popup is up).
+EMSCRIPTEN_KEEPALIVE int tsim_web_object_shown(const char* name) {
+    if (!tsim::Engine::exists()) return 0;
+    for (tsim::SceneObject* o : tsim::Engine::current().objects())
+        if (o->name() == name && o->activeInHierarchy()) return 1;
     return 0;
 }
 

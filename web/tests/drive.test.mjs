@@ -33,13 +33,15 @@ test("level 0 is driven to the end by touches, and the wallet survives a reload 
   const before = await saved(page, "TOTAL_XP");
 
   await t.test("the drive ends with the train at its last station", async () => {
+    // The result popup, titled as a success, settles the drive (the wallet is paid then).
     await page.waitForFunction(
-      () => Module.ccall("tsim_web_text_shown", "number", ["string"], ["Train Reached Successfully"]) === 1 &&
-            Module.ccall("tsim_web_text_shown", "number", ["string"], ["Train Crash"]) === 0,
+      () => Module.ccall("tsim_web_object_shown", "number", ["string"], ["CompletionPopup"]) === 1 &&
+            Module.ccall("tsim_web_text_shown", "number", ["string"], ["Train Reached Successfully"]) === 1,
       null, { timeout: 240000, polling: 500 }).catch((e) => {
       throw new Error(`${e.message}\n${log.slice(-20).join("\n")}`);
     });
     assert.equal(await shown(page, "Train Reached Successfully"), 1);
+    assert.equal(await shown(page, "Train Crash"), 0);
   });
 
   let wallet;
