@@ -75,6 +75,18 @@ test("a browser without WebGL 2 is told so instead of a blank page", async () =>
   }
 });
 
+test("an address with a parameter the game does not know says so", async () => {
+  const context = await session.browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(session.url + "?level=99");
+    await page.waitForSelector("#problem:not([hidden])");
+    assert.match(await page.textContent("#problem"), /parameters/);
+  } finally {
+    await context.close();
+  }
+});
+
 test("a browser that refuses storage plays on, with a notice that progress will not be kept", async () => {
   const context = await session.browser.newContext();
   try {

@@ -25,6 +25,10 @@ EM_JS(void, tsim_web_show_notice, (const char* text), {
     if (Module["showNotice"]) Module["showNotice"](UTF8ToString(text));
 });
 
+EM_JS(void, tsim_web_show_problem, (const char* text), {
+    if (Module["showProblem"]) Module["showProblem"](UTF8ToString(text));
+});
+
 EM_JS(void, tsim_web_first_frame, (double ms), {
     if (Module["firstFrameDrawn"]) Module["firstFrameDrawn"](ms);
 });
@@ -70,6 +74,8 @@ void WebPage::setCanvasSize(int width, int height) { emscripten_set_canvas_eleme
 void WebPage::toggleFullscreen() { tsim_web_toggle_fullscreen(); }
 
 void WebPage::showNotice(const std::string& text) { tsim_web_show_notice(text.c_str()); }
+
+void WebPage::showProblem(const std::string& text) { tsim_web_show_problem(text.c_str()); }
 
 void WebPage::firstFrameDrawn(double milliseconds) { tsim_web_first_frame(milliseconds); }
 
