@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include "platform/store/PrefStore.h"
+#include "state/SavedValueLimits.h"
 
 namespace tsim::fuzz {
 namespace {
@@ -86,6 +87,8 @@ bool sameValue(const PrefValue& a, const PrefValue& b) {
 }  // namespace
 
 std::string storeFile(std::string_view bytes) {
+    static const std::vector<PrefLimit> limits = SavedValueLimits::all();
+    PrefStore::setLimits(limits);  // as the game starts
     clearFolder();
     const std::string path = (folder() / "prefs.sqlite").string();
     if (!bytes.empty() && (bytes[0] & 1)) {
@@ -112,12 +115,17 @@ std::string storeFile(std::string_view bytes) {
             std::vector<PrefEntry> again = PrefStore::entries();
             std::erase_if(again, [](const PrefEntry& e) { return e.key == "fuzz.marker"; });
             if (again.size() != opened.size()) broken = "a restart lost or gained keys";
+            for (const PrefLimit& limit : limits)
+                for (const PrefEntry& e : again)
+                    if (broken.empty() && e.key == limit.key && limit.repair(e.value))
+                        broken = "\"" + e.key + "\" was left holding " + describeValue(e.value);
             for (size_t i = 0; broken.empty() && i < again.size(); ++i)
                 if (again[i].key != opened[i].key || !sameValue(again[i].value, opened[i].value))
                     broken = "a restart changed \"" + opened[i].key + "\"";
         }
     }
     PrefStore::useMemory();  // closes the file
+    PrefStore::setLimits({});
     clearFolder();
     return broken;
 }
