@@ -158,8 +158,10 @@ bool PrefStore::openFile(const std::string& path) {
     if (!opened.movedTo.empty()) {
         log::warning("saved data: " + path + " could not be read (" + opened.unreadableReason + "); moved it to " +
                      opened.movedTo + " and started with fresh saved data");
-        state().notice = "Your saved progress could not be read, so the game started fresh. The old file was kept as " +
-                         opened.movedTo + ".";
+        const bool newer = opened.unreadableReason.rfind(SqlitePrefBackend::kNewerVersion, 0) == 0;
+        state().notice = (newer ? "Your saved progress was made by a newer version of the game, so this one started fresh. "
+                                : "Your saved progress could not be read, so the game started fresh. ") +
+                         std::string("The old file was kept as ") + opened.movedTo + ".";
     }
     return loaded;
 #endif
