@@ -2,7 +2,7 @@
 // prefabs, first detached (what validate does), then as the live scene for two frames.
 #include "FuzzTargets.h"
 
-#include "autopilot/DriveStatics.h"
+#include "state/GameState.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReport.h"
 #include "platform/content/JsonDocument.h"
@@ -27,7 +27,7 @@ std::string contentFile(std::string_view bytes) {
     }
 
     PrefStore::useMemory();
-    DriveStatics::resetToProcessStart();
+    resetGameState();
     engine.scenes().registerScene("Fuzz", [&](Engine& live) {
         ContentReport ignored;
         ContentLoader(live, prefabs, ignored).buildScene(*doc);
@@ -35,7 +35,7 @@ std::string contentFile(std::string_view bytes) {
     engine.scenes().loadNow("Fuzz");
     engine.frame(1.0 / 60);
     engine.frame(1.0 / 60);
-    DriveStatics::resetToProcessStart();
+    resetGameState();
     return "";
 }
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "autopilot/DriveStatics.h"
+#include "state/GameState.h"
 #include "autopilot/ScenarioParser.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
@@ -247,7 +247,7 @@ struct ConditionCase {
 class ScenarioConditionHolds : public ::testing::TestWithParam<ConditionCase> {
 protected:
     void SetUp() override {
-        DriveStatics::resetToProcessStart();
+        resetGameState();
         PrefStore::useMemory();
         GameManager::speed = 50;
         GameManager::speedLimit = 60;
@@ -259,7 +259,7 @@ protected:
         PrefStore::SetString("NAME", "Vapi");
     }
     void TearDown() override {
-        DriveStatics::resetToProcessStart();
+        resetGameState();
         PrefStore::useMemory();
     }
 };
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Conditions, ScenarioConditionHolds, ::testing::ValuesIn
                          [](const auto& info) { return "condition" + std::to_string(info.index); });
 
 TEST(ScenarioCondition, ShowsWhatItReadsButNotItsConstants) {
-    DriveStatics::resetToProcessStart();
+    resetGameState();
     GameManager::speed = 42;
     GameManager::speedLimit = 60;
     const ScenarioContext now;
@@ -315,7 +315,7 @@ TEST(ScenarioCondition, ShowsWhatItReadsButNotItsConstants) {
     EXPECT_EQ(stepOf("expect 40 >= speed").condition->observed(now), "speed is 42");
     EXPECT_EQ(stepOf("expect speed <= speedLimit").condition->observed(now), "speed is 42, speedLimit is 60");
     EXPECT_EQ(stepOf("expect failReason == \"x\"").condition->observed(now), "failReason is \"\"");
-    DriveStatics::resetToProcessStart();
+    resetGameState();
 }
 
 }  // namespace

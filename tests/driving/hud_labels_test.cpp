@@ -55,7 +55,7 @@ protected:
     void checkEveryRow(const std::vector<LabelCase>& cases) {
         std::set<std::string> tested;
         for (const LabelCase& c : cases) {
-            GameManager::resetToInitialValues();
+            resetGameState();
             resetDriveValues();
             PrefStore::useMemory();
             if (c.setUp) c.setUp();
