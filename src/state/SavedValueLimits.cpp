@@ -1,6 +1,7 @@
 #include "state/SavedValueLimits.h"
 
 #include "platform/store/PrefStore.h"
+#include "rules/TrainFigures.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
@@ -8,10 +9,10 @@ namespace {
 
 // Wide enough for any play, far from the integer limits, so that adding a payout never overflows.
 constexpr int kCoins = 1'000'000'000;
+constexpr int kFuel = 10'000'000;     // far above any route's price
 constexpr int kCount = 1'000'000'000;
 constexpr int kFlag = 100;  // done-flags are written as 100 and tested for non-zero
 constexpr int kLastLevel = 11;
-constexpr int kMaxCoaches = 8;
 constexpr int kTrainFigure = 10'000;  // speed, brake, control and their ceilings
 constexpr int kQuests = 68;
 constexpr int kStops = 16;            // more than any level has
@@ -27,9 +28,9 @@ std::vector<PrefLimit> SavedValueLimits::all() {
         L::integer(keys::All_Route_Enable, 0, 1),
 
         L::integer(keys::TOTAL_XP, 0, kCoins), L::integer(keys::TOTAL_SPIN, 0, kCount),
-        L::integer(keys::Total_Borrow_Money, 0, kCoins), L::integer(keys::LAST_FUEL_VALUE, 0, kCoins),
+        L::integer(keys::Total_Borrow_Money, 0, kCoins), L::integer(keys::LAST_FUEL_VALUE, 0, kFuel),
         L::integer(keys::ROUTE_COMP_OR_NOT_CHK, 0, 1), L::integer(keys::TRAIN_REPAIR, 0, 1),
-        L::integer(keys::TRAIN_WASH, 0, 1), L::integer(keys::M_Coachs, 0, kMaxCoaches),
+        L::integer(keys::TRAIN_WASH, 0, 1), L::integer(keys::M_Coachs, 0, rules::kMaxCoaches),
         L::integer(keys::M_Pasengers, 0, kCount), L::integer(keys::M_TicketRate, 0, kCoins),
         L::integer(keys::M_EarnProfit, 0, kCoins), L::real(keys::WATCH_VIDEO_CALL, 0, 3),
 
@@ -67,12 +68,16 @@ std::vector<PrefLimit> SavedValueLimits::all() {
         limits.push_back(L::integer(key, 0, kFlag));
 
     for (int n = 1; n <= 4; ++n) {
+        // A train's figures that are no number at all become its first-run figures.
+        const rules::TrainFigures& first = rules::firstRunTrain(n);
         limits.push_back(L::integer(keys::trainBuy(n), 0, 1));
-        for (const std::string& key : {keys::trainSpeed(n), keys::trainBrake(n), keys::trainControl(n), keys::trainSpeedMax(n),
-                                       keys::trainBrakeMax(n), keys::trainControlMax(n), keys::trainReachTop(n)})
+        limits.push_back(L::integer(keys::trainSpeed(n), 1, kTrainFigure).orElse(int32_t{first.speed}));
+        limits.push_back(L::integer(keys::trainBrake(n), 1, kTrainFigure).orElse(int32_t{first.brake}));
+        limits.push_back(L::integer(keys::trainControl(n), 1, kTrainFigure).orElse(int32_t{first.control}));
+        for (const std::string& key : {keys::trainSpeedMax(n), keys::trainBrakeMax(n), keys::trainControlMax(n), keys::trainReachTop(n)})
             limits.push_back(L::integer(key, 0, kTrainFigure));
-        limits.push_back(L::integer(keys::trainCoach(n), 0, kMaxCoaches));
-        limits.push_back(L::integer(keys::trainCoachMax(n), 0, kMaxCoaches));
+        limits.push_back(L::integer(keys::trainCoach(n), 0, rules::kMaxCoaches).orElse(int32_t{first.coaches}));
+        limits.push_back(L::integer(keys::trainCoachMax(n), 0, rules::kMaxCoaches));
         for (const std::string& key : {keys::trainSpeedSlot(n), keys::trainBrakeSlot(n), keys::trainControlSlot(n)})
             limits.push_back(L::real(key, 0, 6));
         limits.push_back(L::real(keys::trainAccuracySlot(n), 0, 100));
@@ -80,7 +85,7 @@ std::vector<PrefLimit> SavedValueLimits::all() {
         for (const std::string& key : {keys::trainQuestHorn(n), keys::trainQuestRouteComplete(n), keys::trainQuestTotalDriveKm(n),
                                        keys::trainQuestTotalDriveSec(n)})
             limits.push_back(L::integer(key, 0, kCount));
-        limits.push_back(L::integer(keys::trainQuestTotalCoach(n), 0, kMaxCoaches));
+        limits.push_back(L::integer(keys::trainQuestTotalCoach(n), 0, rules::kMaxCoaches));
     }
     for (int i = 0; i < kQuests; ++i) limits.push_back(L::integer(keys::questAccepet(i), 0, 1));
     for (int i = 0; i <= kLastLevel; ++i) {

@@ -10,8 +10,9 @@ namespace {
 
 double clampTo(double v, const PrefLimit& limit) { return std::clamp(v, limit.lo, limit.hi); }
 
-// The absent value (0), kept inside the range.
+// The fallback, or the absent value (0) kept inside the range.
 PrefValue absent(const PrefLimit& limit) {
+    if (limit.fallback) return *limit.fallback;
     switch (limit.type) {
         case PrefLimit::Type::Int: return static_cast<int32_t>(clampTo(0, limit));
         case PrefLimit::Type::Float: return static_cast<float>(clampTo(0, limit));
