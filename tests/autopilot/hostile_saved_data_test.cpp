@@ -102,10 +102,12 @@ protected:
         std::map<std::string, PrefValue> current;
         for (PrefEntry& e : PrefStore::entries()) current.emplace(std::move(e.key), std::move(e.value));
         for (const PrefLimit& l : limits) {
-            if (const auto it = current.find(l.key); it != current.end())
+            if (const auto it = current.find(l.key); it != current.end()) {
                 EXPECT_TRUE(sound(l, it->second)) << context << ": " << l.key << " holds " << describeValue(it->second);
-            if (const auto it = memory->committed().find(l.key); it != memory->committed().end())
+            }
+            if (const auto it = memory->committed().find(l.key); it != memory->committed().end()) {
                 EXPECT_TRUE(sound(l, it->second)) << context << ": " << l.key << " was written back as " << describeValue(it->second);
+            }
         }
     }
 
@@ -191,7 +193,9 @@ TEST_F(HostileSavedData, LevelsDriveWithEveryKeyBadAtOnceAndInASeededMix) {
     for (const Run& run : runs) {
         openWith(run.level, run.bad);
         for (const PrefEntry& e : run.bad)
-            if (limitOf(e.key)->repair(e.value)) EXPECT_EQ(warningsAbout(e.key), 1u) << run.what << ": " << e.key;
+            if (limitOf(e.key)->repair(e.value)) {
+                EXPECT_EQ(warningsAbout(e.key), 1u) << run.what << ": " << e.key;
+            }
         const DriveResult r = driveResumed(run.level);
         EXPECT_NE(r.outcome, "error") << run.what;
         // Known, and left to the menu behaviour's owner: a scene hand-over flag left at 1 (sound
