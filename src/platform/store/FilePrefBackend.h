@@ -9,6 +9,9 @@
 
 namespace tsim {
 
+// How an unreadable reason begins when the data was written by a newer version of the game.
+inline constexpr char kNewerVersionReason[] = "made by a newer version of the game";
+
 struct OpenedFileBackend {
     std::unique_ptr<PrefBackend> backend;  // null when the file could not be opened at all
     std::string movedTo;           // set when an unreadable file was moved aside to this path
