@@ -1,8 +1,10 @@
 #include "GameOptions.h"
 
 #include <CLI/CLI.hpp>
-
+#include <cstdint>
 #include <cstdio>
+
+#include "platform/core/Random.h"
 
 namespace tsim {
 
@@ -19,6 +21,9 @@ void declare(CLI::App& app, GameOptions& o) {
     app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_flag("--mute", o.mute, "no sound device");
+    app.add_option_function<std::uint64_t>(
+        "--seed", [&o](const std::uint64_t& seed) { o.startup.seed = seed; },
+        "seed of the random numbers, for runs that must repeat (default: from the clock; screenshots and benchmarks: fixed)");
     app.add_option("--autopilot", o.autopilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn")
         ->expected(0, 1)->default_str("drive");
     app.add_option("--fast-forward", o.fastForward, "run this many simulated seconds without drawing before the frames count")
@@ -53,6 +58,7 @@ std::optional<int> parseGameOptions(int argc, const char* const* argv, GameOptio
         return 2;
     }
     o.startup.memoryStore = o.scripted() && o.startup.dataDir.empty();
+    if (o.scripted() && !o.startup.seed) o.startup.seed = SeededRandom::kFixedSeed;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // train-sim: the game headless, for tests, tools and benchmarks.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "app/GameStartup.h"
@@ -80,6 +81,12 @@ int main(int argc, char** argv) {
     }
     if (*scenarioCommand) return ScenarioCommand::run(scenarioFile, options.contentDir, std::cout, std::cerr);
 
+    // The tool works on saved data that exists: a folder that is not there is a mistake, not an
+    // empty store, and nothing is created for it.
+    if (*prefs && !options.dataDir.empty() && !std::filesystem::is_directory(options.dataDir)) {
+        std::fprintf(stderr, "prefs: there is no data folder %s\n", options.dataDir.c_str());
+        return 1;
+    }
     Engine engine;
     GameStartup startup(engine, options);
     if (*prefs) return runPrefsTool(prefsAction, prefsKey, prefsType, prefsValue);

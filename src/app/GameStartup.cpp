@@ -3,6 +3,7 @@
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
@@ -11,6 +12,8 @@
 namespace tsim {
 
 GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
+    // A fresh sequence for every start (the first loading tip, the wheel), unless told otherwise.
+    engine.setRandom(std::make_unique<SeededRandom>(options.seed.value_or(SeededRandom::clockSeed())));
     Device::loadSettings(options.contentDir + "/settings.json");
     GameManager::configureStorePage(Device::appInfo());
     SavedValueLimits::install();  // before the store opens: nothing reads a value out of its range

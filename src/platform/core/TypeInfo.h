@@ -70,7 +70,15 @@ struct MethodInfo {
 };
 
 template <class T> struct FieldTypeOf;
-template <class T> Component* createComponent(SceneObject& owner);  // defined in SceneObject.h
+
+// Gives a new component to its object, as SceneObject::AddComponent does. Each type's factory
+// is defined here, where the registry takes its address, so that no build depends on another
+// file having kept an out-of-line copy.
+Component* attachComponent(SceneObject& owner, std::unique_ptr<Component> component);
+template <class T>
+Component* createComponent(SceneObject& owner) {
+    return attachComponent(owner, std::make_unique<T>());
+}
 
 class TypeInfo {
 public:
