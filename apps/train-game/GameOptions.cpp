@@ -27,6 +27,10 @@ void declare(CLI::App& app, GameOptions& o) {
         ->check(CLI::Range(0, 8));
     app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse or widgets")
         ->check(CLI::IsMember({"keys", "mouse", "widgets"}))->capture_default_str();
+    app.add_option("--scenario", o.scenario,
+                   "play a scenario file's steps in the window on a fresh install (from home, or in its level); "
+                   "with --screenshot the picture is taken after its last step")
+        ->check(CLI::ExistingFile);
 }
 
 }  // namespace
@@ -50,7 +54,8 @@ std::optional<int> parseGameOptions(int argc, const char* const* argv, GameOptio
         std::fprintf(stderr, "train-game: unknown autopilot mode \"%s\"\n", o.autopilot.c_str());
         return 2;
     }
-    o.startup.memoryStore = o.scripted() && o.startup.dataDir.empty();
+    // A scenario sets its own stage: a fresh install, whatever the player has saved.
+    o.startup.memoryStore = (o.scripted() || !o.scenario.empty()) && o.startup.dataDir.empty();
     return std::nullopt;
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/GameStartup.h"
 #include "autopilot/Autopilot.h"
-#include "autopilot/DriveStatics.h"
+#include "state/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -27,7 +27,7 @@ HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& 
     Device::reset();
     // No browser opens from a test run: the addresses the game asks for are only recorded.
     Device::install(std::make_unique<RecordingLinks>());
-    DriveStatics::resetToProcessStart();
+    resetGameState();
     {
         Engine engine;
         StartupOptions options;
@@ -63,7 +63,7 @@ HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& 
         result.scene = SceneLoader::activeSceneName();
         engine.applicationQuit();
     }
-    DriveStatics::resetToProcessStart();
+    resetGameState();
     Device::reset();
     log::setSink(nullptr);
     return result;

@@ -195,7 +195,10 @@ void visit(Painter& painter, const SceneObject& object, const LayoutFrame& frame
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
             drawImage(painter, *image, rect, tint, icons, object.GetComponent<Button>() != nullptr);
         } else if (auto* raw = dynamic_cast<const RawImage*>(graphic)) {
-            painter.fan(rectPoints(rect), tint.apply(raw->color), kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
+            // A texture is named like a sprite and drawn as one (a signal lamp's colour word tints it).
+            const Color word = spriteTint(raw->texture);
+            const Color color{raw->color.r * word.r, raw->color.g * word.g, raw->color.b * word.b, raw->color.a};
+            painter.sprite(spriteShape(raw->texture), rect, rectPoints(rect), tint.apply(color), icons);
         } else if (auto* text = dynamic_cast<const Text*>(graphic); text && font) {
             const float size = static_cast<float>(text->fontSize) * std::abs(frame.scale.y);
             painter.glyphs(layoutText(*font, text->runs(), size, text->alignment, rect), tint);
