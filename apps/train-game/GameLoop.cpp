@@ -13,14 +13,16 @@ namespace tsim {
 
 namespace {
 
-// The pointer id the bot's mouse uses, apart from the real mouse (0).
+// The pointer ids the bot's mouse and finger use, apart from the real mouse (0) and fingers.
 constexpr int kBotPointer = 1;
+constexpr int kBotFinger = 2;
 
 // The bot's hands for the window: the keyboard (through the same key table as the player's),
-// the mouse, or the widgets directly.
-std::unique_ptr<Controls> botHands(const std::string& name, input::KeyBindings& keys) {
+// the mouse, a finger, or the widgets directly.
+std::unique_ptr<Controls> botHands(const std::string& name, input::KeyBindings& keys, std::unique_ptr<Controls> fingers) {
     if (name == "keys") return std::make_unique<KeyboardControls>(keys, gameKeyBindings());
     if (name == "mouse") return std::make_unique<PointerControls>(kBotPointer);
+    if (name == "fingers") return fingers ? std::move(fingers) : std::make_unique<PointerControls>(kBotFinger);
     return std::make_unique<WidgetControls>();
 }
 
@@ -31,11 +33,11 @@ double millisecondsSince(GameLoop::WallClock::time_point t) {
 }  // namespace
 
 GameLoop::GameLoop(Engine& engine, input::GlfwWindow& window, gl::GlRenderer& renderer, const GameOptions& options,
-                   WallClock::time_point started, const std::atomic<bool>* stop)
+                   WallClock::time_point started, const std::atomic<bool>* stop, std::unique_ptr<Controls> fingers)
     : engine_(engine), window_(window), renderer_(renderer), options_(options), started_(started), stop_(stop),
       keys_(gameKeyBindings()) {
     window_.attach(engine_, &keys_);
-    hands_ = botHands(options_.hands, keys_);
+    hands_ = botHands(options_.hands, keys_, std::move(fingers));
     if (const std::optional<AutopilotMode> mode = options_.pilotMode()) pilot_.emplace(engine_, *mode, hands_.get());
 }
 
@@ -44,8 +46,10 @@ GameLoop::~GameLoop() = default;
 void GameLoop::prepare() {
     for (double t = 0; t < options_.fastForward && !Device::quit().requested(); t += kFixedStep) advance(kFixedStep);
     for (int k = 0; k < options_.view; ++k) ui::press("CameraBtn");
-    lastTime_ = window_.time();
+    skipTime();
 }
+
+void GameLoop::skipTime() { lastTime_ = window_.time(); }
 
 void GameLoop::advance(double dt) {
     if (pilot_) pilot_->beforeFrame(dt);

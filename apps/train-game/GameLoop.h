@@ -28,9 +28,12 @@ public:
     using PressedSource = std::function<void(std::vector<const SceneObject*>&)>;
 
     // `started` is when the program began, for the first frame's time; `stop`, when given, ends
-    // the loop as closing the window does (a signal sets it).
+    // the loop as closing the window does (a signal sets it). `fingers`, when given, are the
+    // bot's hands for --hands fingers (the browser's touch events); otherwise they tap through
+    // the event system's queue.
     GameLoop(Engine& engine, input::GlfwWindow& window, gl::GlRenderer& renderer, const GameOptions& options,
-             WallClock::time_point started, const std::atomic<bool>* stop = nullptr);
+             WallClock::time_point started, const std::atomic<bool>* stop = nullptr,
+             std::unique_ptr<Controls> fingers = nullptr);
     ~GameLoop();
 
     // Before the first frame: the fast-forward (the drive runs at the fixed step without
@@ -40,6 +43,8 @@ public:
     // One frame drawn but not shown yet, so that a screenshot can read it.
     void drawFrame();
     void show();
+    // After a pause in which no frames ran (a hidden page): the time in between is not played.
+    void skipTime();
     // One whole frame as the player's game runs it.
     void step() {
         drawFrame();

@@ -25,8 +25,8 @@ void declare(CLI::App& app, GameOptions& o) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--view", o.view, "press the view button this many times once the fast-forward is over (1: the cab)")
         ->check(CLI::Range(0, 8));
-    app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse or widgets")
-        ->check(CLI::IsMember({"keys", "mouse", "widgets"}))->capture_default_str();
+    app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse, fingers (taps; in the browser through its touch events) or widgets")
+        ->check(CLI::IsMember({"keys", "mouse", "fingers", "widgets"}))->capture_default_str();
     app.add_option("--scenario", o.scenario,
                    "play a scenario file's steps in the window on a fresh install (from home, or in its level); "
                    "with --screenshot the picture is taken after its last step")

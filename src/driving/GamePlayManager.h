@@ -88,8 +88,6 @@ private:
 public:
     static constexpr int kRedLamp = 0, kGreenLamp = 2;
     static constexpr double kBoardingSeconds = 5;
-    static constexpr double kSliderSettleSeconds = 0.15;  // the speed holds while the slider moves
-    static constexpr double kLimitWatchSeconds = 2;
     static constexpr double kLampAfterGreenSeconds = 3;
     static constexpr double kAnnouncementSeconds = 3.5;
     static constexpr double kCrashSeconds = 1;
