@@ -31,6 +31,8 @@ void declare(CLI::App& app, GameOptions& o) {
                    "play a scenario file's steps in the window on a fresh install (from home, or in its level); "
                    "with --screenshot the picture is taken after its last step")
         ->check(CLI::ExistingFile);
+    app.add_option("--render-scale", o.renderScale, "draw the 3D scene at this share of the window, 0.5 to 1 (default: the saved setting, else chosen from the frame time)")
+        ->check(CLI::Range(0.5, 1.0));
 }
 
 }  // namespace
