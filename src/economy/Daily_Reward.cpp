@@ -48,6 +48,8 @@ void Daily_Reward::Update() {
     Current_Day = Device::clock().now().weekdayName();
     Accept_Day = PrefStore::GetString(keys::ACCEPT_DAY, "");
     Increse_Val = PrefStore::GetInt(keys::INC_VALUE);
+    // The dialog shows what the claim will pay, also for the day after a claim.
+    if (const auto reward = rules::dailyDialogReward(Increse_Val)) _xpRewardValue = *reward;
     const std::string shown = "+" + NumberFormat::integer(_xpRewardValue);
     if (XP_REWARD_TXT) XP_REWARD_TXT->text = shown;
     if (Get_REWARD_Anim_TXT) Get_REWARD_Anim_TXT->text = shown;
