@@ -26,6 +26,7 @@
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/backends/glfw/KeyBindings.h"
 #include "platform/backends/glfw/KeyNames.h"
+#include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/media/AudioSystem.h"
@@ -50,6 +51,8 @@ struct Options {
     bool mute = false;
     double fastForward = 0;       // simulated seconds run without drawing first
     int view = 0;                 // driving views to step on with the view button at the start
+    std::string prefab;           // a screen to look at on its own
+    std::vector<std::string> presses;  // buttons pressed once the fast-forward is over
     std::string autopilot;        // empty: the player drives
     std::string hands = "keys";   // how the bot works the controls
 };
@@ -121,6 +124,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--view", o.view, "press the view button this many times once the fast-forward is over (1: the cab)")
         ->check(CLI::Range(0, 8));
+    app.add_option("--clock", o.startup.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
+    app.add_option("--prefab", o.prefab, "show this prefab (a screen) on an empty scene, to look at it");
+    app.add_option("--press", o.presses, "press this button once the fast-forward is over (repeatable)");
     app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse or widgets")
         ->check(CLI::IsMember({"keys", "mouse", "widgets"}))->capture_default_str();
     CLI11_PARSE(app, argc, argv);
@@ -189,7 +195,9 @@ int main(int argc, char** argv) {
         Loading_Script::resetDriveBeforeLevel();
     }
     demo::registerDemoScene(engine);
-    engine.scenes().loadNow(firstScene(engine, o.level));
+    engine.scenes().loadNow(o.prefab.empty() ? firstScene(engine, o.level) : "Empty");
+    if (!o.prefab.empty() && !loadPrefab(o.prefab))
+        return std::fprintf(stderr, "train-game: there is no prefab \"%s\"\n", o.prefab.c_str()), 2;
 
     input::KeyBindings keys(gameKeyBindings());
     window->attach(engine, &keys);
@@ -209,6 +217,7 @@ int main(int argc, char** argv) {
     // runs at the fixed step without drawing.
     for (double t = 0; t < o.fastForward && !Device::quit().requested(); t += kFixedStep) step(kFixedStep);
     for (int k = 0; k < o.view; ++k) ui::press("CameraBtn");
+    for (const std::string& name : o.presses) ui::press(name);
     std::vector<double> frameTimes;
     double firstFrameAt = 0;
     double last = window->time();
