@@ -195,7 +195,8 @@ int main(int argc, char** argv) {
         Loading_Script::resetDriveBeforeLevel();
     }
     demo::registerDemoScene(engine);
-    engine.scenes().loadNow(o.prefab.empty() ? firstScene(engine, o.level) : "Empty");
+    if (!o.prefab.empty()) engine.scenes().registerScene("PrefabView", [](Engine&) {});
+    engine.scenes().loadNow(o.prefab.empty() ? firstScene(engine, o.level) : "PrefabView");
     if (!o.prefab.empty() && !loadPrefab(o.prefab))
         return std::fprintf(stderr, "train-game: there is no prefab \"%s\"\n", o.prefab.c_str()), 2;
 

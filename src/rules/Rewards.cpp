@@ -52,7 +52,7 @@ std::string describeQuest(QuestKind kind, float target) {
         case QuestKind::DriveTime: return "Drive for " + n + " minutes";
         case QuestKind::RouteComplete: return "Complete " + n + (target == 1 ? " new route" : " new routes");
         case QuestKind::DriveKm: return "Drive " + n + " km";
-        case QuestKind::Accuracy: return "Finish a route with " + n + "% accuracy";
+        case QuestKind::Accuracy: return "Finish with " + n + "% accuracy";
         case QuestKind::Coach: return "Own " + n + " coaches";
     }
     return "";
