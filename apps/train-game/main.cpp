@@ -51,7 +51,7 @@ struct Options {
     bool mute = false;
     double fastForward = 0;       // simulated seconds run without drawing first
     int view = 0;                 // driving views to step on with the view button at the start
-    std::string prefab;           // a screen to look at on its own
+    std::vector<std::string> prefabs;  // screens to look at on their own
     std::vector<std::string> presses;  // buttons pressed once the fast-forward is over
     std::string autopilot;        // empty: the player drives
     std::string hands = "keys";   // how the bot works the controls
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     app.add_option("--view", o.view, "press the view button this many times once the fast-forward is over (1: the cab)")
         ->check(CLI::Range(0, 8));
     app.add_option("--clock", o.startup.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
-    app.add_option("--prefab", o.prefab, "show this prefab (a screen) on an empty scene, to look at it");
+    app.add_option("--prefab", o.prefabs, "show this prefab (a screen) on an empty scene, to look at it (repeatable)");
     app.add_option("--press", o.presses, "press this button once the fast-forward is over (repeatable)");
     app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse or widgets")
         ->check(CLI::IsMember({"keys", "mouse", "widgets"}))->capture_default_str();
@@ -195,10 +195,10 @@ int main(int argc, char** argv) {
         Loading_Script::resetDriveBeforeLevel();
     }
     demo::registerDemoScene(engine);
-    if (!o.prefab.empty()) engine.scenes().registerScene("PrefabView", [](Engine&) {});
-    engine.scenes().loadNow(o.prefab.empty() ? firstScene(engine, o.level) : "PrefabView");
-    if (!o.prefab.empty() && !loadPrefab(o.prefab))
-        return std::fprintf(stderr, "train-game: there is no prefab \"%s\"\n", o.prefab.c_str()), 2;
+    if (!o.prefabs.empty()) engine.scenes().registerScene("PrefabView", [](Engine&) {});
+    engine.scenes().loadNow(o.prefabs.empty() ? firstScene(engine, o.level) : "PrefabView");
+    for (const std::string& prefab : o.prefabs)
+        if (!loadPrefab(prefab)) return std::fprintf(stderr, "train-game: there is no prefab \"%s\"\n", prefab.c_str()), 2;
 
     input::KeyBindings keys(gameKeyBindings());
     window->attach(engine, &keys);

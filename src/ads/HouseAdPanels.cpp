@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "ads/ADS_Manager.h"
 #include "frontend/GeneralFunctions.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
 #include "platform/device/HouseAdNetwork.h"
@@ -39,6 +41,7 @@ void HouseAdPanels::describe(TypeInfo& t) {
     t.field("picture", &HouseAdPanels::picture);
     t.field("countdownText", &HouseAdPanels::countdownText);
     t.field("closeButton", &HouseAdPanels::closeButton);
+    t.field("showBannerAtStart", &HouseAdPanels::showBannerAtStart);
     t.method("CloseAd", &HouseAdPanels::CloseAd);
     t.method("ClickAd", &HouseAdPanels::ClickAd);
 }
@@ -49,8 +52,9 @@ HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
         const RouteDetails* r = GeneralFunctions::routeDetails(n);
         if (r)
             return {std::string(r->from) + " to " + r->to,
-                    "Level " + NumberFormat::integer(n + 1) + ": " + NumberFormat::integer(r->stops) + " stops and " +
-                        NumberFormat::integer(r->signals) + " signals. Can you keep to time?",
+                    "Level " + NumberFormat::integer(n + 1) + ": " + NumberFormat::integer(r->stops) + " stops" +
+                        (r->signals > 0 ? " and " + NumberFormat::integer(r->signals) + " signals" : std::string()) +
+                        ". Can you keep to time?",
                     "map"};
     }
     const int train = n - kLevels + 1;
@@ -59,9 +63,14 @@ HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
             "Train_" + NumberFormat::integer(train)};
 }
 
+void HouseAdPanels::Start() {
+    if (showBannerAtStart && ADS_Manager::instance) ADS_Manager::instance->Show_Banner_ADS();
+}
+
 void HouseAdPanels::LateUpdate() {
     HouseAdNetwork* ads = Device::houseAds();
-    const bool bannerShown = ads && ads->bannerVisible();
+    const bool inDrive = SceneLoader::activeSceneName().rfind("level", 0) == 0;
+    const bool bannerShown = ads && ads->bannerVisible() && !inDrive;
     if (banner && banner->activeSelf() != bannerShown) banner->SetActive(bannerShown);
     if (bannerShown) {
         const Promotion p = promotion(static_cast<int>(Time::unscaledTime() / kBannerChangeSeconds));

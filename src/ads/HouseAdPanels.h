@@ -1,7 +1,8 @@
 #pragma once
 // Draws the house ads of the local ad network: the banner along the bottom of the screen, and
 // the full-screen interstitial or rewarded video with its countdown and close button. The ads
-// promote the game's own routes and trains; nothing is fetched.
+// promote the game's own routes and trains; nothing is fetched. The banner is not drawn over
+// a drive, where the bottom of the screen holds the controls.
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -29,7 +30,9 @@ public:
     Ref<Image> picture;
     Ref<Text> countdownText;
     Ref<Button> closeButton;
+    bool showBannerAtStart = true;  // the menus carry the banner from the first screen on
 
+    void Start() override;
     static constexpr double kBannerChangeSeconds = 10;
 
     void LateUpdate() override;
