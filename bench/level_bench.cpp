@@ -6,7 +6,7 @@
 #include <string>
 
 #include "autopilot/DriveRunner.h"
-#include "autopilot/DriveStatics.h"
+#include "state/GameState.h"
 #include "frontend/Loading_Script.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelScenes.h"
@@ -60,7 +60,7 @@ void BM_LevelLoad(benchmark::State& state) {
             Engine engine;
             PrefStore::useMemory();
             PrefStore::attach(engine);
-            DriveStatics::resetToProcessStart();
+            resetGameState();
             DriveRunner::seedStore(level, ThrottleModel::trainOfLevel(level), false);
             GameManager::levelNo = level;
             Loading_Script::resetDriveBeforeLevel();
@@ -70,7 +70,7 @@ void BM_LevelLoad(benchmark::State& state) {
             state.PauseTiming();
             objects = static_cast<int>(engine.objects().size());
         }
-        DriveStatics::resetToProcessStart();
+        resetGameState();
         state.ResumeTiming();
     }
     state.counters["objects"] = objects;

@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/time/Time.h"
+#include "rules/Coins.h"
 #include "rules/Rewards.h"
 #include "state/PrefKeys.h"
 
@@ -28,9 +29,8 @@ WaitUntil realSeconds(double seconds) {
     return WaitUntil([due] { return Time::unscaledTime() >= due - 1e-9; });
 }
 
-void addToInt(const char* key, int amount) {
-    const long long sum = static_cast<long long>(PrefStore::GetInt(key)) + amount;
-    PrefStore::SetInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+void addToInt(const char* key, long long amount) {
+    PrefStore::SetInt(key, rules::clampToInt(static_cast<long long>(PrefStore::GetInt(key)) + amount));
 }
 
 Counter* soundCounter() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ads/ADS_Manager.h"
-#include "frontend/GeneralFunctions.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rules/RouteTable.h"
 
 namespace tsim {
 
@@ -20,7 +20,7 @@ TSIM_REGISTER(HouseAdPanels);
 
 namespace {
 
-constexpr int kLevels = 12;
+constexpr int kLevels = rules::kLevelCount;
 constexpr int kTrains = 4;
 const char* const kTrainNames[kTrains] = {"the Express", "the Superfast", "the Rajdhani", "the Bullet"};
 
@@ -49,7 +49,7 @@ void HouseAdPanels::describe(TypeInfo& t) {
 HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
     const int n = ((index % (kLevels + kTrains)) + kLevels + kTrains) % (kLevels + kTrains);
     if (n < kLevels) {
-        const RouteDetails* r = GeneralFunctions::routeDetails(n);
+        const rules::RouteDetails* r = rules::routeDetails(n);
         if (r)
             return {std::string(r->from) + " to " + r->to,
                     "Level " + NumberFormat::integer(n + 1) + ": " + NumberFormat::integer(r->stops) + " stops" +

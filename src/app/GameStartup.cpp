@@ -29,8 +29,10 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     if (!options.clock.empty() && !startClockAt(options.clock))
         log::warning("--clock \"" + options.clock + "\" is not a date and time (YYYY-MM-DD HH:MM[:SS]); the device's clock is used");
 
-    // The level scenes "level0" ... "level11", built from their route files when they load.
+    // The menu scenes ("HomeScene", "Loading") from their files, and the level scenes
+    // "level0" ... "level11", built from their route files when they load.
     setContentDirectory(options.contentDir);
+    registerSceneFolder(engine.scenes());
     LevelScenes::registerAll(engine.scenes());
 }
 

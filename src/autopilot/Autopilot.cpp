@@ -14,6 +14,8 @@
 #include "platform/store/PrefStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Slider.h"
+#include "rules/Throttle.h"
+#include "rules/TrainFigures.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -33,11 +35,11 @@ bool active(const char* name) { return SceneObject::Find(name) != nullptr; }
 }  // namespace
 
 void Autopilot::readTrain() {
-    const int train = std::clamp(PrefStore::GetInt(keys::SELECTED_TRAIN), 1, 4);
+    const int train = std::clamp(PrefStore::GetInt(keys::SELECTED_TRAIN), rules::kFirstTrain, rules::kLastTrain);
     const int control = PrefStore::GetInt(keys::trainControl(train));
     const int top = PrefStore::GetInt(keys::trainSpeed(train));
-    topSpeed_ = top > 0 ? top : ThrottleModel::topSpeed(train);
-    step_ = ThrottleModel::stepSeconds(control > 0 ? control : ThrottleModel::control(train), kFrame);
+    topSpeed_ = top > 0 ? top : rules::firstRunTrain(train).speed;
+    step_ = ThrottleModel::stepSeconds(control > 0 ? control : rules::firstRunTrain(train).control, kFrame);
     settle_ = std::ceil(ThrottleModel::kSettleSeconds / kFrame - 1e-3f) * kFrame;
 }
 
@@ -45,13 +47,18 @@ float Autopilot::brakingDistance(int speed) const {
     // The way run while the hands pull the throttle down counts too.
     const double pulling = hands_.throttleSeconds("SpeedSlider", static_cast<float>(speed), 0);
     return ThrottleModel::slowDownDistance(speed, 0, step_, settle_) +
-           ThrottleModel::kMetresPerSpeedSecond * static_cast<float>(pulling) * static_cast<float>(speed);
+           rules::kMetresPerSpeedSecond * static_cast<float>(pulling) * static_cast<float>(speed);
 }
 
 int Autopilot::speedForStopWithin(float metres) const {
-    int v = 0;
-    while (v < topSpeed_ && brakingDistance(v + 1) <= metres) ++v;
-    return v;
+    // The braking distance grows with the speed, so the fastest speed that still stops in
+    // time is found by halving: a handful of looks instead of one per speed every frame.
+    int fits = 0, fails = topSpeed_ + 1;  // brakingDistance(fits) <= metres < brakingDistance(fails)
+    while (fails - fits > 1) {
+        const int mid = fits + (fails - fits) / 2;
+        (brakingDistance(mid) <= metres ? fits : fails) = mid;
+    }
+    return fits;
 }
 
 void Autopilot::beforeFrame(double dt) {

@@ -8,14 +8,14 @@
 #include <ostream>
 
 #include "autopilot/Autopilot.h"
-#include "autopilot/DriveStatics.h"
+#include "rules/TrainFigures.h"
+#include "state/GameState.h"
 #include "driving/GamePlayManager.h"
 #include "driving/Station_Distance_Count.h"
 #include "frontend/Loading_Script.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelScenes.h"
 #include "levels/RouteReader.h"
-#include "levels/ThrottleModel.h"
 #include "movement/TrainScript.h"
 #include "movement/TurnRules.h"
 #include "platform/content/Content.h"
@@ -33,12 +33,6 @@ namespace tsim {
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-
-// The trains' first-run figures (speed, brake, control, coaches), as the inventory seeds them.
-struct TrainFigures {
-    int speed, brake, control, coaches;
-};
-constexpr TrainFigures kTrains[] = {{100, 5, 6, 2}, {140, 8, 8, 4}, {180, 10, 10, 5}, {220, 15, 12, 6}};
 
 const char* kTutorialKeys[] = {keys::First_Tutorial,          keys::First_Tutorial_START_TIME, keys::First_Tutorial_TOUCH_SC,
                                keys::First_Tutorial_TURN_NOTIFY, keys::First_Tutorial_Signal_Notify, keys::First_Tutorial_BREAK,
@@ -70,14 +64,14 @@ RouteFigures routeFigures(int level) {
 
 void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
     PrefStore::SetInt(keys::FIRST_TIME_INVENTORY, 100);
-    for (int n = 1; n <= 4; ++n) {
-        const TrainFigures& t = kTrains[n - 1];
+    for (int n = rules::kFirstTrain; n <= rules::kLastTrain; ++n) {
+        const rules::TrainFigures& t = rules::firstRunTrain(n);
         PrefStore::SetInt(keys::trainBuy(n), n == 1 || n == train ? 1 : 0);
         PrefStore::SetInt(keys::trainSpeed(n), t.speed);
         PrefStore::SetInt(keys::trainBrake(n), t.brake);
         PrefStore::SetInt(keys::trainControl(n), t.control);
         PrefStore::SetInt(keys::trainCoach(n), t.coaches);
-        PrefStore::SetInt(keys::trainCoachMax(n), 8);
+        PrefStore::SetInt(keys::trainCoachMax(n), rules::kMaxCoaches);
     }
     PrefStore::SetInt(keys::TOTAL_SPIN, 3);
     PrefStore::SetInt(keys::UnlockedLevel, level);
@@ -87,7 +81,7 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
 
     // The play button: fuel priced per coach and km, paid from the wallet; the drive's figures.
     const RouteFigures route = routeFigures(level);
-    const int coaches = kTrains[train - 1].coaches;
+    const int coaches = rules::firstRunTrain(train).coaches;
     const float fuel = static_cast<float>(coaches) * 15.0f * route.km;
     const int price = static_cast<int>(fuel);
     const int revenue = static_cast<int>(fuel + fuel * 0.5f);
@@ -119,14 +113,16 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
         Engine engine;
         if (!options.resume) PrefStore::useMemory();
         PrefStore::attach(engine);
-        DriveStatics::resetToProcessStart();
-        const int train = options.train > 0 ? std::min(options.train, 4) : ThrottleModel::trainOfLevel(options.level);
+        resetGameState();
+        const int train = options.train > 0 ? std::min(options.train, rules::kLastTrain) : rules::trainOfLevel(options.level);
         if (!options.resume) seedStore(options.level, train, options.freshPlayer);
         const int walletAfterFuel = PrefStore::GetInt(keys::TOTAL_XP);
         GameManager::levelNo = options.level;
         Loading_Script::resetDriveBeforeLevel();
 
         LevelScenes::registerAll(engine.scenes());
+        // The menus a drive leads to (the loading screen of a retry, the home scene).
+        registerSceneFolder(engine.scenes());
         const std::string scene = LevelBuilder::sceneName(options.level);
         if (!engine.scenes().loadNow(scene)) {
             result.outcome = "error";
@@ -176,7 +172,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.mistakeMade = pilot.mistakeMade();
         }
     }
-    DriveStatics::resetToProcessStart();
+    resetGameState();
     log::setSink(nullptr);
     result.errors = errors;
     result.firstError = firstError;

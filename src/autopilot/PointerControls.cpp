@@ -20,12 +20,6 @@ T* usableWidget(const std::string& name) {
     return w && w->usable() ? w : nullptr;
 }
 
-void click(int pointer, const Vec2& at) {
-    EventSystem& events = EventSystem::current();
-    events.pointerDown(pointer, at);
-    events.pointerUp(pointer, at);
-}
-
 }  // namespace
 
 bool PointerControls::press(const std::string& button) {
@@ -33,7 +27,7 @@ bool PointerControls::press(const std::string& button) {
     if (!b) return false;
     const auto at = ui::screenPointOf(button);
     if (!at) return false;
-    click(pointer_, *at);
+    click(*at);
     return true;
 }
 
@@ -41,8 +35,14 @@ bool PointerControls::throttle(const std::string& slider, float value) {
     Slider* s = usableWidget<Slider>(slider);
     const Canvas* canvas = s ? Canvas::of(s->gameObject()) : nullptr;
     if (!canvas) return false;
-    click(pointer_, canvas->canvasToScreen(s->canvasPointOf(value)));
+    click(canvas->canvasToScreen(s->canvasPointOf(value)));
     return true;
+}
+
+void PointerControls::click(const Vec2& at) {
+    EventSystem& events = EventSystem::current();
+    events.pointerDown(pointer_, at);
+    events.pointerUp(pointer_, at);
 }
 
 }  // namespace tsim

@@ -19,6 +19,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "rules/SpeedLimits.h"
+#include "rules/Throttle.h"
+#include "rules/TrainFigures.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -27,8 +30,6 @@ namespace tsim {
 TSIM_REGISTER(GamePlayManager);
 
 Ref<GamePlayManager> GamePlayManager::instance;
-int GamePlayManager::Total_Time = 0;
-float GamePlayManager::Train_Slider_Val = 0;
 
 const char* driveStateName(DriveState state) {
     switch (state) {
@@ -99,12 +100,8 @@ namespace {
 
 constexpr Color kSpeedOutsideLimits{1.0f, 0.1411f, 0.0f, 1.0f};
 constexpr Color kSpeedInsideLimits{1, 1, 1, 1};
-// A control rating the saved data does not give (the store was never seeded, or it is corrupt)
-// steps like the least agile train.
-constexpr int kFallbackControl = 6;
 
 int selectedTrain() { return PrefStore::GetInt(keys::SELECTED_TRAIN); }
-bool isTrainNumber(int n) { return n >= 1 && n <= 4; }
 
 }  // namespace
 
@@ -146,10 +143,10 @@ void GamePlayManager::Start() {
     int control = PrefStore::GetInt(keys::trainControl(train));
     if (control <= 0) {
         log::errorOnce(keys::trainControl(train) + " is " + std::to_string(control) +
-                       "; the throttle steps as with a control of " + std::to_string(kFallbackControl));
-        control = kFallbackControl;
+                       "; the throttle steps as with a control of " + std::to_string(rules::kFallbackControl));
+        control = rules::kFallbackControl;
     }
-    Accelerator_speed = 1.0f / static_cast<float>(control);
+    Accelerator_speed = rules::speedStepSeconds(control);
     if (resumed) aiIndex = PrefStore::GetInt(keys::SAVE_LAST_AI_TRAIN_RUN);
     if (lastSaveTimerAfterStart_) Last_Save_Timer_CALL();
 }
@@ -234,16 +231,15 @@ void GamePlayManager::increaseOrDecreaseTrainSpeed() {
     const float value = require(speedUpSlider, *this, "speedUpSlider").value();
     if (value != currentSliderValue) {
         CancelInvoke("waitForSpeedLabelIncrease");
-        Invoke("waitForSpeedLabelIncrease", kSliderSettleSeconds);
+        Invoke("waitForSpeedLabelIncrease", rules::kThrottleSettleSeconds);
     }
     currentSliderValue = value;
 }
 
 void GamePlayManager::waitForSpeedLabelIncrease() {
     if (GameManager::isGameOver) return;
-    if (GameManager::speed < maxSpeed) GameManager::speed += 1;
-    else if (GameManager::speed > maxSpeed) GameManager::speed -= 1;
-    else return;
+    if (GameManager::speed == maxSpeed) return;
+    GameManager::speed = rules::speedStepToward(GameManager::speed, maxSpeed);
     if (speedLabel) {
         speedLabel->text = NumberFormat::integer(GameManager::speed);
         recolourSpeedLabel();
@@ -255,7 +251,8 @@ void GamePlayManager::waitForSpeedLabelIncrease() {
 
 void GamePlayManager::recolourSpeedLabel() {
     if (!speedLabel) return;
-    const bool outside = GameManager::speed > GameManager::speedLimit || GameManager::speed < GameManager::speedLimit_Min;
+    const bool outside = rules::overSpeed(GameManager::speed, GameManager::speedLimit) ||
+                         rules::underSpeed(GameManager::speed, GameManager::speedLimit_Min);
     speedLabel->color = outside ? kSpeedOutsideLimits : kSpeedInsideLimits;
 }
 
@@ -284,7 +281,7 @@ Routine GamePlayManager::waitForStartTimer() {
     minutes = static_cast<float>(secTimer / 60);
     writeClockLabel();
     const int train = selectedTrain();
-    if (isTrainNumber(train)) {
+    if (rules::isTrainNumber(train)) {
         const std::string key = keys::trainQuestTotalDriveSec(train);
         if (const int driven = PrefStore::GetInt(key); driven < INT_MAX) PrefStore::SetInt(key, driven + 1);
     }
@@ -313,12 +310,12 @@ Routine GamePlayManager::waitForOverSpeed() {
     co_await NextFrame();
     if (GameManager::isGameOver) co_return;
     // A banner that shows another message is left alone.
-    if (GameManager::speed > GameManager::speedLimit && !bannerShowing()) showBanner("Over Speeding");
-    if (GameManager::speed < GameManager::speedLimit_Min && !bannerShowing()) showBanner("Lower Speeding");
-    co_await WaitSeconds(kLimitWatchSeconds);
+    if (rules::overSpeed(GameManager::speed, GameManager::speedLimit) && !bannerShowing()) showBanner("Over Speeding");
+    if (rules::underSpeed(GameManager::speed, GameManager::speedLimit_Min) && !bannerShowing()) showBanner("Lower Speeding");
+    co_await WaitSeconds(rules::kLimitWatchSeconds);
     if (GameManager::msgDisplay == "Over Speeding" || GameManager::msgDisplay == "Lower Speeding") hideBanner();
-    if (GameManager::speed > GameManager::speedLimit && GameManager::accuracy > 0) GameManager::accuracy -= 1;
-    if (GameManager::speed < GameManager::speedLimit_Min && GameManager::accuracy > 0) GameManager::accuracy -= 1;
+    GameManager::accuracy = rules::accuracyAfterLimitWatch(GameManager::accuracy, GameManager::speed,
+                                                           GameManager::speedLimit, GameManager::speedLimit_Min);
     StartRoutine("waitForOverSpeed", waitForOverSpeed());
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "state/GameState.h"
 
 namespace tsim {
 
@@ -34,8 +35,8 @@ public:
     static void describe(TypeInfo& t);
 
     static Ref<GamePlayManager> instance;  // the controller of the loaded level; set when it starts
-    static int Total_Time;                 // the drive clock in seconds, after every tick
-    static float Train_Slider_Val;         // throttle in percent of the slider's maximum
+    static inline int& Total_Time = gameState.Total_Time;              // the drive clock in seconds, after every tick
+    static inline float& Train_Slider_Val = gameState.Train_Slider_Val;  // throttle in percent of the slider's maximum
 
     // ---- set in the scene ----
     std::vector<Ref<Camera>> cameraObject;       // 0: boarding camera; k: camera of the k-th stop
@@ -87,8 +88,6 @@ private:
 public:
     static constexpr int kRedLamp = 0, kGreenLamp = 2;
     static constexpr double kBoardingSeconds = 5;
-    static constexpr double kSliderSettleSeconds = 0.15;  // the speed holds while the slider moves
-    static constexpr double kLimitWatchSeconds = 2;
     static constexpr double kLampAfterGreenSeconds = 3;
     static constexpr double kAnnouncementSeconds = 3.5;
     static constexpr double kCrashSeconds = 1;

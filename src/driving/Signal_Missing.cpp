@@ -4,6 +4,7 @@
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "rules/FailReasons.h"
 #include "state/GameManager.h"
 
 namespace tsim {
@@ -17,7 +18,7 @@ void Signal_Missing::OnTriggerEnter(Collider& other) {
     // Judged once, at the entry: a signal turning green while the train stands inside is too late.
     if (require(Green_Light, *this, "Green_Light").activeInHierarchy()) return;
     GameManager::isGameOver = true;
-    GameManager::failReason = kFailReason;
+    GameManager::failReason = rules::kSignalMissed;
     require(GeneralFunctions::instance, *this, "GeneralFunctions.instance").gameOver();
 }
 

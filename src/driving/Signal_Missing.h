@@ -10,8 +10,6 @@ class Signal_Missing : public Behaviour {
 public:
     static void describe(TypeInfo& t);
 
-    static constexpr const char* kFailReason = "Signal Missed";
-
     Ref<SceneObject> Green_Light;  // the signal's green lamp, lit by the other train's pass
 
     void OnTriggerEnter(Collider& other) override;

@@ -16,10 +16,6 @@ namespace tsim {
 TSIM_REGISTER(Station_Distance_Count);
 
 Ref<Station_Distance_Count> Station_Distance_Count::instance;
-int Station_Distance_Count::NextStation = 0;
-int Station_Distance_Count::TotalStation = 0;
-float Station_Distance_Count::Current_Dist_KM = 0;
-float Station_Distance_Count::TOTAL_Dist = 0;
 
 void Station_Distance_Count::describe(TypeInfo& t) {
     // The static fields (instance, NextStation, TotalStation, Current_Dist_KM, TOTAL_Dist) belong

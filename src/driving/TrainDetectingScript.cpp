@@ -13,6 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/PrefStore.h"
+#include "rules/FailReasons.h"
 #include "scenery/Scalling.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
@@ -217,7 +218,7 @@ void TrainDetectingScript::otherTrainEntered(Collider& other) {
 void TrainDetectingScript::locomotiveEntered(Collider& other) {
     if (other.gameObject().name() != kLocomotive || !isCrashBody(gameObject().name())) return;
     controller().trainAccedent();
-    GameManager::failReason = "Train Crash";
+    GameManager::failReason = rules::kTrainCrash;
 }
 
 void TrainDetectingScript::OnTriggerStay(Collider& other) {
@@ -234,7 +235,7 @@ void TrainDetectingScript::OnTriggerExit(Collider& other) {
     if (!GameManager::isTrainStop) {
         // Driven through without stopping.
         GameManager::isGameOver = true;
-        GameManager::failReason = "Station Missed";
+        GameManager::failReason = rules::kStationMissed;
         menu().gameOver();
     } else {
         isStopFlag = false;

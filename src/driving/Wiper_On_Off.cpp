@@ -13,7 +13,6 @@ namespace tsim {
 
 TSIM_REGISTER(Wiper_On_Off);
 
-int Wiper_On_Off::wiper_start = 0;
 
 void Wiper_On_Off::describe(TypeInfo& t) {
     t.field("Wiper1", &Wiper_On_Off::Wiper1);

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "rules/Coins.h"
 #include "rules/Rewards.h"
 #include "state/PrefKeys.h"
 
@@ -38,8 +39,7 @@ void setText(const Ref<Text>& t, const std::string& s) {
     if (t) t->text = s;
 }
 void addToInt(const char* key, long long amount) {
-    const long long sum = static_cast<long long>(PrefStore::GetInt(key)) + amount;
-    PrefStore::SetInt(key, static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)));
+    PrefStore::SetInt(key, rules::clampToInt(static_cast<long long>(PrefStore::GetInt(key)) + amount));
 }
 }  // namespace
 

@@ -1,10 +1,5 @@
 #include "frontend/GeneralFunctions.h"
 
-#include <algorithm>
-#include <array>
-#include <climits>
-#include <cmath>
-
 #include "ads/ADS_Manager.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundObject.h"
@@ -29,6 +24,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "rules/Brake.h"
+#include "rules/Coins.h"
+#include "rules/Payout.h"
+#include "rules/RouteTable.h"
+#include "rules/TrainFigures.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -109,35 +109,13 @@ bool* GeneralFunctions::turnWindow(std::string_view triggerName) {
 
 namespace {
 
-const std::array<RouteDetails, 12> kRoutes{{
-    {"Mumbai", "Surat", "00:40", 2, 0, 2},
-    {"Surat", "Ahmedabad", "01:30", 3, 1, 5},
-    {"Ahmedabad", "Mumbai", "05:30", 4, 0, 7},
-    {"Pune", "Bhusaval", "04:50", 3, 1, 5},
-    {"Bhusaval", "Howrah", "04:40", 4, 2, 8},
-    {"Howrah", "Pune", "05:28", 6, 3, 9},
-    {"Delhi", "Ahmedabad", "05:58", 3, 1, 5},
-    {"Ahmedabad", "Mumbai", "05:37", 4, 2, 7},
-    {"Mumbai", "Delhi", "06:26", 6, 2, 8},
-    {"Chennai", "Nagpur", "07:10", 3, 1, 6},
-    {"Nagpur", "Nizamuddin", "05:37", 4, 2, 8},
-    {"Nizamuddin", "Chennai", "06:26", 6, 3, 11},
-}};
-
-constexpr int kFirstTrain = 1, kLastTrain = 4;
+using rules::clampToInt;
+using rules::truncateToInt;
 
 // The train whose quest statistics a drive advances; none for a number outside 1 to 4.
 bool selectedTrain(int& n) {
     n = PrefStore::GetInt(keys::SELECTED_TRAIN);
-    return n >= kFirstTrain && n <= kLastTrain;
-}
-
-// Coin sums stay inside the stored integer's range whatever the saved data holds.
-int clampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
-
-int truncateToInt(float v) {
-    if (std::isnan(v)) return 0;
-    return clampToInt(static_cast<long long>(std::clamp(v, static_cast<float>(INT_MIN), static_cast<float>(INT_MAX))));
+    return rules::isTrainNumber(n);
 }
 
 void addToInt(std::string_view key, long long amount) {
@@ -146,13 +124,8 @@ void addToInt(std::string_view key, long long amount) {
 
 }  // namespace
 
-const RouteDetails* GeneralFunctions::routeDetails(int level) {
-    if (level < 0 || level >= static_cast<int>(kRoutes.size())) return nullptr;
-    return &kRoutes[static_cast<size_t>(level)];
-}
-
 void GeneralFunctions::nextLeveldetails() {
-    const RouteDetails* route = routeDetails(GameManager::levelNo);
+    const rules::RouteDetails* route = rules::routeDetails(GameManager::levelNo);
     if (!route) return;
     GameManager::fromStationName = route->from;
     GameManager::toStationName = route->to;
@@ -211,26 +184,15 @@ void GeneralFunctions::levelCompleted() {
 }
 
 void GeneralFunctions::Business_Calculation() {
-    const int fuel = PrefStore::GetInt(keys::LAST_FUEL_VALUE);
     const int accuracy = GameManager::accuracy;
-    // In 32-bit floats and in this order, so every platform pays the same coin.
-    const float bonusExact = static_cast<float>(fuel) * 0.5f * (static_cast<float>(accuracy) / 100.0f);
-    const int bonus = truncateToInt(bonusExact);
-
-    GameManager::Lvl_Acc_Earn = clampToInt(static_cast<long long>(fuel) + bonus);
-    GameManager::Lvl_Total_Earning = clampToInt(static_cast<long long>(GameManager::Lvl_Acc_Earn) +
-                                                GameManager::Lvl_Horn_Earn + GameManager::Lvl_Wiper_Earn);
-    addToInt(keys::TOTAL_XP, GameManager::Lvl_Total_Earning);
-
-    // The accuracy bonus repays the loan first; the wallet never loses more than the bonus.
-    const int loan = PrefStore::GetInt(keys::Total_Borrow_Money);
-    if (loan < bonus) {
-        addToInt(keys::TOTAL_XP, -static_cast<long long>(loan));
-        PrefStore::SetInt(keys::Total_Borrow_Money, 0);
-    } else {
-        addToInt(keys::TOTAL_XP, -static_cast<long long>(bonus));
-        PrefStore::SetInt(keys::Total_Borrow_Money, clampToInt(static_cast<long long>(loan) - bonus));
-    }
+    const rules::Payout pay =
+        rules::completionPayout(PrefStore::GetInt(keys::LAST_FUEL_VALUE), accuracy, GameManager::Lvl_Horn_Earn,
+                                GameManager::Lvl_Wiper_Earn, PrefStore::GetInt(keys::Total_Borrow_Money));
+    GameManager::Lvl_Acc_Earn = pay.accuracyEarn;
+    GameManager::Lvl_Total_Earning = pay.totalEarning;
+    addToInt(keys::TOTAL_XP, pay.totalEarning);
+    addToInt(keys::TOTAL_XP, -static_cast<long long>(pay.loanRepaid));
+    PrefStore::SetInt(keys::Total_Borrow_Money, pay.loanLeft);
 
     int train = 0;
     if (selectedTrain(train) && accuracy >= PrefStore::GetInt(keys::trainQuestMinAccuracy(train)))
@@ -247,11 +209,11 @@ void GeneralFunctions::gameOver() {
     PrefStore::SetInt(keys::SAVE_LAST_STOP, 0);
     PrefStore::SetInt(keys::TRAIN_REPAIR, 0);
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 0);
-    // The fuel is refunded and the horn and wiper bonuses are kept; no loan is repaid.
-    GameManager::Lvl_Acc_Earn = PrefStore::GetInt(keys::LAST_FUEL_VALUE);
-    GameManager::Lvl_Total_Earning = clampToInt(static_cast<long long>(GameManager::Lvl_Acc_Earn) +
-                                                GameManager::Lvl_Horn_Earn + GameManager::Lvl_Wiper_Earn);
-    addToInt(keys::TOTAL_XP, GameManager::Lvl_Total_Earning);
+    const rules::Payout pay = rules::failurePayout(PrefStore::GetInt(keys::LAST_FUEL_VALUE), GameManager::Lvl_Horn_Earn,
+                                                   GameManager::Lvl_Wiper_Earn, PrefStore::GetInt(keys::Total_Borrow_Money));
+    GameManager::Lvl_Acc_Earn = pay.accuracyEarn;
+    GameManager::Lvl_Total_Earning = pay.totalEarning;
+    addToInt(keys::TOTAL_XP, pay.totalEarning);
     StartRoutine("Int_ADS_Delay", Int_ADS_Delay());
 }
 
@@ -407,23 +369,13 @@ void GeneralFunctions::startEmergencyBrake() {
 
 Routine GeneralFunctions::waitForEmargencyBreak() {
     const int brake = PrefStore::GetInt(keys::trainBrake(PrefStore::GetInt(keys::SELECTED_TRAIN)));
-    int& speed = GameManager::speed;
-    int sliderStep = 10;
-    if (speed > 20) {
-        // A brake rating out of range neither speeds the train up nor makes it run backwards.
-        speed = std::clamp(speed - brake, 0, speed);
-        sliderStep = brake < 10 ? 10 : 20;
-    } else if (speed > 10) {
-        speed -= 10;
-    } else if (speed >= 2) {
-        speed -= 2;
-    } else {
-        co_return;
-    }
+    const rules::BrakeStep step = rules::emergencyBrakeStep(GameManager::speed, brake);
+    if (!step.braking) co_return;
+    GameManager::speed = step.speed;
     if (GamePlayManager::instance)
         if (Slider* slider = GamePlayManager::instance->speedUpSlider.get())
-            slider->setValue(slider->value() - static_cast<float>(sliderStep));
-    co_await WaitSeconds(0.6);
+            slider->setValue(slider->value() - static_cast<float>(step.sliderStep));
+    co_await WaitSeconds(rules::kBrakeRepeatSeconds);
     startEmergencyBrake();
 }
 

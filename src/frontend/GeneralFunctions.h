@@ -16,16 +16,6 @@ class Camera;
 class Image;
 class Text;
 
-// One row of the route table: what the menus and the HUD show about a level before a drive.
-struct RouteDetails {
-    const char* from;
-    const char* to;
-    const char* time;  // the target time, "05:58"
-    int stops;
-    int signals;
-    int hornWiper;     // horn and wiper bonus points on the route
-};
-
 class GeneralFunctions : public Behaviour {
     TSIM_TYPE(GeneralFunctions, Behaviour)
 public:
@@ -119,10 +109,9 @@ public:
     void levelCompleted();
     // The drive failed (GameManager::failReason says why): popup and the fuel refund.
     void gameOver();
-    // The route details of GameManager::levelNo into the game state; other levels change nothing.
+    // The route details of GameManager::levelNo (rules/RouteTable.h) into the game state; other
+    // levels change nothing.
     void nextLeveldetails();
-    // The route table row of a level, or null.
-    static const RouteDetails* routeDetails(int level);
     // A drive is settled once: a second crash contact or a failure after the completion pays
     // nothing more.
     bool outcomeSettled() const { return outcomeSettled_; }

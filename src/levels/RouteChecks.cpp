@@ -11,6 +11,8 @@
 #include "levels/RouteGeometry.h"
 #include "levels/ThrottleModel.h"
 #include "platform/content/ContentReport.h"
+#include "rules/Throttle.h"
+#include "rules/TrainFigures.h"
 
 namespace tsim {
 
@@ -69,10 +71,10 @@ void checkBasics(Checker& c) {
     if (r.pieces.empty()) c.fail("track.pieces", "the track has no pieces");
     c.placeOnLine("start.at", r.startAt);
 
-    const int train = ThrottleModel::trainOfLevel(r.level);
+    const int train = rules::trainOfLevel(r.level);
     const float reach = std::max(r.level == 10 || r.level == 11 ? 11.0f : 5.0f, 8.0f);
     // A slow frame of 1/20 s at the train's top speed must not pass a waypoint either.
-    const float step = static_cast<float>(ThrottleModel::topSpeed(train)) * ThrottleModel::kMetresPerSpeedSecond / 20;
+    const float step = static_cast<float>(rules::firstRunTrain(train).speed) * rules::kMetresPerSpeedSecond / 20;
     if (r.waypointSpacing <= std::max(reach, step))
         c.fail("waypointSpacing", c.metres(r.waypointSpacing) + " is too close: waypoints must lie further apart than " +
                                       c.metres(std::max(reach, step)) + " (the largest reach distance or frame step on this level)");
@@ -236,8 +238,8 @@ void checkSignals(Checker& c) {
 
 void checkSpeeds(Checker& c) {
     const Route& r = c.route;
-    const int train = ThrottleModel::trainOfLevel(r.level);
-    const int top = ThrottleModel::topSpeed(train), control = ThrottleModel::control(train);
+    const int train = rules::trainOfLevel(r.level);
+    const int top = rules::firstRunTrain(train).speed, control = rules::firstRunTrain(train).control;
     if (r.speedSchedule.empty()) {
         c.fail("speedSchedule", "a route needs a speed schedule (its first band at the start)");
         return;

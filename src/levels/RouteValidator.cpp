@@ -7,7 +7,6 @@
 #include <set>
 #include <tuple>
 
-#include "frontend/GeneralFunctions.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelScenes.h"
 #include "levels/RouteReader.h"
@@ -17,6 +16,7 @@
 #include "platform/content/PrefabLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeInfo.h"
+#include "rules/RouteTable.h"
 
 namespace tsim {
 
@@ -103,7 +103,7 @@ void checkBuilt(const std::vector<std::unique_ptr<SceneObject>>& objects, const 
 
 // The level matches what the menus announce for it (the route table of the level outcome).
 void checkRouteTable(const Route& route, const std::string& file, ContentReport& report) {
-    const RouteDetails* row = GeneralFunctions::routeDetails(route.level);
+    const rules::RouteDetails* row = rules::routeDetails(route.level);
     if (!row) return;
     auto expect = [&](const char* field, int has, int announced, const char* what) {
         if (has != announced)

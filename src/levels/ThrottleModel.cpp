@@ -10,7 +10,7 @@ float ThrottleModel::brakingDistance(int speed, int control) {
     const float c = static_cast<float>(std::max(control, 1));
     // Full speed until the first step, then one unit less every 1/c seconds.
     const float v = static_cast<float>(speed);
-    return kMetresPerSpeedSecond * (kSettleSeconds * v + v * (v - 1) / (2 * c));
+    return rules::kMetresPerSpeedSecond * (kSettleSeconds * v + v * (v - 1) / (2 * c));
 }
 
 float ThrottleModel::slowDownDistance(int from, int to, float step, float settle) {
@@ -18,14 +18,14 @@ float ThrottleModel::slowDownDistance(int from, int to, float step, float settle
     const float a = static_cast<float>(from), b = static_cast<float>(std::max(to, 0));
     // Speeds from-1 down to to+1 are each held one step; `from` is held while the throttle settles.
     const float held = (a - 1 + b + 1) * (a - 1 - b) / 2;
-    return kMetresPerSpeedSecond * (settle * a + step * held);
+    return rules::kMetresPerSpeedSecond * (settle * a + step * held);
 }
 
 float ThrottleModel::speedUpDistance(int from, int to, float step, float settle) {
     if (to <= from) return 0;
     const float a = static_cast<float>(std::max(from, 0)), b = static_cast<float>(to);
     const float held = (a + 1 + b - 1) * (b - a - 1) / 2;
-    return kMetresPerSpeedSecond * (settle * a + step * held);
+    return rules::kMetresPerSpeedSecond * (settle * a + step * held);
 }
 
 float ThrottleModel::stepSeconds(int control, float frame) {
@@ -40,19 +40,7 @@ float ThrottleModel::speedUpDistance(int from, int to, int control) {
     const float a = static_cast<float>(std::max(from, 0)), b = static_cast<float>(to);
     // Speeds a .. b-1 held 1/c seconds each, after the settle at a.
     const float sum = (a + b - 1) * (b - a) / 2;
-    return kMetresPerSpeedSecond * (kSettleSeconds * a + sum / c);
+    return rules::kMetresPerSpeedSecond * (kSettleSeconds * a + sum / c);
 }
-
-int ThrottleModel::topSpeed(int train) {
-    constexpr int speeds[] = {100, 140, 180, 220};
-    return speeds[std::clamp(train, 1, 4) - 1];
-}
-
-int ThrottleModel::control(int train) {
-    constexpr int controls[] = {6, 8, 10, 12};
-    return controls[std::clamp(train, 1, 4) - 1];
-}
-
-int ThrottleModel::trainOfLevel(int level) { return std::clamp(level / 3 + 1, 1, 4); }
 
 }  // namespace tsim

@@ -1,12 +1,14 @@
 #pragma once
-// How the drive controller turns the throttle into speed, as figures a route check or a driver
-// can plan with: after the throttle settles (0.15 s) the speed moves one unit every
-// 1 / control seconds toward its target, and the train covers speed × 0.5 metres a second.
+// How the drive controller turns the throttle into speed (rules/Throttle.h), as distances a
+// route check or a driver can plan with.
+#include "rules/Throttle.h"
+#include "rules/TrainFigures.h"
+
 namespace tsim {
 
 struct ThrottleModel {
-    static constexpr float kSettleSeconds = 0.15f;
-    static constexpr float kMetresPerSpeedSecond = 0.5f;
+    // The settle time in the 32-bit arithmetic of the distances below.
+    static constexpr float kSettleSeconds = static_cast<float>(rules::kThrottleSettleSeconds);
 
     // Metres run from the moment the throttle is closed at `speed` until the train stands.
     static float brakingDistance(int speed, int control);
@@ -20,11 +22,8 @@ struct ThrottleModel {
     // 1 / control rounded up to whole frames of `frameSeconds`.
     static float stepSeconds(int control, float frameSeconds);
 
-    // The trains' figures before upgrades, by train number 1 to 4.
-    static int topSpeed(int train);
-    static int control(int train);
-    // The train a level is driven with: levels 0-2 train 1, 3-5 train 2, 6-8 train 3, 9-11 train 4.
-    static int trainOfLevel(int level);
+    // The train a level is driven with (rules/TrainFigures.h).
+    static int trainOfLevel(int level) { return rules::trainOfLevel(level); }
 };
 
 }  // namespace tsim

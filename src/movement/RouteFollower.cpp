@@ -9,6 +9,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/store/PrefStore.h"
 #include "platform/time/Time.h"
+#include "rules/Throttle.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -97,7 +98,7 @@ void RouteFollower::followRoute(int speed) {
     }
     const char* field = branchName(*branch);
     const Transform& waypoint = require(at(waypoints(*branch), currentPoint, *this, field), *this, field);
-    const WaypointStep step{Time::deltaTime() * static_cast<float>(speed) * 0.5f, TurnSpeed, speed > 0};
+    const WaypointStep step{rules::metresCovered(Time::deltaTime(), speed), TurnSpeed, speed > 0};
     // The reach test uses the distance before this frame's move: a waypoint that the move brings
     // within reach counts as reached in the next frame.
     const float before = stepTowardWaypoint(transform(), Look_Obj.get(), waypoint, step);

@@ -6,6 +6,4 @@ namespace tsim {
 
 TSIM_REGISTER(TrainScript);
 
-int TrainScript::SavePoint = 0;
-
 }  // namespace tsim

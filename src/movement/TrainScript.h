@@ -1,5 +1,6 @@
 #pragma once
 #include "movement/RouteFollower.h"
+#include "state/GameState.h"
 
 namespace tsim {
 
@@ -12,7 +13,7 @@ public:
 
     // Waypoint index from which a resumed drive continues; written by the station restore when
     // it starts, read by every follower one second after it starts.
-    static int SavePoint;
+    static inline int& SavePoint = gameState.SavePoint;
 
     FollowerKind kind() const override { return FollowerKind::Locomotive; }
 };

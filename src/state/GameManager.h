@@ -1,12 +1,11 @@
 #pragma once
-// The shared state of the game: the level being played and the drive in progress. Never
-// instantiated; every behaviour reads and writes these fields directly and polls them, so
-// there are no accessors and no change notices. Loading a scene does not reset them: whoever
-// starts something resets the fields it needs. The operations are thin wrappers over the
-// saved data.
+// The names of the shared game state that every behaviour reads and writes directly and polls
+// (no accessors, no change notices), and thin operations over the saved data. Never
+// instantiated; the fields live in the one GameState (state/GameState.h).
 #include <string>
 
 #include "platform/device/AppInfo.h"
+#include "state/GameState.h"
 
 namespace tsim {
 
@@ -14,41 +13,41 @@ class GameManager {
 public:
     GameManager() = delete;
 
-    static bool isGameOver;         // the drive has ended: followers and drive timers stop
-    static bool isGamePause;        // never set; stays false
-    static bool isTrainStop;        // the train stands in a station stop zone
-    static bool isGameCompleted;    // the train passed the route's end trigger
-    static bool isFirstRightTurn;   // turn flags: which junctions of the route were taken
-    static bool isSecondRightTurn;
-    static bool isThridRightTurn;
-    static bool isFourthRightTurn;
-    static bool isFirstLeftTurn;
-    static bool isSecondLeftTurn;
-    static bool isThirdLeftTurn;
-    static bool isFourthLeftTurn;   // only cleared and restored, never set true
-    static int speed;               // current speed, as on the speed display
-    static int levelNo;             // level being played, 0 to 11
-    static int speedLimit;          // maximum speed of the current section
-    static int speedLimit_Min;      // minimum speed of the current section
-    static int totalStartion;       // stations on the level's route
-    static int totalSignal;         // signals on the level's route
-    static int accuracy;            // driving accuracy in percent
-    static int Lvl_XP;              // experience points of this drive
-    static int totalHorn_Wiper;     // horn and wiper bonus points on the route
-    static int Lvl_Acc_Earn;        // coins for accuracy in this drive
-    static int Lvl_Horn_Earn;       // coins from horn bonuses in this drive
-    static int Lvl_Total_Earning;   // total coins of this drive
-    static int Lvl_Wiper_Earn;      // coins from wiper bonuses in this drive
-    static int NXT_speedLimit;      // maximum speed of the next scheduled section
-    static int NXT_speedLimit_Min;  // minimum speed of the next scheduled section
-    static int NXT_speed_AT_KM;     // distance mark where the next limits apply
-    static std::string newStationName;    // station name of the last unrecognised track trigger
-    static std::string fromStationName;   // departure station of the route
-    static std::string toStationName;     // destination station of the route
-    static std::string failReason;        // why the drive failed ("Signal Missed", "Train Crash", "Station Missed")
-    static std::string msgDisplay;        // text of the HUD message banner
-    static std::string totalTimeDisplay;  // the level's target time, "05:58"
-    static std::string gameURL;           // the game's page in the app store
+    static inline bool& isGameOver = gameState.isGameOver;
+    static inline bool& isGamePause = gameState.isGamePause;
+    static inline bool& isTrainStop = gameState.isTrainStop;
+    static inline bool& isGameCompleted = gameState.isGameCompleted;
+    static inline bool& isFirstRightTurn = gameState.isFirstRightTurn;
+    static inline bool& isSecondRightTurn = gameState.isSecondRightTurn;
+    static inline bool& isThridRightTurn = gameState.isThridRightTurn;
+    static inline bool& isFourthRightTurn = gameState.isFourthRightTurn;
+    static inline bool& isFirstLeftTurn = gameState.isFirstLeftTurn;
+    static inline bool& isSecondLeftTurn = gameState.isSecondLeftTurn;
+    static inline bool& isThirdLeftTurn = gameState.isThirdLeftTurn;
+    static inline bool& isFourthLeftTurn = gameState.isFourthLeftTurn;
+    static inline int& speed = gameState.speed;
+    static inline int& levelNo = gameState.levelNo;
+    static inline int& speedLimit = gameState.speedLimit;
+    static inline int& speedLimit_Min = gameState.speedLimit_Min;
+    static inline int& totalStartion = gameState.totalStartion;
+    static inline int& totalSignal = gameState.totalSignal;
+    static inline int& accuracy = gameState.accuracy;
+    static inline int& Lvl_XP = gameState.Lvl_XP;
+    static inline int& totalHorn_Wiper = gameState.totalHorn_Wiper;
+    static inline int& Lvl_Acc_Earn = gameState.Lvl_Acc_Earn;
+    static inline int& Lvl_Horn_Earn = gameState.Lvl_Horn_Earn;
+    static inline int& Lvl_Total_Earning = gameState.Lvl_Total_Earning;
+    static inline int& Lvl_Wiper_Earn = gameState.Lvl_Wiper_Earn;
+    static inline int& NXT_speedLimit = gameState.NXT_speedLimit;
+    static inline int& NXT_speedLimit_Min = gameState.NXT_speedLimit_Min;
+    static inline int& NXT_speed_AT_KM = gameState.NXT_speed_AT_KM;
+    static inline std::string& newStationName = gameState.newStationName;
+    static inline std::string& fromStationName = gameState.fromStationName;
+    static inline std::string& toStationName = gameState.toStationName;
+    static inline std::string& failReason = gameState.failReason;
+    static inline std::string& msgDisplay = gameState.msgDisplay;
+    static inline std::string& totalTimeDisplay = gameState.totalTimeDisplay;
+    static inline std::string& gameURL = gameState.gameURL;
 
     // ---- operations over the saved data ----
     static bool isFirstTimeRun();                       // "FirstTimeRun" is 0
@@ -66,8 +65,6 @@ public:
     // gameURL := the store page of the application the settings describe; called once at start-up.
     static void configureStorePage(const AppInfo& app);
 
-    // Every field back to its process-start value (tests).
-    static void resetToInitialValues();
 };
 
 }  // namespace tsim

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "autopilot/DriveStatics.h"
+#include "state/GameState.h"
 #include "autopilot/ScenarioFields.h"
 #include "autopilot/ScenarioParser.h"
 #include "autopilot/ScenarioRunner.h"
@@ -19,8 +19,8 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class ScenarioRunnerTest : public UiTest {
 protected:
-    ScenarioRunnerTest() { DriveStatics::resetToProcessStart(); }
-    ~ScenarioRunnerTest() override { DriveStatics::resetToProcessStart(); }
+    ScenarioRunnerTest() { resetGameState(); }
+    ~ScenarioRunnerTest() override { resetGameState(); }
 
     ScenarioRunner& load(const std::string& steps, bool autopilot = false) {
         std::vector<ScenarioError> errors;

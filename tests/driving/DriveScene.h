@@ -34,8 +34,7 @@ inline constexpr double kExactStep = 1.0 / 64.0;
 // The saved data of a player who has driven before (no first-drive tutorial) with train 1.
 inline void seedPlayer() {
     PrefStore::useMemory();
-    GameManager::resetToInitialValues();
-    TrainScript::SavePoint = 0;
+    resetGameState();
     PrefStore::SetInt(keys::SELECTED_TRAIN, 1);
     PrefStore::SetInt(keys::trainSpeed(1), 100);
     PrefStore::SetInt(keys::trainControl(1), 8);

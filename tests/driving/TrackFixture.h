@@ -22,11 +22,11 @@ class TrackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
     }
     void TearDown() override {
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
     }
 
     TestWorld world;

@@ -243,7 +243,7 @@ TEST_F(StationsTest, AResumedDriveRestoresClockAccuracyTurnsOtherTrainCameraAndK
         ASSERT_EQ(PrefStore::GetInt(keys::SAVE_LAST_STOP), 2);
     }
     ASSERT_GT(savedClock, 60);
-    GameManager::resetToInitialValues();  // the game starts again; the saved data stays
+    resetGameState();  // the game starts again; the saved data stays
 
     Line line(world, {100, 300, 500, 700}, {10, 20, 30, 40}, /*hubOnZones=*/true);
     line.step();

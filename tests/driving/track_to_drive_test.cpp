@@ -18,7 +18,7 @@ protected:
     ~TrackToDriveTest() override {
         Station_Distance_Count::Current_Dist_KM = 0;
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
     }
 
     // Drives the train into a trigger for one physics step, and out again.

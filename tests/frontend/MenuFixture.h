@@ -40,7 +40,7 @@ class MenuTest : public ::testing::Test {
 public:  // the tests' case tables reach in
     MenuTest() {
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
         events = &EventSystem::of(world.engine);
         // Every scene a button can load exists, so a load is seen in the active scene's name.
         for (const char* scene : {"Loading", "HomeScene"})
@@ -48,7 +48,7 @@ public:  // the tests' case tables reach in
     }
     ~MenuTest() override {
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
         Device::reset();
     }
 

@@ -126,7 +126,7 @@ TEST_F(ButtonActionsTest, EachRowDoesWhatItsButtonSays) {
         links = &Device::install(std::make_unique<RecordingLinks>());
         share = &Device::install(std::make_unique<RecordingShare>());
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
         world.errors.clear();
         buildLevel();
         if (row.arrange) row.arrange(*this);

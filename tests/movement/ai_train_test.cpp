@@ -19,7 +19,7 @@ constexpr double kStep = 0.02;
 
 class AITrainTest : public ::testing::Test {
 protected:
-    AITrainTest() { GameManager::resetToInitialValues(); }
+    AITrainTest() { resetGameState(); }
 
     // Waypoints along +X, far enough apart that a few frames never reach one.
     std::vector<Ref<Transform>> line(const std::string& name, int count, float z = 0) {

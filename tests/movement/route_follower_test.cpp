@@ -27,8 +27,7 @@ class RouteFollowerTest : public ::testing::Test {
 protected:
     RouteFollowerTest() {
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
-        TrainScript::SavePoint = 0;
+        resetGameState();
         AudioClips::add(std::make_shared<AudioClip>("test.engine_loop", std::vector<float>(100, 0.1f), 100));
     }
 

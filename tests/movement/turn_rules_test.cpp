@@ -49,7 +49,7 @@ class TurnRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
         windows = world.add<GeneralFunctions>("AllScripts");
         world.step();
     }
@@ -122,7 +122,7 @@ TEST_F(TurnRulesTest, EachRuleLineTakesOneTurnAndSavesOnlyWhenAsked) {
             SCOPED_TRACE(std::string(c.rule) + " with " + c.openBefore + " open, flags " + c.flagsBefore +
                          (save ? ", saving" : ", not saving"));
             PrefStore::useMemory();
-            GameManager::resetToInitialValues();
+            resetGameState();
             for (const char* w : kWindowNames) *windows->turnWindow(w) = false;
             openWindows(c.openBefore);
             setFlags(c.flagsBefore);
@@ -174,7 +174,7 @@ TEST_F(TurnRulesTest, SavedTurnsSurviveAStopAndAResumeButAutomaticOnesDoNot) {
     openWindows("FirstLeft");
     TurnRules::applyLeftTurn(*windows, /*save=*/false);
     EXPECT_EQ(flagsSet(), "R1 L1");
-    GameManager::resetToInitialValues();  // a later start of the game
+    resetGameState();  // a later start of the game
     TurnRules::restoreSaved();
     EXPECT_EQ(flagsSet(), "R1");
 }

@@ -9,8 +9,8 @@
 namespace tsim {
 namespace {
 
-// The number and flag fields as this process started with them. They are constant-initialised,
-// so reading them during static initialisation is safe.
+// The number and flag fields as this process started with them. The state is defined (and so
+// initialised) before this file's own statics, so reading it here is safe.
 std::vector<int> numbersAndFlags() {
     using G = GameManager;
     return {G::isGameOver, G::isGamePause, G::isTrainStop, G::isGameCompleted, G::isFirstRightTurn,
@@ -26,11 +26,11 @@ class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         memory = &PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
     }
     void TearDown() override {
         PrefStore::useMemory();
-        GameManager::resetToInitialValues();
+        resetGameState();
     }
     MemoryPrefBackend* memory = nullptr;
 };
@@ -120,7 +120,7 @@ TEST_F(GameManagerTest, FieldsKeepTheirLastValueUntilSomeoneResetsThem) {
     EXPECT_TRUE(GameManager::isFirstLeftTurn);
     EXPECT_EQ(GameManager::levelNo, 3);
 
-    GameManager::resetToInitialValues();
+    resetGameState();
     EXPECT_EQ(GameManager::failReason, "");
     EXPECT_EQ(GameManager::speedLimit, 50);
     EXPECT_FALSE(GameManager::isFirstLeftTurn);

@@ -4,6 +4,7 @@
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/ui/DragArea.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Slider.h"
 
 namespace tsim::test {
@@ -13,7 +14,7 @@ using gl::UiVertex;
 
 class UiMeshTest : public UiTest {
 protected:
-    UiMeshTest() : atlas(256, 256), icons(atlas), mesh(nullptr, icons) {
+    UiMeshTest() : atlas(1024, 1024), icons(atlas), mesh(nullptr, icons) {
         events->setScreenSize({960, 540});  // half the reference: half a pixel per canvas unit
     }
     std::vector<UiVertex> build(const std::vector<const SceneObject*>& pressed = {}) {
@@ -81,7 +82,7 @@ TEST_F(UiMeshTest, FilledImagesShowOnlyTheirFill) {
     EXPECT_FALSE(build().empty());
 }
 
-TEST_F(UiMeshTest, RoundedSpritesCarryTheirShapeAndIconsTheirAtlasCell) {
+TEST_F(UiMeshTest, RoundedSpritesCarryTheirShapeAndPicturesTheirAtlasLayers) {
     Image* panel = image("panel", {{0, 0}, {400, 200}});
     panel->sprite = "Panel";
     const auto rounded = build();
@@ -91,13 +92,37 @@ TEST_F(UiMeshTest, RoundedSpritesCarryTheirShapeAndIconsTheirAtlasCell) {
     EXPECT_FLOAT_EQ(rounded[0].halfHeight, 50);
     panel->sprite = "coin";
     const auto icon = build();
+    ASSERT_EQ(icon.size(), 6 * icons.layers(gl::SpriteShape::Coin).size()) << "one quad per layer of the picture";
     EXPECT_EQ(icon[0].mode, gl::kAtlas);
-    float minX = 1e9f, maxX = -1e9f;
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const UiVertex& v : icon) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
+        minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
     }
-    EXPECT_FLOAT_EQ(maxX - minX, 100) << "an icon keeps its square shape";
+    EXPECT_NEAR(maxX - minX, maxY - minY, 1) << "a picture keeps its shape";
+    EXPECT_LE(maxX - minX, 100) << "inside the rectangle's shorter side";
+    EXPECT_GT(maxX - minX, 90);
+    bool gold = false;
+    for (const UiVertex& v : icon) gold = gold || (v.r > 230 && v.b < 80);
+    EXPECT_TRUE(gold) << "a white image shows the coin in its own colours";
+}
+
+TEST_F(UiMeshTest, ARawImageNamedLikeAPictureShowsIt) {
+    SceneObject* o = element("TrainImg", {{0, 0}, {400, 400}});
+    auto* raw = o->AddComponent<RawImage>();
+    raw->color = {1, 1, 1, 1};
+    const auto flat = build();
+    ASSERT_EQ(flat.size(), 6u);
+    EXPECT_EQ(flat[0].mode, gl::kFlat) << "a texture that is no picture: the colour";
+    raw->texture = "Train_2";
+    const auto train = build();
+    ASSERT_EQ(train.size(), 6 * icons.layers(gl::SpriteShape::Train2).size());
+    float minY = 1e9f, maxY = -1e9f;
+    for (const UiVertex& v : train) {
+        EXPECT_EQ(v.mode, gl::kAtlas);
+        minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+    }
+    EXPECT_LE(maxY - minY, 100.5f) << "the portrait keeps its 2:1 shape in a square (200 pixels across here)";
 }
 
 TEST_F(UiMeshTest, ASliderWithoutVisualsDrawsTrackFillAndKnob) {

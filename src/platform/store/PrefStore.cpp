@@ -13,7 +13,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/store/MemoryPrefBackend.h"
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/IndexedDbPrefBackend.h"
+#else
 #include "platform/backends/sqlite/SqlitePrefBackend.h"
 #endif
 
@@ -69,6 +71,7 @@ bool install(std::unique_ptr<PrefBackend> backend) {
     return PrefStore::reopen();
 }
 
+#ifndef __EMSCRIPTEN__
 // mkdir -p for the store's folder; true when it exists afterwards.
 bool makeFolders(const std::string& folder) {
     for (size_t slash = 1; slash <= folder.size(); ++slash) {
@@ -82,6 +85,7 @@ bool makeFolders(const std::string& folder) {
     struct stat info {};
     return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+#endif
 
 }  // namespace
 
@@ -162,6 +166,24 @@ std::string PrefStore::defaultFilePath(const std::string& appId) {
 }
 
 bool PrefStore::openDefault(const std::string& appId) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the saved data lives in the page's IndexedDB, whatever the identifier.
+    (void)appId;
+    IndexedDbPrefBackend::Opened opened = IndexedDbPrefBackend::open();
+    if (!opened.backend) {
+        log::error("saved data: " + opened.error + "; progress will not be kept");
+        useMemory();
+        state().notice = "This browser does not let the game keep your progress: it will be lost when the page closes.";
+        return false;
+    }
+    const bool loaded = open(std::move(opened.backend));
+    if (!opened.movedTo.empty()) {
+        log::warning("saved data: could not be read (" + opened.unreadableReason + "); moved it to " + opened.movedTo +
+                     " and started with fresh saved data");
+        state().notice = "Your saved progress could not be read, so the game started fresh. The old data was kept.";
+    }
+    return loaded;
+#else
     const std::string path = defaultFilePath(appId);
     if (path.empty() || !makeFolders(path.substr(0, path.rfind('/')))) {
         log::error("saved data: no folder for the saved data of \"" + appId + "\" (set XDG_DATA_HOME or HOME)");
@@ -170,6 +192,7 @@ bool PrefStore::openDefault(const std::string& appId) {
         return false;
     }
     return openFile(path);
+#endif
 }
 
 bool PrefStore::reopen() {

@@ -42,6 +42,9 @@ unsigned upload(const AudioClip& clip) {
 // Without a sound card or a sound server, opening the default device only fills the terminal
 // with the sound libraries' complaints; a chosen driver (ALSOFT_DRIVERS) is always tried.
 bool soundOutputLikely() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the browser's Web Audio is always there
+#endif
     if (std::getenv("ALSOFT_DRIVERS")) return true;
     std::error_code ignored;
     if (std::filesystem::exists("/dev/snd", ignored)) return true;

@@ -1,25 +1,41 @@
 #pragma once
-// The icon sprites (arrows, horn, coin, star, pause, play, cross) drawn in code as distance
-// fields into the atlas, so they stay sharp at any size.
+// The pictures of SpriteShapes.h in the atlas: each layer of a picture (SpritePictures.h) is a
+// distance field cut to the part it covers, so pictures stay sharp at any size and empty
+// corners take no room. The fields are made at build time (SpriteBake.h); starting only
+// copies them into the atlas.
 #include <array>
+#include <vector>
 
 #include "platform/backends/gl/AtlasImage.h"
 #include "platform/backends/gl/SpriteShapes.h"
+#include "platform/core/Math.h"
 
 namespace tsim::gl {
 
+struct IconLayer {
+    AtlasCell cell;
+    // Where the cell lies in the picture's box: 0..1 from its lower-left corner.
+    Vec2 min{0, 0}, max{1, 1};
+    Color color{1, 1, 1, 1};
+};
+
 class SpriteIcons {
 public:
-    static constexpr int kCellSize = 64;
-    static constexpr int kPadding = 6;
-
     explicit SpriteIcons(AtlasImage& atlas);
-    // The atlas cell of an icon shape (an empty cell for shapes that are not icons).
-    const AtlasCell& cell(SpriteShape shape) const;
+
+    // The layers of an icon shape, bottom first; none for shapes that are no icons, and none
+    // for a picture the atlas had no room for (it is left out whole, never drawn in part).
+    const std::vector<IconLayer>& layers(SpriteShape shape) const;
+    // Width over height of the picture's box.
+    float aspect(SpriteShape shape) const;
 
 private:
-    std::array<AtlasCell, kIconCount> cells_{};
-    AtlasCell none_{};
+    struct Icon {
+        std::vector<IconLayer> layers;
+        float aspect = 1;
+    };
+    std::array<Icon, kIconCount> icons_{};
+    Icon none_{};
 };
 
 }  // namespace tsim::gl

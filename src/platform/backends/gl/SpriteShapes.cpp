@@ -1,7 +1,7 @@
 #include "platform/backends/gl/SpriteShapes.h"
 
 #include <cctype>
-#include <initializer_list>
+#include <string_view>
 
 namespace tsim::gl {
 
@@ -31,28 +31,81 @@ std::vector<std::string> spriteWords(const std::string& name) {
     return words;
 }
 
+namespace {
+
+// One row of the word table in SpriteShapes.h: any of `words`, and also one of `with` when it
+// is not empty.
+struct ShapeRule {
+    std::vector<std::string_view> words;
+    std::vector<std::string_view> with;
+    SpriteShape shape;
+};
+
+const std::vector<ShapeRule> kRules = {
+    {{"circle", "knob", "round", "dot", "handle", "ring", "lamp"}, {}, SpriteShape::Circle},
+    {{"panel", "bg", "background", "frame", "plate", "card", "bar", "fill", "track"}, {}, SpriteShape::Rounded},
+    {{"left"}, {}, SpriteShape::ArrowLeft},
+    {{"right"}, {}, SpriteShape::ArrowRight},
+    {{"up"}, {}, SpriteShape::ArrowUp},
+    {{"down"}, {}, SpriteShape::ArrowDown},
+    {{"horn"}, {}, SpriteShape::Horn},
+    {{"coins"}, {}, SpriteShape::Coins},
+    {{"coin"}, {}, SpriteShape::Coin},
+    {{"lock", "locked"}, {}, SpriteShape::Lock},
+    {{"star", "stars"}, {"empty"}, SpriteShape::StarEmpty},
+    {{"star", "stars"}, {}, SpriteShape::Star},
+    {{"pause"}, {}, SpriteShape::Pause},
+    {{"play"}, {}, SpriteShape::Play},
+    {{"close", "cross"}, {}, SpriteShape::Cross},
+    {{"wiper", "wipers"}, {}, SpriteShape::Wiper},
+    {{"light", "headlight"}, {}, SpriteShape::Light},
+    {{"train"}, {"1"}, SpriteShape::Train1},
+    {{"train"}, {"2"}, SpriteShape::Train2},
+    {{"train"}, {"3"}, SpriteShape::Train3},
+    {{"train"}, {"4"}, SpriteShape::Train4},
+    {{"gear", "settings"}, {}, SpriteShape::Gear},
+    {{"sound"}, {"off", "mute"}, SpriteShape::SoundOff},
+    {{"sound"}, {}, SpriteShape::Sound},
+    {{"music"}, {"off", "mute"}, SpriteShape::MusicOff},
+    {{"music"}, {}, SpriteShape::Music},
+    {{"info"}, {}, SpriteShape::Info},
+    {{"home"}, {}, SpriteShape::Home},
+    {{"back"}, {}, SpriteShape::Back},
+    {{"shop"}, {}, SpriteShape::Shop},
+    {{"fuel"}, {}, SpriteShape::Fuel},
+    {{"repair"}, {}, SpriteShape::Repair},
+    {{"wash"}, {}, SpriteShape::Wash},
+    {{"coach"}, {}, SpriteShape::Coach},
+    {{"bank"}, {}, SpriteShape::Bank},
+    {{"gift"}, {}, SpriteShape::Gift},
+    {{"quest"}, {}, SpriteShape::Quest},
+    {{"rank"}, {}, SpriteShape::Rank},
+    {{"video"}, {}, SpriteShape::Video},
+    {{"clock"}, {}, SpriteShape::Clock},
+    {{"check"}, {}, SpriteShape::Check},
+    {{"exit"}, {}, SpriteShape::Exit},
+    {{"map"}, {}, SpriteShape::Map},
+    {{"pointer"}, {}, SpriteShape::Pointer},
+    {{"wheel"}, {}, SpriteShape::Wheel},
+    {{"upgrade"}, {}, SpriteShape::Upgrade},
+    {{"speed"}, {}, SpriteShape::Speed},
+    {{"brake"}, {}, SpriteShape::Brake},
+    {{"control"}, {}, SpriteShape::Control},
+};
+
+}  // namespace
+
 SpriteShape spriteShape(const std::string& name) {
     if (name.empty()) return SpriteShape::Flat;
     const std::vector<std::string> words = spriteWords(name);
-    auto has = [&](std::initializer_list<const char*> list) {
+    auto has = [&](const std::vector<std::string_view>& list) {
         for (const std::string& w : words)
-            for (const char* candidate : list)
+            for (std::string_view candidate : list)
                 if (w == candidate) return true;
         return false;
     };
-    if (has({"circle", "knob", "round", "dot", "handle", "ring", "lamp"})) return SpriteShape::Circle;
-    if (has({"left"})) return SpriteShape::ArrowLeft;
-    if (has({"right"})) return SpriteShape::ArrowRight;
-    if (has({"up"})) return SpriteShape::ArrowUp;
-    if (has({"down"})) return SpriteShape::ArrowDown;
-    if (has({"horn"})) return SpriteShape::Horn;
-    if (has({"coin", "coins"})) return SpriteShape::Coin;
-    if (has({"star", "stars"})) return SpriteShape::Star;
-    if (has({"pause"})) return SpriteShape::Pause;
-    if (has({"play"})) return SpriteShape::Play;
-    if (has({"close", "cross"})) return SpriteShape::Cross;
-    if (has({"wiper", "wipers"})) return SpriteShape::Wiper;
-    if (has({"light", "headlight"})) return SpriteShape::Light;
+    for (const ShapeRule& rule : kRules)
+        if (has(rule.words) && (rule.with.empty() || has(rule.with))) return rule.shape;
     return SpriteShape::Rounded;
 }
 

@@ -1,21 +1,60 @@
 #pragma once
 // No art files: a sprite's name picks a shape drawn in code. Panels and buttons are rounded
-// rectangles, knobs and dots circles, and a few names get an icon. The name is split into
-// words (at underscores, spaces, digits and camel-case humps: "LeftArrow_2" is left, arrow, 2)
-// and a whole word, case aside, picks the shape; first match in this list wins:
+// rectangles, knobs and dots circles, and the words below name pictures. The name is split
+// into words (at underscores, spaces, digits and camel-case humps: "LeftArrow_2" is left,
+// arrow, 2) and a whole word, case aside, picks the shape; the first row that matches wins:
 //   ""                                        flat rectangle (an image with no sprite)
-//   circle knob round dot handle ring         circle
+//   circle knob round dot handle ring lamp    circle
+//   panel bg background frame plate card      rounded rectangle (so "CoinPanel" is a panel and
+//   bar fill track                            "SpeedBar" a bar)
 //   left / right / up / down                  arrow pointing that way
 //   horn                                      horn
-//   coin                                      coin
-//   star                                      star
+//   coins                                     a stack of gold coins
+//   coin                                      a gold coin
+//   lock locked                               a grey padlock
+//   star stars, with empty                    a star's outline (an unearned star)
+//   star stars                                a gold star
 //   pause / play                              pause bars / play triangle
 //   close cross                               cross
 //   wiper wipers                              wiper arm over its sweep
 //   light headlight                           a headlamp with its beam
+//   train with 1, 2, 3 or 4                   that train's portrait, side on, in its livery:
+//                                             1 a steam engine, 2 a diesel, 3 an electric with
+//                                             its pantograph, 4 a high-speed power car
+//   gear settings                             gear wheel (the settings)
+//   sound, with off or mute                   loudspeaker struck through
+//   sound                                     loudspeaker with its waves
+//   music, with off or mute                   notes struck through
+//   music                                     two joined notes
+//   info                                      "i" in a disc
+//   home                                      house
+//   back                                      arrow turning back
+//   shop                                      shopping cart
+//   fuel                                      red fuel pump
+//   repair                                    spanner
+//   wash                                      blue water drops with bubbles
+//   coach                                     green passenger coach, side on
+//   bank                                      bank building with columns
+//   gift                                      red box with a gold ribbon
+//   quest                                     scroll with a ticked line
+//   rank                                      gold medal on its ribbon
+//   video                                     film screen with a play mark
+//   clock                                     clock face at ten past ten
+//   check                                     green tick
+//   exit                                      door with an arrow leaving it
+//   map                                       folded map with a pin
+//   pointer                                   red pointer aimed down (the wheel's)
+//   wheel                                     eight sectors in two alternating colours, one
+//                                             centred under the top at every eighth of a turn
+//   upgrade                                   green up chevron
+//   speed                                     speedometer dial
+//   brake                                     brake disc and calliper
+//   control                                   a lever in its notched quadrant
 //   anything else                             rounded rectangle
-// "lamp" is a circle too. A colour word (red, amber, yellow, green) tints the sprite, so a
-// signal lamp sprite shows its colour whatever colour the image carries.
+// A picture drawn in colour keeps its colours and the image's colour multiplies them, so a
+// white image shows a gold coin; the one-colour pictures take the image's colour.
+// A colour word (red, amber, yellow, green) tints the sprite, so a signal lamp sprite shows
+// its colour whatever colour the image carries.
 #include <string>
 #include <vector>
 
@@ -25,13 +64,19 @@
 namespace tsim::gl {
 
 enum class SpriteShape {
-    Flat, Rounded, Circle, ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Horn, Coin, Star, Pause, Play, Cross, Wiper, Light
+    Flat, Rounded, Circle,
+    // The pictures, from the atlas; Control stays the last.
+    ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Horn, Coins, Coin, Lock, StarEmpty, Star, Pause, Play, Cross, Wiper, Light,
+    Train1, Train2, Train3, Train4, Gear, SoundOff, Sound, MusicOff, Music, Info, Home, Back, Shop, Fuel, Repair,
+    Wash, Coach, Bank, Gift, Quest, Rank, Video, Clock, Check, Exit, Map, Wheel, Pointer, Upgrade, Speed, Brake,
+    Control
 };
 
-constexpr int kIconCount = 12;  // the shapes from ArrowLeft on
+constexpr int kIconCount = static_cast<int>(SpriteShape::Control) - static_cast<int>(SpriteShape::ArrowLeft) + 1;
 
 SpriteShape spriteShape(const std::string& spriteName);
 std::vector<std::string> spriteWords(const std::string& spriteName);
+// Whether the shape is a picture from the atlas (not a plain or rounded rectangle or circle).
 bool isIcon(SpriteShape shape);
 // The colour a colour word in the name gives; white when it has none.
 Color spriteTint(const std::string& spriteName);

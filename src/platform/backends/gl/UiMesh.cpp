@@ -70,17 +70,23 @@ public:
             fan(shown, color, kRounded, half, radius, [&](const Vec2& p) { return toScreen(p) - centre; });
             return;
         }
-        // Icons keep their square shape, centred in the rectangle.
-        const AtlasCell& cell = icons.cell(shape);
-        const float side = std::min(full.width(), full.height());
-        const Vec2 min = full.center() - Vec2(side * 0.5f);
-        std::vector<Vec2> clipped;
-        for (const Vec2& p : shown)
-            clipped.push_back(glm::clamp(p, min, min + Vec2(side)));
-        fan(clipped, color, kAtlas, {0, 0}, 0, [&](const Vec2& p) {
-            const Vec2 t = side > 0 ? (p - min) / side : Vec2(0);
-            return Vec2(cell.u0() + (cell.u1() - cell.u0()) * t.x, cell.v1() + (cell.v0() - cell.v1()) * t.y);
-        });
+        // Pictures keep their shape, centred in the rectangle, one quad per coloured layer.
+        const float aspect = icons.aspect(shape);
+        const float height = std::min(full.height(), full.width() / aspect);
+        if (!(height > 0)) return;
+        const Vec2 size(height * aspect, height);
+        const Vec2 min = full.center() - size * 0.5f;
+        for (const IconLayer& layer : icons.layers(shape)) {
+            const Vec2 lo = min + layer.min * size, hi = min + layer.max * size;
+            std::vector<Vec2> clipped;
+            for (const Vec2& p : shown) clipped.push_back(glm::clamp(p, lo, hi));
+            const AtlasCell& cell = layer.cell;
+            const Color c{color.r * layer.color.r, color.g * layer.color.g, color.b * layer.color.b, color.a * layer.color.a};
+            fan(clipped, c, kAtlas, {0, 0}, 0, [&](const Vec2& p) {
+                const Vec2 t = (p - lo) / (hi - lo);
+                return Vec2(cell.u0() + (cell.u1() - cell.u0()) * t.x, cell.v1() + (cell.v0() - cell.v1()) * t.y);
+            });
+        }
     }
 
     void glyphs(const TextBlock& block, const Tint& tint) {
@@ -195,7 +201,12 @@ void visit(Painter& painter, const SceneObject& object, const LayoutFrame& frame
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
             drawImage(painter, *image, rect, tint, icons, object.GetComponent<Button>() != nullptr);
         } else if (auto* raw = dynamic_cast<const RawImage*>(graphic)) {
-            painter.fan(rectPoints(rect), tint.apply(raw->color), kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
+            // A texture named like a picture ("Train_2") shows that picture.
+            const SpriteShape shape = spriteShape(raw->texture);
+            if (isIcon(shape))
+                painter.sprite(shape, rect, rectPoints(rect), tint.apply(raw->color), icons);
+            else
+                painter.fan(rectPoints(rect), tint.apply(raw->color), kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
         } else if (auto* text = dynamic_cast<const Text*>(graphic); text && font) {
             const float size = static_cast<float>(text->fontSize) * std::abs(frame.scale.y);
             painter.glyphs(layoutText(*font, text->runs(), size, text->alignment, rect), tint);
@@ -233,8 +244,13 @@ void UiMesh::addToast(const std::string& message, const Vec2& screen, std::vecto
 }
 
 void UiMesh::build(const Engine& engine, const std::vector<const SceneObject*>& pressed, std::vector<UiVertex>& out) const {
+    build(canvasesInDrawOrder(engine), pressed, out);
+}
+
+void UiMesh::build(const std::vector<Canvas*>& canvases, const std::vector<const SceneObject*>& pressed,
+                   std::vector<UiVertex>& out) const {
     out.clear();
-    for (Canvas* canvas : canvasesInDrawOrder(engine)) {
+    for (Canvas* canvas : canvases) {
         Painter painter(*canvas, out);
         LayoutFrame root;
         root.size = canvas->size();

@@ -6,6 +6,9 @@
 #include <cstdio>
 
 #include "platform/backends/glfw/KeyBindings.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/WebPage.h"
+#endif
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/PointerHandler.h"
@@ -163,7 +166,14 @@ void GlfwWindow::onFocus(bool focused) {
     if (engine_ && options_.pauseOnFocusLoss) engine_->applicationPause(!focused);
 }
 
+void GlfwWindow::setSize(int width, int height) { glfwSetWindowSize(window_, width, height); }
+
 void GlfwWindow::toggleFullscreen() {
+#ifdef __EMSCRIPTEN__
+    // The browser's window library has no monitors: the page asks for full screen itself.
+    WebPage::toggleFullscreen();
+    return;
+#endif
     if (fullscreen()) {
         glfwSetWindowMonitor(window_, nullptr, windowedX_, windowedY_, windowedW_, windowedH_, GLFW_DONT_CARE);
         return;

@@ -47,6 +47,8 @@ public:
     double time() const;  // seconds since start
     int framebufferWidth() const { return fbWidth_; }
     int framebufferHeight() const { return fbHeight_; }
+    // The window's (in the browser: the canvas's) size in pixels.
+    void setSize(int width, int height);
     void toggleFullscreen();
     bool fullscreen() const;
     std::string contextDescription() const;

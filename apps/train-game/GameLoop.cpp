@@ -1,0 +1,86 @@
+#include "GameLoop.h"
+
+#include "GameKeys.h"
+#include "KeyboardControls.h"
+#include "autopilot/PointerControls.h"
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/glfw/GlfwWindow.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/ui/UiDriver.h"
+
+namespace tsim {
+
+namespace {
+
+// The pointer ids the bot's mouse and finger use, apart from the real mouse (0) and fingers.
+constexpr int kBotPointer = 1;
+constexpr int kBotFinger = 2;
+
+// The bot's hands for the window: the keyboard (through the same key table as the player's),
+// the mouse, a finger, or the widgets directly.
+std::unique_ptr<Controls> botHands(const std::string& name, input::KeyBindings& keys, std::unique_ptr<Controls> fingers) {
+    if (name == "keys") return std::make_unique<KeyboardControls>(keys, gameKeyBindings());
+    if (name == "mouse") return std::make_unique<PointerControls>(kBotPointer);
+    if (name == "fingers") return fingers ? std::move(fingers) : std::make_unique<PointerControls>(kBotFinger);
+    return std::make_unique<WidgetControls>();
+}
+
+double millisecondsSince(GameLoop::WallClock::time_point t) {
+    return std::chrono::duration<double, std::milli>(GameLoop::WallClock::now() - t).count();
+}
+
+}  // namespace
+
+GameLoop::GameLoop(Engine& engine, input::GlfwWindow& window, gl::GlRenderer& renderer, const GameOptions& options,
+                   WallClock::time_point started, const std::atomic<bool>* stop, std::unique_ptr<Controls> fingers)
+    : engine_(engine), window_(window), renderer_(renderer), options_(options), started_(started), stop_(stop),
+      keys_(gameKeyBindings()) {
+    window_.attach(engine_, &keys_);
+    hands_ = botHands(options_.hands, keys_, std::move(fingers));
+    if (const std::optional<AutopilotMode> mode = options_.pilotMode()) pilot_.emplace(engine_, *mode, hands_.get());
+}
+
+GameLoop::~GameLoop() = default;
+
+void GameLoop::prepare() {
+    for (double t = 0; t < options_.fastForward && !Device::quit().requested(); t += kFixedStep) advance(kFixedStep);
+    for (int k = 0; k < options_.view; ++k) ui::press("CameraBtn");
+    for (const std::string& name : options_.presses) ui::press(name);
+    skipTime();
+}
+
+void GameLoop::skipTime() { lastTime_ = window_.time(); }
+
+void GameLoop::advance(double dt) {
+    if (pilot_) pilot_->beforeFrame(dt);
+    keys_.update(engine_, dt);
+    engine_.frame(dt);
+}
+
+void GameLoop::drawFrame() {
+    window_.pollEvents();
+    const double now = window_.time();
+    const double dt = options_.scripted() ? kFixedStep : now - lastTime_;
+    lastTime_ = now;
+
+    advance(dt);
+    std::vector<const SceneObject*> pressed = window_.pressedObjects();
+    for (const PressedSource& source : pressedSources_) source(pressed);
+    renderer_.render(engine_, window_.framebufferWidth(), window_.framebufferHeight(), pressed);
+
+    if (frames_++ == 0) {
+        renderer_.finish();
+        firstFrameMs_ = millisecondsSince(started_);
+    }
+}
+
+void GameLoop::show() { window_.swapBuffers(); }
+
+bool GameLoop::over() const {
+    return window_.shouldClose() || Device::quit().requested() || (stop_ && stop_->load());
+}
+
+void GameLoop::quit() { engine_.applicationQuit(); }
+
+}  // namespace tsim

@@ -1,0 +1,62 @@
+#include "GameOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+namespace tsim {
+
+namespace {
+
+void declare(CLI::App& app, GameOptions& o) {
+    app.add_option("--level", o.level, "start in this level (0 to 11)")->check(CLI::Range(0, 11));
+    app.add_option("--data-dir", o.startup.dataDir, "where the saved data lives (default: the platform's data folder)");
+    app.add_option("--content", o.startup.contentDir, "the content folder")->capture_default_str();
+    app.add_option("--screenshot", o.screenshot, "render some frames, write this PNG file and exit");
+    app.add_option("--frames", o.frames, "frames to render before the screenshot")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_flag("--bench", o.bench, "run a fixed number of frames and print the frame times");
+    app.add_option("--bench-frames", o.benchFrames, "frames the benchmark runs")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
+    app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
+    app.add_flag("--mute", o.mute, "no sound device");
+    app.add_option("--autopilot", o.autopilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn")
+        ->expected(0, 1)->default_str("drive");
+    app.add_option("--fast-forward", o.fastForward, "run this many simulated seconds without drawing before the frames count")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--view", o.view, "press the view button this many times once the fast-forward is over (1: the cab)")
+        ->check(CLI::Range(0, 8));
+    app.add_option("--clock", o.startup.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
+    app.add_option("--prefab", o.prefabs, "show this prefab (a screen) on an empty scene, to look at it (repeatable)");
+    app.add_option("--press", o.presses, "press this button once the fast-forward is over (repeatable)");
+    app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse, fingers (taps; in the browser through its touch events) or widgets")
+        ->check(CLI::IsMember({"keys", "mouse", "fingers", "widgets"}))->capture_default_str();
+    app.add_option("--render-scale", o.renderScale, "draw the 3D scene at this share of the window, 0.5 to 1 (default: the saved setting, else chosen from the frame time)")
+        ->check(CLI::Range(0.5, 1.0));
+}
+
+}  // namespace
+
+std::optional<AutopilotMode> GameOptions::pilotMode() const {
+    if (autopilotAsked) return parseAutopilotMode(autopilot.empty() ? "drive" : autopilot);
+    if (bench) return AutopilotMode::Drive;
+    return std::nullopt;
+}
+
+std::optional<int> parseGameOptions(int argc, const char* const* argv, GameOptions& o) {
+    CLI::App app{"train-game: the train-driving game in a window"};
+    declare(app, o);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (app.count("--autopilot")) o.autopilotAsked = true;
+    if (o.autopilotAsked && !parseAutopilotMode(o.autopilot.empty() ? "drive" : o.autopilot)) {
+        std::fprintf(stderr, "train-game: unknown autopilot mode \"%s\"\n", o.autopilot.c_str());
+        return 2;
+    }
+    o.startup.memoryStore = o.scripted() && o.startup.dataDir.empty();
+    return std::nullopt;
+}
+
+}  // namespace tsim

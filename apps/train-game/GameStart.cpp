@@ -1,0 +1,102 @@
+#include "GameStart.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/GameStartup.h"
+#include "autopilot/DriveRunner.h"
+#include "frontend/Loading_Script.h"
+#include "levels/ThrottleModel.h"
+#include "platform/backends/al/OpenAlBackend.h"
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/glfw/GlfwWindow.h"
+#include "platform/content/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Device.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/store/PrefStore.h"
+#include "state/GameManager.h"
+#include "state/PrefKeys.h"
+
+namespace tsim {
+
+namespace {
+
+// The font ships in the build's content; the system's copy is the fallback.
+std::string fontPath(const std::string& contentDir) {
+    for (const std::string& p : {contentDir + "/fonts/DejaVuSans.ttf", std::string(TSIM_FONT_FILE),
+                                 std::string("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")})
+        if (std::filesystem::exists(p)) return p;
+    return TSIM_FONT_FILE;
+}
+
+// The level asked for, or the home scene, where the game begins.
+std::string firstScene(Engine& engine, int level) {
+    if (level >= 0) {
+        const std::string name = "level" + std::to_string(level);
+        if (engine.scenes().hasScene(name)) return name;
+        std::fprintf(stderr, "train-game: there is no scene \"%s\"; starting at home\n", name.c_str());
+    }
+    return "HomeScene";
+}
+
+}  // namespace
+
+std::unique_ptr<input::GlfwWindow> openGameWindow(const GameOptions& o) {
+    input::WindowOptions windowOptions;
+    windowOptions.width = o.width;
+    windowOptions.height = o.height;
+    windowOptions.vsync = !o.scripted();
+    windowOptions.pauseOnFocusLoss = !o.scripted();
+    windowOptions.title = Device::appInfo().productName;
+    std::string problem;
+    auto window = input::GlfwWindow::open(windowOptions, problem);
+    if (!window) std::fprintf(stderr, "train-game: cannot open the window: %s\n", problem.c_str());
+    return window;
+}
+
+std::unique_ptr<gl::GlRenderer> startRenderer(const std::string& contentDir) {
+    std::unique_ptr<gl::GlRenderer> renderer;
+    try {
+        renderer = std::make_unique<gl::GlRenderer>(fontPath(contentDir));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "train-game: the renderer cannot start: %s\n", e.what());
+        return nullptr;
+    }
+    if (!renderer->fontProblem().empty()) std::fprintf(stderr, "train-game: no text: %s\n", renderer->fontProblem().c_str());
+    return renderer;
+}
+
+void startSound(Engine& engine, const GameOptions& o) {
+    if (o.scripted() || o.mute) return;
+    std::string problem;
+    if (auto audio = al::OpenAlBackend::open(problem))
+        AudioSystem::of(engine).setBackend(std::move(audio));
+    else
+        std::fprintf(stderr, "train-game: playing without sound: %s\n", problem.c_str());
+}
+
+void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& o) {
+    // Saved data that could not be read was moved aside: the player must hear of it.
+    if (!startup.notice().empty()) Device::toast().show(startup.notice(), Toast::kLongSeconds);
+
+    // A level started directly on a fresh store finds the saved data as the inventory screen
+    // leaves it (train, fuel paid), and the loading screen's resets.
+    if (o.level >= 0) {
+        if (PrefStore::GetInt(keys::FIRST_TIME_INVENTORY) == 0)
+            DriveRunner::seedStore(o.level, ThrottleModel::trainOfLevel(o.level), true);
+        GameManager::levelNo = o.level;
+        Loading_Script::resetDriveBeforeLevel();
+    }
+    if (o.prefabs.empty()) {
+        engine.scenes().loadNow(firstScene(engine, o.level));
+        return;
+    }
+    // A screen on its own, to look at it.
+    engine.scenes().registerScene("PrefabView", [](Engine&) {});
+    engine.scenes().loadNow("PrefabView");
+    for (const std::string& prefab : o.prefabs)
+        if (!loadPrefab(prefab)) std::fprintf(stderr, "train-game: there is no prefab \"%s\"\n", prefab.c_str());
+}
+
+}  // namespace tsim

@@ -1,0 +1,54 @@
+#include "ScriptedRuns.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "GameLoop.h"
+#include "PngFile.h"
+#include "platform/backends/gl/FrameBench.h"
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/backends/glfw/GlfwWindow.h"
+
+namespace tsim {
+
+int takeScreenshot(GameLoop& loop, const std::string& path, int frames) {
+    for (int frame = 0; !loop.over(); ++frame) {
+        loop.drawFrame();
+        if (frame + 1 >= frames) {
+            // Read before the buffers swap: the back buffer holds the frame just drawn.
+            const int w = loop.window().framebufferWidth(), h = loop.window().framebufferHeight();
+            if (writePng(path, w, h, loop.renderer().readPixels(w, h))) return 0;
+            std::fprintf(stderr, "train-game: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        loop.show();
+    }
+    return 0;
+}
+
+int runBench(GameLoop& loop, int frames) {
+    // Each frame taken apart: the game step, the renderer's CPU work, the wait for the GPU, the swap.
+    gl::FrameBench bench;
+    while (!loop.over() && static_cast<int>(bench.frames()) < frames) {
+        bench.begin();
+        loop.drawFrame();
+        bench.mark(gl::FrameBench::Phase::Step);
+        bench.shift(gl::FrameBench::Phase::Step, gl::FrameBench::Phase::Render, loop.renderer().lastRenderMs());
+        loop.renderer().finish();
+        bench.mark(gl::FrameBench::Phase::GpuWait);
+        loop.show();
+        loop.renderer().finish();
+        bench.mark(gl::FrameBench::Phase::Swap);
+        bench.end();
+    }
+    const gl::FrameStats& s = loop.renderer().lastFrame();
+    std::printf("%sfirst frame %.0f ms after start  render scale %.2f\n", bench.report().c_str(), loop.firstFrameMs(),
+                loop.renderer().renderScale());
+    std::printf("draw calls %d  scene vertices %zu (static drawn %zu)  ui vertices %zu  static rebuilds %zu  (%s)\n",
+                s.drawCalls, s.sceneVertices, s.staticVerticesDrawn, s.uiVertices, loop.renderer().batcher().staticRebuilds(),
+                loop.window().contextDescription().c_str());
+    return 0;
+}
+
+}  // namespace tsim

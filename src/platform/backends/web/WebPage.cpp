@@ -1,0 +1,72 @@
+#include "platform/backends/web/WebPage.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+EM_JS(void, tsim_web_toggle_fullscreen, (), {
+    var page = document.documentElement;
+    if (document.fullscreenElement) {
+        document.exitFullscreen().catch(function() {});
+    } else if (page.requestFullscreen) {
+        page.requestFullscreen({navigationUI : "hide"}).then(function() {
+            if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(function() {});
+        }).catch(function() {});
+    }
+});
+
+EM_JS(void, tsim_web_show_notice, (const char* text), {
+    if (Module["showNotice"]) Module["showNotice"](UTF8ToString(text));
+});
+
+EM_JS(void, tsim_web_first_frame, (double ms), {
+    if (Module["firstFrameDrawn"]) Module["firstFrameDrawn"](ms);
+});
+
+namespace tsim {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// The largest side the canvas takes, whatever the screen's density: beyond it a phone's GPU
+// only spends time on pixels nobody can tell apart.
+constexpr int kMaxCanvasSide = 4096;
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    static_cast<WebPage*>(user)->setVisible(!e->hidden);
+    return EM_FALSE;
+}
+
+}  // namespace
+
+WebPage::WebPage() {
+    EmscriptenVisibilityChangeEvent state{};
+    if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) visible_ = !state.hidden;
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+}
+
+WebPage::~WebPage() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr); }
+
+bool WebPage::update() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    portrait_ = cssHeight > cssWidth;
+    const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
+    const double shrink = std::min(1.0, kMaxCanvasSide / std::max({cssWidth * ratio, cssHeight * ratio, 1.0}));
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio * shrink)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio * shrink)));
+    if (width == width_ && height == height_) return false;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+void WebPage::toggleFullscreen() { tsim_web_toggle_fullscreen(); }
+
+void WebPage::showNotice(const std::string& text) { tsim_web_show_notice(text.c_str()); }
+
+void WebPage::firstFrameDrawn(double milliseconds) { tsim_web_first_frame(milliseconds); }
+
+}  // namespace tsim

@@ -1,0 +1,41 @@
+#pragma once
+// The page around the game's canvas: its size in device pixels (the page's size times
+// devicePixelRatio), whether the game may run (the page is shown and the phone is held
+// landscape; the page itself shows the "turn your phone" notice), full screen through the
+// browser's API, and the start-up notes the page shows over the canvas.
+#include <string>
+
+namespace tsim {
+
+class WebPage {
+public:
+    WebPage();
+    ~WebPage();
+    WebPage(const WebPage&) = delete;
+    WebPage& operator=(const WebPage&) = delete;
+
+    // Reads the page once a frame. True when the canvas should change to canvasWidth() ×
+    // canvasHeight() device pixels.
+    bool update();
+    int canvasWidth() const { return width_; }
+    int canvasHeight() const { return height_; }
+
+    // The game runs while the page is visible and wider than tall.
+    bool shouldRun() const { return visible_ && !portrait_; }
+
+    static void toggleFullscreen();
+    // A line the page shows over the game until the player dismisses it (storage problems).
+    static void showNotice(const std::string& text);
+    // Tells the page (and its tests) that the first frame was drawn, and how long it took.
+    static void firstFrameDrawn(double milliseconds);
+
+    // For the C callback only.
+    void setVisible(bool visible) { visible_ = visible; }
+
+private:
+    int width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool portrait_ = false;
+};
+
+}  // namespace tsim

@@ -1,0 +1,87 @@
+// Starts the game on the page: checks for WebGL 2, turns the address's parameters into the
+// game's flags, shows start-up problems and notices, asks for full screen on a phone's first
+// touch, and registers the service worker that makes the game work offline.
+(function () {
+  "use strict";
+  var body = document.body;
+  var canvas = document.getElementById("canvas");
+
+  function showProblem(text) {
+    var box = document.getElementById("problem");
+    box.textContent = text;
+    box.hidden = false;
+    body.dataset.state = "failed";
+  }
+
+  function showNotice(text) {
+    var bar = document.getElementById("notice");
+    bar.querySelector("span").textContent = text;
+    bar.hidden = false;
+  }
+  document.querySelector("#notice button").addEventListener("click", function () {
+    document.getElementById("notice").hidden = true;
+  });
+
+  var probe = document.createElement("canvas").getContext("webgl2");
+  if (!probe) {
+    showProblem("This browser cannot show the game: it needs WebGL 2, which is off or missing here. " +
+                "Try a current Chrome, Firefox, Safari or Edge, or turn on hardware acceleration.");
+    return;
+  }
+
+  // ?level=0&autopilot&hands=fingers → --level 0 --autopilot --hands fingers
+  var args = [];
+  new URLSearchParams(location.search).forEach(function (value, key) {
+    args.push("--" + key);
+    if (value !== "") args.push(value);
+  });
+
+  var started = performance.now();
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    showNotice: showNotice,
+    firstFrameDrawn: function (sinceMain) {
+      window.tsimFirstFrameMs = performance.now() - started;
+      window.tsimFirstFrameSinceMainMs = sinceMain;
+      body.dataset.state = "running";
+    },
+    onAbort: function (what) { showProblem("The game stopped: " + what); },
+    quit: function (status) {
+      if (status !== 0) showProblem("The game could not start (" + status + "). The browser's console says why.");
+    },
+  };
+
+  // A phone's first touch asks for full screen (the browser allows it only during a touch).
+  if (window.matchMedia && matchMedia("(pointer: coarse)").matches) {
+    canvas.addEventListener("touchend", function () {
+      var page = document.documentElement;
+      if (!document.fullscreenElement && page.requestFullscreen)
+        page.requestFullscreen({ navigationUI: "hide" }).then(function () {
+          if (screen.orientation && screen.orientation.lock) screen.orientation.lock("landscape").catch(function () {});
+        }).catch(function () {});
+    }, { once: true });
+  }
+
+  // Browsers let sound start only after a touch or a key: resume the game's audio then.
+  ["touchend", "pointerup", "keydown"].forEach(function (type) {
+    window.addEventListener(type, function () {
+      if (typeof AL !== "undefined" && AL.contexts)
+        for (var id in AL.contexts) {
+          var context = AL.contexts[id];
+          if (context && context.audioCtx && context.audioCtx.state === "suspended") context.audioCtx.resume();
+        }
+    }, true);
+  });
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    navigator.serviceWorker.register("sw.js").catch(function (e) { console.warn("no offline copy: " + e); });
+  }
+
+  var script = document.createElement("script");
+  script.src = "train-game.js";
+  script.onerror = function () { showProblem("The game could not be loaded. Check the connection and reload."); };
+  document.body.appendChild(script);
+})();
