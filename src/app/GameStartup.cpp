@@ -6,12 +6,14 @@
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
+#include "state/SavedValueLimits.h"
 
 namespace tsim {
 
 GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     Device::loadSettings(options.contentDir + "/settings.json");
     GameManager::configureStorePage(Device::appInfo());
+    SavedValueLimits::install();  // before the store opens: nothing reads a value out of its range
 
     if (options.memoryStore) {
         PrefStore::useMemory();
@@ -26,8 +28,10 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
 
-    // The level scenes "level0" ... "level11", built from their route files when they load.
+    // The menu scenes ("HomeScene", "Loading") from their files, and the level scenes
+    // "level0" ... "level11", built from their route files when they load.
     setContentDirectory(options.contentDir);
+    registerSceneFolder(engine.scenes());
     LevelScenes::registerAll(engine.scenes());
 }
 

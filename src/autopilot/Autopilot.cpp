@@ -5,6 +5,7 @@
 
 #include "driving/GamePlayManager.h"
 #include "frontend/GeneralFunctions.h"
+#include "levels/JunctionSection.h"
 #include "levels/RouteGeometry.h"
 #include "levels/ThrottleModel.h"
 #include "movement/RouteFollower.h"
@@ -51,9 +52,14 @@ float Autopilot::brakingDistance(int speed) const {
 }
 
 int Autopilot::speedForStopWithin(float metres) const {
-    int v = 0;
-    while (v < topSpeed_ && brakingDistance(v + 1) <= metres) ++v;
-    return v;
+    // The braking distance grows with the speed, so the fastest speed that still stops in
+    // time is found by halving: a handful of looks instead of one per speed every frame.
+    int fits = 0, fails = topSpeed_ + 1;  // brakingDistance(fits) <= metres < brakingDistance(fails)
+    while (fails - fits > 1) {
+        const int mid = fits + (fails - fits) / 2;
+        (brakingDistance(mid) <= metres ? fits : fails) = mid;
+    }
+    return fits;
 }
 
 void Autopilot::beforeFrame(double dt) {
@@ -102,6 +108,11 @@ void Autopilot::turns() {
         const bool* open = windows->turnWindow(turn.window);
         if (!open || !*open) return;
         if (k == 0 && mode_ == AutopilotMode::MissTurn) {
+            mistakeMade_ = true;
+            return;
+        }
+        // Onto the siding where a train stands, at speed: the collision ends the drive.
+        if (mode_ == AutopilotMode::Crash && SceneObject::Find(JunctionSection::sidingTrainName(k))) {
             mistakeMade_ = true;
             return;
         }

@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 
 namespace tsim {
+class Canvas;
 class Engine;
 class SceneObject;
 }  // namespace tsim
@@ -39,6 +40,9 @@ public:
 
     // `pressed`: the objects of the buttons a finger or key holds down now.
     void build(const Engine& engine, const std::vector<const SceneObject*>& pressed, std::vector<UiVertex>& out) const;
+    // The same for canvases already found, in draw order.
+    void build(const std::vector<Canvas*>& canvases, const std::vector<const SceneObject*>& pressed,
+               std::vector<UiVertex>& out) const;
     // The device's toast, on top of everything near the bottom of a screen of this size in pixels.
     void addToast(const std::string& message, const Vec2& screen, std::vector<UiVertex>& out) const;
 
