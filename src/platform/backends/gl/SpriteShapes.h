@@ -5,8 +5,8 @@
 // arrow, 2) and a whole word, case aside, picks the shape; the first row that matches wins:
 //   ""                                        flat rectangle (an image with no sprite)
 //   circle knob round dot handle ring lamp    circle
-//   panel bg background frame plate card      rounded rectangle (so "CoinPanel" is a panel and
-//   bar fill track                            "SpeedBar" a bar)
+//   panel bg background frame plate card      rounded rectangle (so "CoinPanel" is a panel,
+//   bar fill track none                       "SpeedBar" a bar and "GearNone" no picture)
 //   left / right / up / down                  arrow pointing that way
 //   horn                                      horn
 //   coins                                     a stack of gold coins
