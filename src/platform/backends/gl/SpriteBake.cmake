@@ -10,7 +10,7 @@ target_compile_options(sprite-bake PRIVATE -Wall -Wextra)
 target_include_directories(sprite-bake PRIVATE ${PROJECT_SOURCE_DIR}/src)
 if(EMSCRIPTEN)
   target_link_libraries(sprite-bake PRIVATE tsim_web_headers)
-  target_link_options(sprite-bake PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1)
+  target_link_options(sprite-bake PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1)
 endif()
 set(TSIM_SPRITES_BAKED ${PROJECT_BINARY_DIR}/generated/SpriteBaked.cpp)
 add_custom_command(OUTPUT ${TSIM_SPRITES_BAKED}
