@@ -27,6 +27,8 @@ void declare(CLI::App& app, GameOptions& o) {
         ->check(CLI::Range(0, 8));
     app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse, fingers (taps; in the browser through its touch events) or widgets")
         ->check(CLI::IsMember({"keys", "mouse", "fingers", "widgets"}))->capture_default_str();
+    app.add_option("--render-scale", o.renderScale, "draw the 3D scene at this share of the window, 0.5 to 1 (default: the saved setting, else chosen from the frame time)")
+        ->check(CLI::Range(0.5, 1.0));
 }
 
 }  // namespace

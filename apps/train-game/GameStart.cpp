@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "DemoScene.h"
 #include "app/GameStartup.h"
 #include "autopilot/DriveRunner.h"
 #include "frontend/Loading_Script.h"
@@ -30,16 +29,14 @@ std::string fontPath(const std::string& contentDir) {
     return TSIM_FONT_FILE;
 }
 
-// The level's scene once the levels exist; the home scene when it exists; the demo drive until then.
+// The level asked for, or the home scene, where the game begins.
 std::string firstScene(Engine& engine, int level) {
     if (level >= 0) {
         const std::string name = "level" + std::to_string(level);
         if (engine.scenes().hasScene(name)) return name;
-        std::fprintf(stderr, "train-game: there is no scene \"%s\" yet; starting the demo drive\n", name.c_str());
-    } else if (engine.scenes().hasScene("HomeScene")) {
-        return "HomeScene";
+        std::fprintf(stderr, "train-game: there is no scene \"%s\"; starting at home\n", name.c_str());
     }
-    return demo::kDemoSceneName;
+    return "HomeScene";
 }
 
 }  // namespace
@@ -82,15 +79,14 @@ void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptio
     // Saved data that could not be read was moved aside: the player must hear of it.
     if (!startup.notice().empty()) Device::toast().show(startup.notice(), Toast::kLongSeconds);
 
-    // Until the home scene exists, a level started directly on a fresh store finds the saved data
-    // as the inventory screen leaves it (train, fuel paid), and the loading screen's resets.
+    // A level started directly on a fresh store finds the saved data as the inventory screen
+    // leaves it (train, fuel paid), and the loading screen's resets.
     if (o.level >= 0) {
         if (PrefStore::GetInt(keys::FIRST_TIME_INVENTORY) == 0)
             DriveRunner::seedStore(o.level, ThrottleModel::trainOfLevel(o.level), true);
         GameManager::levelNo = o.level;
         Loading_Script::resetDriveBeforeLevel();
     }
-    demo::registerDemoScene(engine);
     engine.scenes().loadNow(firstScene(engine, o.level));
 }
 

@@ -6,21 +6,11 @@
 
 #include "GameLoop.h"
 #include "PngFile.h"
+#include "platform/backends/gl/FrameBench.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 
 namespace tsim {
-
-namespace {
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const size_t i = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size() - 1) + 0.5));
-    return values[i];
-}
-
-}  // namespace
 
 int takeScreenshot(GameLoop& loop, const std::string& path, int frames) {
     for (int frame = 0; !loop.over(); ++frame) {
@@ -38,16 +28,23 @@ int takeScreenshot(GameLoop& loop, const std::string& path, int frames) {
 }
 
 int runBench(GameLoop& loop, int frames) {
-    std::vector<double> frameTimes;
-    while (!loop.over() && static_cast<int>(frameTimes.size()) < frames) {
-        const GameLoop::WallClock::time_point frameStart = GameLoop::WallClock::now();
-        loop.step();
+    // Each frame taken apart: the game step, the renderer's CPU work, the wait for the GPU, the swap.
+    gl::FrameBench bench;
+    while (!loop.over() && static_cast<int>(bench.frames()) < frames) {
+        bench.begin();
+        loop.drawFrame();
+        bench.mark(gl::FrameBench::Phase::Step);
+        bench.shift(gl::FrameBench::Phase::Step, gl::FrameBench::Phase::Render, loop.renderer().lastRenderMs());
         loop.renderer().finish();
-        frameTimes.push_back(std::chrono::duration<double, std::milli>(GameLoop::WallClock::now() - frameStart).count());
+        bench.mark(gl::FrameBench::Phase::GpuWait);
+        loop.show();
+        loop.renderer().finish();
+        bench.mark(gl::FrameBench::Phase::Swap);
+        bench.end();
     }
     const gl::FrameStats& s = loop.renderer().lastFrame();
-    std::printf("frames %zu  frame time p50 %.2f ms  p95 %.2f ms  first frame %.0f ms after start\n", frameTimes.size(),
-                percentile(frameTimes, 0.5), percentile(frameTimes, 0.95), loop.firstFrameMs());
+    std::printf("%sfirst frame %.0f ms after start  render scale %.2f\n", bench.report().c_str(), loop.firstFrameMs(),
+                loop.renderer().renderScale());
     std::printf("draw calls %d  scene vertices %zu (static drawn %zu)  ui vertices %zu  static rebuilds %zu  (%s)\n",
                 s.drawCalls, s.sceneVertices, s.staticVerticesDrawn, s.uiVertices, loop.renderer().batcher().staticRebuilds(),
                 loop.window().contextDescription().c_str());

@@ -28,8 +28,10 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
 
-    // The level scenes "level0" ... "level11", built from their route files when they load.
+    // The menu scenes ("HomeScene", "Loading") from their files, and the level scenes
+    // "level0" ... "level11", built from their route files when they load.
     setContentDirectory(options.contentDir);
+    registerSceneFolder(engine.scenes());
     LevelScenes::registerAll(engine.scenes());
 }
 

@@ -67,6 +67,8 @@ void Sound_Manager::Awake() {
         instance = this;
         DontDestroyOnLoad(&gameObject());
     } else if (instance.get() != this) {
+        // Asleep at once, so nothing on the copy starts (its music, its dialogs) before it goes.
+        gameObject().SetActive(false);
         Destroy(&gameObject());
     }
 }

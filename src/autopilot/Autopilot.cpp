@@ -52,9 +52,14 @@ float Autopilot::brakingDistance(int speed) const {
 }
 
 int Autopilot::speedForStopWithin(float metres) const {
-    int v = 0;
-    while (v < topSpeed_ && brakingDistance(v + 1) <= metres) ++v;
-    return v;
+    // The braking distance grows with the speed, so the fastest speed that still stops in
+    // time is found by halving: a handful of looks instead of one per speed every frame.
+    int fits = 0, fails = topSpeed_ + 1;  // brakingDistance(fits) <= metres < brakingDistance(fails)
+    while (fails - fits > 1) {
+        const int mid = fits + (fails - fits) / 2;
+        (brakingDistance(mid) <= metres ? fits : fails) = mid;
+    }
+    return fits;
 }
 
 void Autopilot::beforeFrame(double dt) {

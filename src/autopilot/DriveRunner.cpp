@@ -122,6 +122,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
         Loading_Script::resetDriveBeforeLevel();
 
         LevelScenes::registerAll(engine.scenes());
+        // The menus a drive leads to (the loading screen of a retry, the home scene).
+        registerSceneFolder(engine.scenes());
         const std::string scene = LevelBuilder::sceneName(options.level);
         if (!engine.scenes().loadNow(scene)) {
             result.outcome = "error";

@@ -25,17 +25,23 @@ struct ScenarioError {
 };
 
 struct ScenarioStep {
-    enum class Kind { Press, Tap, Slider, Wait, WaitUntil, Expect, AutopilotOn, AutopilotOff };
+    enum class Kind {
+        Press, PressRefused, Tap, Hold, Release, Back, Slider, Wait, WaitUntil, Expect, AutopilotOn, AutopilotOff, Set
+    };
     Kind kind = Kind::Wait;
     int line = 0;
     std::string text;                          // the line as written, without its comment
-    std::string name;                          // the button, slider or object
+    std::string name;                          // the button, slider or object; the saved key of `set`
     double number = 0;                         // the slider's value, or seconds to wait
     std::optional<ScenarioCondition> condition;  // wait until / expect
+    std::optional<ScenarioValue> value;          // what `set` writes, of the key's type
 };
 
 struct Scenario {
     std::string file;   // as given, for messages
+    // A fresh install that starts in the home scene and goes where the presses lead, instead
+    // of one level on a store seeded for its drive.
+    bool atHome = false;
     int level = 0;
     int train = 0;      // 0: the level's own train
     bool freshPlayer = false;

@@ -4,10 +4,41 @@
 #include <ostream>
 
 #include "autopilot/DriveRunner.h"
+#include "autopilot/ScenarioHomeRun.h"
 #include "autopilot/ScenarioParser.h"
 #include "platform/text/NumberFormat.h"
 
 namespace tsim {
+
+namespace {
+
+// Prints the checks that held and the result line; the exit status of `train-sim scenario`.
+int report(const std::string& file, const ScenarioReport& report, int errors, const std::string& firstError,
+           const std::string& where, std::ostream& out, std::ostream& err) {
+    for (const std::string& check : report.checks) out << "ok    " << check << "\n";
+    if (errors) err << errors << " errors during the run; the first: " << firstError << "\n";
+    if (!report.passed) {
+        err << "FAIL  " << (report.failure ? report.failure->str() : file + ": did not finish") << "\n";
+        out << file << ": failed";
+        if (report.failure) out << " at line " << report.failure->line;
+        out << ", after " << report.checks.size() << " checks held " << where << "\n";
+        return 1;
+    }
+    out << file << ": passed, " << report.checks.size() << " checks " << where << "\n";
+    return 0;
+}
+
+std::string simulated(double seconds) {
+    return NumberFormat::general(static_cast<float>(std::round(seconds * 100) / 100)) + " s simulated";
+}
+
+int runAtHome(const Scenario& scenario, const std::string& contentDir, std::ostream& out, std::ostream& err) {
+    const HomeRunResult result = ScenarioHomeRun::run(scenario, contentDir);
+    return report(scenario.file, result.report, result.errors, result.firstError,
+                  "(from home, ended in " + result.scene + ", " + simulated(result.simSeconds) + ")", out, err);
+}
+
+}  // namespace
 
 int ScenarioCommand::run(const std::string& file, const std::string& contentDir, std::ostream& out, std::ostream& err) {
     std::vector<ScenarioError> errors;
@@ -16,6 +47,8 @@ int ScenarioCommand::run(const std::string& file, const std::string& contentDir,
         for (const ScenarioError& e : errors) err << e.str() << "\n";
         return 2;
     }
+
+    if (scenario->atHome) return runAtHome(*scenario, contentDir, out, err);
 
     DriveOptions drive;
     drive.level = scenario->level;
@@ -32,20 +65,9 @@ int ScenarioCommand::run(const std::string& file, const std::string& contentDir,
         err << file << ": level " << drive.level << " could not be driven: " << result.firstError << "\n";
         return 1;
     }
-    const ScenarioReport& report = *result.script;
-    for (const std::string& check : report.checks) out << "ok    " << check << "\n";
-    if (result.errors) err << result.errors << " errors during the drive; the first: " << result.firstError << "\n";
     const std::string where = "(level " + std::to_string(drive.level) + ", outcome " + result.outcome + ", " +
-                              NumberFormat::general(static_cast<float>(std::round(result.simSeconds * 100) / 100)) + " s simulated)";
-    if (!report.passed) {
-        err << "FAIL  " << (report.failure ? report.failure->str() : file + ": did not finish") << "\n";
-        out << file << ": failed";
-        if (report.failure) out << " at line " << report.failure->line;
-        out << ", after " << report.checks.size() << " checks held " << where << "\n";
-        return 1;
-    }
-    out << file << ": passed, " << report.checks.size() << " checks " << where << "\n";
-    return 0;
+                              simulated(result.simSeconds) + ")";
+    return report(file, *result.script, result.errors, result.firstError, where, out, err);
 }
 
 }  // namespace tsim

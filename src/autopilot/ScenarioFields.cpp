@@ -5,6 +5,9 @@
 #include "driving/GamePlayManager.h"
 #include "driving/Station_Distance_Count.h"
 #include "movement/TurnRules.h"
+#include "platform/core/SceneManager.h"
+#include "platform/media/AudioListener.h"
+#include "platform/time/Time.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
@@ -36,6 +39,10 @@ V clockLabel(C) {
 const std::vector<ScenarioField>& ScenarioFields::all() {
     static const std::vector<ScenarioField> fields = {
         {"outcome", T::Text, outcome, "\"completed\" or \"failed\" once a result popup is open, else \"unfinished\""},
+        {"scene", T::Text, [](C) { return V::ofText(SceneLoader::activeSceneName()); },
+         "the loaded scene: \"HomeScene\", \"Loading\", \"level0\" ..."},
+        {"timeScale", T::Float, [](C) { return V::ofFloat(Time::timeScale()); }, "the game's time scale: 0 while paused or frozen by a hint, else 1"},
+        {"volume", T::Float, [](C) { return V::ofFloat(AudioListener::volume()); }, "the global audio volume: 0 while paused, else 1"},
         {"time", T::Float, [](C c) { return V::ofFloat(c.seconds); }, "simulated seconds since the level loaded"},
         {"errors", T::Int, [](C c) { return V::ofInt(c.errors); }, "errors logged since the level loaded"},
         {"speed", T::Int, [](C) { return V::ofInt(GM::speed); }, "the speed on the speed display"},

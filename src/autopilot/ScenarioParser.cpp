@@ -1,6 +1,7 @@
 #include "autopilot/ScenarioParser.h"
 
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -228,41 +229,104 @@ void header(LineReader& in, Scenario& s) {
     }
 }
 
-ScenarioStep step(LineReader& in, const std::string& command) {
-    using Kind = ScenarioStep::Kind;
-    ScenarioStep s;
-    if (command == "press" || command == "tap") {
-        s.kind = command == "press" ? Kind::Press : Kind::Tap;
-        s.name = in.name("the button's name");
-    } else if (command == "slider") {
-        s.kind = Kind::Slider;
-        s.name = in.name("the slider's name");
-        s.number = in.number("the slider's value");
-    } else if (command == "wait") {
-        if (in.peekWord("until")) {
-            in.word("until");
-            s.kind = Kind::WaitUntil;
-            s.condition = condition(in);
-            s.number = ScenarioParser::kDefaultWithinSeconds;
-            if (in.peekWord("within")) {
-                in.word("within");
-                s.number = in.seconds("the time after \"within\"", true);
-            }
-        } else {
-            s.kind = Kind::Wait;
-            s.number = in.seconds("the time to wait", false);
-        }
-    } else if (command == "expect") {
-        s.kind = Kind::Expect;
-        s.condition = condition(in);
-    } else if (command == "autopilot") {
-        const std::string onOff = in.word("on or off");
-        if (onOff != "on" && onOff != "off") throw BadLine{"autopilot takes on or off, not \"" + onOff + "\""};
-        s.kind = onOff == "on" ? Kind::AutopilotOn : Kind::AutopilotOff;
+// What a `set` step writes: the key's type word, then the key, then a value of that type.
+void setStep(LineReader& in, ScenarioStep& s) {
+    s.kind = ScenarioStep::Kind::Set;
+    const std::string type = in.word("the key's type (int, float or string)");
+    s.name = in.name("the saved key");
+    if (type == "int") {
+        s.value = ScenarioValue::ofInt(in.wholeNumber("the value", INT_MIN, INT_MAX));
+    } else if (type == "float") {
+        s.value = ScenarioValue::ofFloat(in.number("the value"));
+    } else if (type == "string") {
+        const Token& t = in.take("the value");
+        if (t.kind == Token::Kind::Operator) throw BadLine{"the value is missing before \"" + t.text + "\""};
+        s.value = ScenarioValue::ofText(t.text);
     } else {
-        throw BadLine{"unknown step \"" + command + "\" (press, tap, slider, wait, expect, autopilot)"};
+        throw BadLine{"set takes int, float or string before the key, not \"" + type + "\""};
     }
-    return s;
+}
+
+// One row per step word: adding a step is a row here, a case in ScenarioRunner::play and a row
+// in the format's README.
+struct StepCommand {
+    const char* word;
+    void (*read)(LineReader& in, ScenarioStep& s);
+};
+
+const StepCommand kSteps[] = {
+    {"press",
+     [](LineReader& in, ScenarioStep& s) {
+         s.kind = ScenarioStep::Kind::Press;
+         s.name = in.name("the button's name");
+         // "press NAME refused": the button is there and does not take the press (a lock).
+         if (in.peekWord("refused")) {
+             in.word("refused");
+             s.kind = ScenarioStep::Kind::PressRefused;
+         }
+     }},
+    {"tap",
+     [](LineReader& in, ScenarioStep& s) {
+         s.kind = ScenarioStep::Kind::Tap;
+         s.name = in.name("the object's name");
+     }},
+    {"hold",
+     [](LineReader& in, ScenarioStep& s) {
+         s.kind = ScenarioStep::Kind::Hold;
+         s.name = in.name("the object's name");
+     }},
+    {"release",
+     [](LineReader& in, ScenarioStep& s) {
+         s.kind = ScenarioStep::Kind::Release;
+         s.name = in.name("the object's name");
+     }},
+    {"back", [](LineReader&, ScenarioStep& s) { s.kind = ScenarioStep::Kind::Back; }},
+    {"slider",
+     [](LineReader& in, ScenarioStep& s) {
+         s.kind = ScenarioStep::Kind::Slider;
+         s.name = in.name("the slider's name");
+         s.number = in.number("the slider's value");
+     }},
+    {"wait",
+     [](LineReader& in, ScenarioStep& s) {
+         if (!in.peekWord("until")) {
+             s.kind = ScenarioStep::Kind::Wait;
+             s.number = in.seconds("the time to wait", false);
+             return;
+         }
+         in.word("until");
+         s.kind = ScenarioStep::Kind::WaitUntil;
+         s.condition = condition(in);
+         s.number = ScenarioParser::kDefaultWithinSeconds;
+         if (in.peekWord("within")) {
+             in.word("within");
+             s.number = in.seconds("the time after \"within\"", true);
+         }
+     }},
+    {"expect",
+     [](LineReader& in, ScenarioStep& s) {
+         s.kind = ScenarioStep::Kind::Expect;
+         s.condition = condition(in);
+     }},
+    {"autopilot",
+     [](LineReader& in, ScenarioStep& s) {
+         const std::string onOff = in.word("on or off");
+         if (onOff != "on" && onOff != "off") throw BadLine{"autopilot takes on or off, not \"" + onOff + "\""};
+         s.kind = onOff == "on" ? ScenarioStep::Kind::AutopilotOn : ScenarioStep::Kind::AutopilotOff;
+     }},
+    {"set", setStep},
+};
+
+ScenarioStep step(LineReader& in, const std::string& command) {
+    ScenarioStep s;
+    for (const StepCommand& c : kSteps) {
+        if (command != c.word) continue;
+        c.read(in, s);
+        return s;
+    }
+    std::string words;
+    for (const StepCommand& c : kSteps) words += (words.empty() ? "" : ", ") + std::string(c.word);
+    throw BadLine{"unknown step \"" + command + "\" (" + words + ")"};
 }
 
 }  // namespace
@@ -288,13 +352,19 @@ std::optional<Scenario> ScenarioParser::parse(std::string_view source, const std
             const Token& first = in.take("a step");
             if (first.kind != Token::Kind::Word) throw BadLine{"a line starts with a step's name, not \"" + first.text + "\""};
             const std::string command = first.text;
-            if (command == "level") {
+            if (command == "level" || command == "home") {
                 if (haveHeader) throw BadLine{"a second header line"};
                 if (!scenario.steps.empty()) throw BadLine{"the header line must come before the steps"};
                 haveHeader = true;
-                header(in, scenario);
+                if (command == "home") {
+                    scenario.atHome = true;
+                    in.end();
+                } else {
+                    header(in, scenario);
+                }
             } else {
-                if (!haveHeader) throw BadLine{"the first line must be the header: level N [train N] [fresh] [autopilot [MODE]]"};
+                if (!haveHeader)
+                    throw BadLine{"the first line must be the header: home, or level N [train N] [fresh] [autopilot [MODE]]"};
                 ScenarioStep s = step(in, command);
                 in.end();
                 s.line = lineNo;
@@ -307,7 +377,7 @@ std::optional<Scenario> ScenarioParser::parse(std::string_view source, const std
             if (!haveHeader) return std::nullopt;
         }
     }
-    if (!haveHeader && errors.size() == errorsBefore) errors.push_back({file, 0, "", "has no header line (level N ...)"});
+    if (!haveHeader && errors.size() == errorsBefore) errors.push_back({file, 0, "", "has no header line (home, or level N ...)"});
     if (errors.size() != errorsBefore) return std::nullopt;
     return scenario;
 }

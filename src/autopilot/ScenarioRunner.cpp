@@ -4,8 +4,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiDriver.h"
 
@@ -75,6 +77,29 @@ bool ScenarioRunner::play(const ScenarioStep& step, const ScenarioContext& now) 
         case Kind::Press:
             if (!ui::press(step.name)) fail(step, whyUnusable<Button>(step.name, "button"));
             return true;
+        case Kind::PressRefused: {
+            const std::string why = whyUnusable<Button>(step.name, "button");
+            if (why.rfind("there is no object", 0) == 0) fail(step, why);
+            else if (ui::press(step.name)) fail(step, "the press went through");
+            else pass(step, why);
+            return true;
+        }
+        case Kind::Hold:
+            hold(step);
+            return true;
+        case Kind::Release:
+            release(step);
+            return true;
+        case Kind::Set:
+            setKey(step);
+            return true;
+        case Kind::Back: {
+            // Down and up, as a tap of the device's key; the behaviours see it at the next frame.
+            EventSystem& events = EventSystem::of(Engine::current());
+            events.backKeyDown();
+            events.backKeyUp();
+            return true;
+        }
         case Kind::Tap:
             if (!ui::tap(step.name)) fail(step, "there is no active object named \"" + step.name + "\" on a canvas");
             return true;
@@ -103,6 +128,29 @@ bool ScenarioRunner::play(const ScenarioStep& step, const ScenarioContext& now) 
             return true;
     }
     return true;
+}
+
+void ScenarioRunner::hold(const ScenarioStep& step) {
+    if (held_.count(step.name)) return fail(step, "\"" + step.name + "\" is held already");
+    const auto at = ui::screenPointOf(step.name);
+    if (!at) return fail(step, "there is no active object named \"" + step.name + "\" on a canvas");
+    const int finger = kFirstHoldPointer + static_cast<int>(held_.size());
+    EventSystem::of(Engine::current()).pointerDown(finger, *at);
+    held_[step.name] = {finger, *at};
+}
+
+void ScenarioRunner::release(const ScenarioStep& step) {
+    const auto it = held_.find(step.name);
+    if (it == held_.end()) return fail(step, "\"" + step.name + "\" is not held (hold it first)");
+    EventSystem::of(Engine::current()).pointerUp(it->second.pointer, it->second.at);
+    held_.erase(it);
+}
+
+void ScenarioRunner::setKey(const ScenarioStep& step) {
+    const ScenarioValue& v = *step.value;
+    if (v.type() == ScenarioType::Int) PrefStore::SetInt(step.name, static_cast<int>(v.number()));
+    else if (v.type() == ScenarioType::Float) PrefStore::SetFloat(step.name, static_cast<float>(v.number()));
+    else PrefStore::SetString(step.name, v.text());
 }
 
 void ScenarioRunner::pass(const ScenarioStep& step, const std::string& detail) {

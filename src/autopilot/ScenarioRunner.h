@@ -2,11 +2,13 @@
 // Plays a parsed scenario during a drive: before each frame it runs the steps that are due
 // (presses, slider moves, checks) until one has to wait (for time to pass, or for a condition).
 // The first failed step stops it; DriveRunner then ends the drive.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "autopilot/Scenario.h"
+#include "platform/core/Math.h"
 
 namespace tsim {
 
@@ -36,6 +38,10 @@ private:
     void advance(const ScenarioContext& now);
     // True when the step is over (done or failed); false while it waits.
     bool play(const ScenarioStep& step, const ScenarioContext& now);
+    // A finger on the object's centre, through the event system, until its release step.
+    void hold(const ScenarioStep& step);
+    void release(const ScenarioStep& step);
+    void setKey(const ScenarioStep& step);
     void pass(const ScenarioStep& step, const std::string& detail);
     void fail(const ScenarioStep& step, const std::string& why);
 
@@ -44,6 +50,14 @@ private:
     std::optional<double> stepStart_;  // when the waiting step began
     bool autopilot_;
     ScenarioReport report_;
+
+    // Pointer ids of the held fingers, apart from the mouse's and the bot's.
+    static constexpr int kFirstHoldPointer = 20;
+    struct Finger {
+        int pointer;
+        Vec2 at;
+    };
+    std::map<std::string, Finger> held_;
 };
 
 }  // namespace tsim

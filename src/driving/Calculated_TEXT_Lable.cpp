@@ -3,9 +3,11 @@
 #include <array>
 
 #include "driving/Station_Distance_Count.h"
+#include "economy/Route_Select_Inventory.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
+#include "rules/Inventory.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -24,9 +26,8 @@ std::string saved(const char* key) { return num(PrefStore::GetInt(key)); }
 }  // namespace
 
 std::optional<std::string> Calculated_TEXT_Lable::engineCostByTrain(int trainIndex) {
-    static constexpr std::array<const char*, 4> kCost = {"0", "40000", "55000", "75000"};
-    if (trainIndex < 1 || trainIndex > static_cast<int>(kCost.size())) return std::nullopt;
-    return kCost[static_cast<size_t>(trainIndex - 1)];
+    if (trainIndex < 1 || trainIndex > rules::kTrainCount) return std::nullopt;
+    return num(rules::inventoryTrainPrice(trainIndex, 0));
 }
 
 const LabelTable& Calculated_TEXT_Lable::labels() {
@@ -51,6 +52,8 @@ const LabelTable& Calculated_TEXT_Lable::labels() {
          []() -> Shown {
              return "You may earn up to <color=#AAFF08>" + saved(keys::M_EarnProfit) + "</color> coin with this drive";
          }},
+        // The loan dialog's train price: the inventory's price of the chosen train.
+        {"Engine_Cost_TXT_Borrow", []() -> Shown { return engineCostByTrain(Route_Select_Inventory::TRAIN_INDEX); }},
     });
     return table;
 }

@@ -1,6 +1,7 @@
 #include "frontend/ButtonActions.h"
 
 #include "audio/SoundObject.h"
+#include "frontend/FirstTime_Tutorial.h"
 #include "frontend/GeneralFunctions.h"
 #include "movement/TurnRules.h"
 #include "platform/core/SceneError.h"
@@ -35,6 +36,8 @@ const std::vector<ButtonActions::Row>& ButtonActions::table() {
         {"homeBtn",
          [](GeneralFunctions&) {
              Time::setTimeScale(1);
+             // Left from the pause popup the sound would otherwise stay silenced in the menus.
+             AudioListener::setVolume(1);
              PrefStore::SetInt(keys::HOME_BTN_CLICK, 1);
              SceneLoader::LoadScene("Loading");
          }},
@@ -69,7 +72,8 @@ const std::vector<ButtonActions::Row>& ButtonActions::table() {
          }},
         {"resumeBtn",
          [](GeneralFunctions& g) {
-             Time::setTimeScale(1);
+             // A hint that froze the game keeps it frozen until its own button is pressed.
+             Time::setTimeScale(FirstTime_Tutorial::holdsTheGame() ? 0 : 1);
              AudioListener::setVolume(1);
              g.setPopup(GeneralFunctions::kPausePopup, false);
          }},

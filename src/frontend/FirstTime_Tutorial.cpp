@@ -38,6 +38,8 @@ constexpr int kShown = 100;
 
 }  // namespace
 
+Ref<SceneObject> FirstTime_Tutorial::frozenBy_;
+
 void FirstTime_Tutorial::describe(TypeInfo& t) {
     t.field("Tutorial_Obj", &FirstTime_Tutorial::Tutorial_Obj);
     t.method("Game_Start_Continue", &FirstTime_Tutorial::Game_Start_Continue);
@@ -51,13 +53,21 @@ void FirstTime_Tutorial::OnTriggerEnter(Collider& other) {
         PrefStore::SetInt(hint.key, kShown);
         if (Tutorial_Obj) Tutorial_Obj->SetActive(true);
         // Freezing without a panel would leave no button to continue with.
-        if (hint.effect == HintEffect::Freeze && Tutorial_Obj) Time::setTimeScale(0);
+        if (hint.effect == HintEffect::Freeze && Tutorial_Obj) {
+            Time::setTimeScale(0);
+            frozenBy_ = Tutorial_Obj;
+        }
         if (hint.effect == HintEffect::HideAfterThreeSeconds) StartRoutine("Delay_False_Obj", Delay_False_Obj());
         return;
     }
 }
 
-void FirstTime_Tutorial::Game_Start_Continue() { Time::setTimeScale(1); }
+void FirstTime_Tutorial::Game_Start_Continue() {
+    frozenBy_ = nullptr;
+    Time::setTimeScale(1);
+}
+
+bool FirstTime_Tutorial::holdsTheGame() { return frozenBy_ && frozenBy_->activeInHierarchy(); }
 
 Routine FirstTime_Tutorial::Delay_False_Obj() {
     co_await WaitSeconds(3);

@@ -17,8 +17,14 @@ public:
     // The continue button of a freezing hint.
     void Game_Start_Continue();
 
+    // A freezing hint is on screen and waits for its continue button: nothing else may restart time.
+    static bool holdsTheGame();
+
 private:
     Routine Delay_False_Obj();
+
+    // The panel of the freezing hint now on screen.
+    static Ref<SceneObject> frozenBy_;
 };
 
 }  // namespace tsim

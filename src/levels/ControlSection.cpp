@@ -41,8 +41,14 @@ void ControlSection::build(LevelContext& level) {
     level.doc.uniqueId(level.allScripts);
     json all = SceneDocument::object(level.allScripts, "AllScripts");
     SceneDocument::component(all, "GeneralFunctions",
-                             {{"popupBG", json::array({nothing, nothing, hud("FailurePopup"), hud("CompletionPopup"),
+                             // 0 the drive's own screen, 1 the rating popup, then the result, pause and exit popups.
+                             {{"popupBG", json::array({level.hud, hud("RatePopup"), hud("FailurePopup"), hud("CompletionPopup"),
                                                        hud("PausePopup"), hud("ExitPopup")})},
+                              {"_ratedialog", hud("RatePopup")},
+                              {"soundButton", hud("PausePopup/SoundBtn/Icon")},
+                              {"musicButton", hud("PausePopup/MusicBtn/Icon")},
+                              {"changeSoundButtons", json::array({"Sound", "Sound_Off", "Music", "Music_Off"})},
+                              {"buttonClip", "click"},
                               {"variousTrainCamera", ids(level.drivingCameraList)},
                               {"lightOnOff", json::array({"LightOffButton", "LightOnButton"})},
                               {"hornSound", "hornSound"},
@@ -71,6 +77,10 @@ void ControlSection::build(LevelContext& level) {
                               {"signalImg_BG_OBJ", hud("SignalLampBG")},
                               {"StartTutorial_Obj", hud("StartTutorialPanel")}});
     level.doc.add(Layer::Controllers, std::move(all));
+    // The sound manager and the retry dialogs; the copy of the first scene of the run serves, so
+    // this one only matters when a level is the first scene.
+    json soundManager = {{"prefab", "Sound"}, {"id", level.doc.uniqueId("sound")}};
+    level.doc.add(Layer::Controllers, std::move(soundManager));
     level.doc.uniqueId("hornSound");
     level.doc.uniqueId("brakeSound");
     level.doc.uniqueId("blastSound");

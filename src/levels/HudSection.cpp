@@ -26,7 +26,6 @@ void HudSection::build(LevelContext& level) {
         {"RBtn", "RBtn"},
         {"CameraBtn", "cameraBtn"},
         {"PauseBtn", "pauseBtn"},
-        {"BrakeBtn", "BreakClicked"},
         {"LightBtn", "lightBtn"},
         {"PausePopup/ResumeBtn", "resumeBtn"},
         {"PausePopup/HomeBtn", "homeBtn"},
@@ -38,6 +37,11 @@ void HudSection::build(LevelContext& level) {
         {"CompletionPopup/UpgradeBtn", "upgradeBtn"},
     };
     for (const auto& [path, name] : menuButtons) o[std::string(path) + "/Button.onClick"] = json::array({menu(name)});
+    // The brake acts while it is held.
+    o["BrakeBtn/HoldButton.onPress"] = json::array({menu("BreakClicked")});
+    o["BrakeBtn/HoldButton.onRelease"] = json::array({menu("BreakRelease")});
+    o["PausePopup/SoundBtn/Button.onClick"] = json::array({SceneDocument::call(all, "GeneralFunctions", "soundOnOff")});
+    o["PausePopup/MusicBtn/Button.onClick"] = json::array({SceneDocument::call(all, "GeneralFunctions", "musicOnOff")});
     // The horn sounds through the menu and pays its bonus through its own handler.
     o["HornBtn/Button.onClick"] = json::array(
         {menu("hornBtn"), SceneDocument::call(level.hudPath("HornBtn"), "AccuracyPlus_HornBT", "HornPress_Acuuracy")});

@@ -19,6 +19,7 @@ inline constexpr char FIRST_TIME_INVENTORY[] = "FIRST_TIME_INVENTORY";      // n
 inline constexpr char LAST_VERSION_LEVEL_CHK[] = "LAST_VERSION_LEVEL_CHK";  // non-zero once LVL_COMPLETE was seeded
 inline constexpr char FIRST_TIME_VALUES[] = "FIRST_TIME_VALUES";            // read and ignored by the shop
 inline constexpr char All_Route_Enable[] = "All_Route_Enable";              // 1 = the route list shows every route
+inline constexpr char RENDER_SCALE[] = "RENDER_SCALE";                      // share of the window the 3D scene is drawn at (0.5..1); 0 = chosen from the frame time
 
 // ---- wallet and trip accounting ----
 inline constexpr char TOTAL_XP[] = "TOTAL_XP";                        // the wallet (coins)

@@ -66,6 +66,12 @@ const GoodLine kGoodLines[] = {
     {"expect text SpeedLbl != \"0\"", Kind::Expect, "", 0},
     {"  autopilot on\t", Kind::AutopilotOn, "", 0},
     {"autopilot off", Kind::AutopilotOff, "", 0},
+    {"press LevelBtn_3 refused", Kind::PressRefused, "LevelBtn_3", 0},
+    {"hold BrakeBtn", Kind::Hold, "BrakeBtn", 0},
+    {"release BrakeBtn", Kind::Release, "BrakeBtn", 0},
+    {"back", Kind::Back, "", 0},
+    {"set int TOTAL_XP -40", Kind::Set, "TOTAL_XP", 0},
+    {"set string ACCEPT_DAY \"Monday\"", Kind::Set, "ACCEPT_DAY", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ScenarioGoodLine, ::testing::ValuesIn(kGoodLines),
@@ -129,6 +135,14 @@ const BadLine kBadLines[] = {
     {"autopilot", "on or off is missing"},
     {"autopilot maybe", "autopilot takes on or off, not \"maybe\""},
     {"level 1", "a second header line"},
+    {"home", "a second header line"},
+    {"set bool X 1", "set takes int, float or string before the key, not \"bool\""},
+    {"set int TOTAL_XP 2.5", "the value must be a whole number"},
+    {"set int TOTAL_XP 3000000000", "the value must be a whole number"},
+    {"set float FREECOIN_ENABLE_TIME soon", "the value must be a number"},
+    {"set string", "the saved key is missing"},
+    {"set int TOTAL_XP", "the value is missing"},
+    {"back now", "unexpected \"now\""},
     {"== 5", "a line starts with a step's name"},
 };
 
@@ -158,10 +172,23 @@ const BadHeader kBadHeaders[] = {
     {"level 0 train", "the train is missing"},
     {"level 0 quick", "unknown header option \"quick\""},
     {"press HornBtn", "the first line must be the header"},
+    {"home fresh", "unexpected \"fresh\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Headers, ScenarioBadHeader, ::testing::ValuesIn(kBadHeaders),
                          [](const auto& info) { return "header" + std::to_string(info.index); });
+
+TEST(ScenarioParser, AHomeHeaderStartsAFreshInstallAndSetKeepsTheKeysType) {
+    std::vector<ScenarioError> errors;
+    const auto s = parse("home\nset int TOTAL_XP -40\nset float WATCH_VIDEO_CALL 2\nset string ACCEPT_DAY \"Monday\"\n", errors);
+    ASSERT_TRUE(s) << (errors.empty() ? "" : errors[0].str());
+    EXPECT_TRUE(s->atHome);
+    ASSERT_EQ(s->steps.size(), 3u);
+    EXPECT_EQ(s->steps[0].value->type(), ScenarioType::Int);
+    EXPECT_EQ(s->steps[0].value->number(), -40);
+    EXPECT_EQ(s->steps[1].value->type(), ScenarioType::Float);
+    EXPECT_EQ(s->steps[2].value->text(), "Monday");
+}
 
 TEST(ScenarioParser, ReadsTheHeaderOptionsCommentsAndLineNumbers) {
     std::vector<ScenarioError> errors;
@@ -212,7 +239,7 @@ TEST(ScenarioParser, AFileWithoutAHeaderOrThatCannotBeReadIsOneErrorOfTheFile) {
     std::vector<ScenarioError> errors;
     EXPECT_FALSE(parse("# only a comment\n\n", errors));
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].str(), "t.scenario: has no header line (level N ...)");
+    EXPECT_EQ(errors[0].str(), "t.scenario: has no header line (home, or level N ...)");
 
     errors.clear();
     const std::string missing = ::testing::TempDir() + "no-such.scenario";

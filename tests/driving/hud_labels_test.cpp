@@ -8,6 +8,7 @@
 #include "driving/GamePlayManager.h"
 #include "driving/Station_Distance_Count.h"
 #include "driving/TextLabelUpdateScript.h"
+#include "economy/Route_Select_Inventory.h"
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
 
@@ -123,6 +124,9 @@ TEST_F(HudLabelTest, EarningsAndPreTripLabelsShowTheirValues) {
         {"M_Ticketrate_TXT", [] { PrefStore::SetInt(keys::M_TicketRate, 15); }, "15"},
         {"M_EarnProfit_TXT", [] { PrefStore::SetInt(keys::M_EarnProfit, 4800); },
          "You may earn up to <color=#AAFF08>4800</color> coin with this drive"},
+        {"Engine_Cost_TXT_Borrow", [] { Route_Select_Inventory::TRAIN_INDEX = 3; }, "55000"},
+        {"Engine_Cost_TXT_Borrow", [] { Route_Select_Inventory::TRAIN_INDEX = 7; }, kSceneText},
+        {"Engine_Cost_TXT_Borrow", [] { Route_Select_Inventory::TRAIN_INDEX = 1; }, "0"},
         {"NotALabel", [] { GM::accuracy = 5; }, kSceneText},
     });
 }

@@ -63,6 +63,24 @@ TEST(MeshBuilderTest, PlaneFacesUpAndQuadFacesBack) {
     for (const LocalTriangle& t : MeshBuilder::build(MeshKind::Quad, {4, 4, 0}, 16)) EXPECT_EQ(t.normal, Vec3(0, 0, -1));
 }
 
+TEST(MeshBuilderTest, ALargePlaneIsBuiltInCellsThatCoverItOnce) {
+    const float side = MeshBuilder::kPlaneCell;
+    const struct {
+        Vec3 size;
+        size_t triangles;
+    } cases[] = {{{side, 0, side}, 2}, {{side * 2.5f, 0, side}, 6}, {{side * 3, 0, side * 2}, 12}};
+    for (const auto& c : cases) {
+        const auto triangles = MeshBuilder::build(MeshKind::Plane, c.size, 8);
+        EXPECT_EQ(triangles.size(), c.triangles) << c.size.x << " x " << c.size.z;
+        float area = 0;
+        for (const LocalTriangle& t : triangles) {
+            area += glm::length(glm::cross(t.b - t.a, t.c - t.a)) * 0.5f;
+            for (const Vec3& p : {t.a, t.b, t.c}) EXPECT_LE(std::abs(p.x), c.size.x * 0.5f + 1e-3f);
+        }
+        EXPECT_NEAR(area, c.size.x * c.size.z, c.size.x * c.size.z * 1e-4f) << "no gaps and no overlaps";
+    }
+}
+
 TEST(MeshBuilderTest, FlatSizesGiveNoTriangles) {
     EXPECT_TRUE(MeshBuilder::build(MeshKind::Box, {0, 1, 1}, 8).size() == 4) << "only the two faces across the flat axis remain";
     EXPECT_TRUE(MeshBuilder::build(MeshKind::Sphere, {0, 0, 0}, 8).empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,6 +28,21 @@ protected:
         return r;
     }
     void frame() { batcher.update(world.engine); }
+    // Every static chunk's vertices together.
+    SceneBatch still() const {
+        SceneBatch all;
+        for (const auto& [square, c] : batcher.staticChunks()) {
+            all.opaque.insert(all.opaque.end(), c.batch.opaque.begin(), c.batch.opaque.end());
+            all.transparent.insert(all.transparent.end(), c.batch.transparent.begin(), c.batch.transparent.end());
+        }
+        return all;
+    }
+    uint64_t revisionAt(const Vec3& p) const {
+        const std::pair<int, int> square{static_cast<int>(std::floor(p.x / SceneBatcher::kChunkSize)),
+                                         static_cast<int>(std::floor(p.z / SceneBatcher::kChunkSize))};
+        auto it = batcher.staticChunks().find(square);
+        return it == batcher.staticChunks().end() ? 0 : it->second.revision;
+    }
     static constexpr size_t kBoxVertices = 36;
 
     test::TestWorld world;
@@ -37,14 +53,14 @@ TEST_F(SceneBatcherTest, StillThingsAreBakedOnceAndMovingThingsEveryFrame) {
     box("station", "batch_red");
     MeshRenderer* train = box("train", "batch_red");
     frame();
-    EXPECT_EQ(batcher.staticBatch().opaque.size(), 2 * kBoxVertices);
+    EXPECT_EQ(still().opaque.size(), 2 * kBoxVertices);
     EXPECT_EQ(batcher.staticRebuilds(), 1u);
 
     for (int i = 1; i <= 5; ++i) {
         train->gameObject().transform().setPosition({0, 0, static_cast<float>(i)});
         frame();
         EXPECT_EQ(batcher.dynamicBatch().opaque.size(), kBoxVertices);
-        EXPECT_EQ(batcher.staticBatch().opaque.size(), kBoxVertices);
+        EXPECT_EQ(still().opaque.size(), kBoxVertices);
         EXPECT_FLOAT_EQ(batcher.dynamicBatch().opaque[0].z - std::floor(batcher.dynamicBatch().opaque[0].z), 0.5f)
             << "the moving box is drawn where it is now";
     }
@@ -53,7 +69,7 @@ TEST_F(SceneBatcherTest, StillThingsAreBakedOnceAndMovingThingsEveryFrame) {
     // Once it has rested long enough it joins the static batch again.
     for (int i = 0; i < SceneBatcher::kSettleFrames; ++i) frame();
     EXPECT_EQ(batcher.dynamicRenderers(), 0u);
-    EXPECT_EQ(batcher.staticBatch().opaque.size(), 2 * kBoxVertices);
+    EXPECT_EQ(still().opaque.size(), 2 * kBoxVertices);
     EXPECT_EQ(batcher.staticRebuilds(), 3u);
 }
 
@@ -63,16 +79,16 @@ TEST_F(SceneBatcherTest, HiddenRemovedAndRecolouredThingsRebuildTheBatch) {
     frame();
     a->gameObject().SetActive(false);
     frame();
-    EXPECT_EQ(batcher.staticBatch().opaque.size(), kBoxVertices);
+    EXPECT_EQ(still().opaque.size(), kBoxVertices);
     a->gameObject().SetActive(true);
     b->setEnabled(false);
     frame();
-    EXPECT_EQ(batcher.staticBatch().vertexCount() + batcher.dynamicBatch().vertexCount(), kBoxVertices);
+    EXPECT_EQ(still().vertexCount() + batcher.dynamicBatch().vertexCount(), kBoxVertices);
 
     // A renderer's own colour change shows at once.
     a->material(0).setColor({0, 1, 0, 1});
     frame();
-    const SceneVertex& v = batcher.dynamicRenderers() ? batcher.dynamicBatch().opaque[0] : batcher.staticBatch().opaque[0];
+    const SceneVertex& v = batcher.dynamicRenderers() ? batcher.dynamicBatch().opaque[0] : still().opaque[0];
     EXPECT_EQ(v.g, 255);
     EXPECT_EQ(v.r, 0);
 }
@@ -83,9 +99,9 @@ TEST_F(SceneBatcherTest, SeeThroughMissingAndInvisibleMaterials) {
     Materials::add(Material("batch_invisible", {1, 1, 1, 0}));
     box("ghost", "batch_invisible");
     frame();
-    EXPECT_EQ(batcher.staticBatch().transparent.size(), kBoxVertices);
-    ASSERT_EQ(batcher.staticBatch().opaque.size(), kBoxVertices) << "a fully transparent material draws nothing";
-    EXPECT_EQ(batcher.staticBatch().opaque[0].r, 191) << "a missing material draws light grey";
+    EXPECT_EQ(still().transparent.size(), kBoxVertices);
+    ASSERT_EQ(still().opaque.size(), kBoxVertices) << "a fully transparent material draws nothing";
+    EXPECT_EQ(still().opaque[0].r, 191) << "a missing material draws light grey";
 }
 
 TEST_F(SceneBatcherTest, ChildrenFollowTheirParents) {
@@ -95,7 +111,7 @@ TEST_F(SceneBatcherTest, ChildrenFollowTheirParents) {
     train->transform().setPosition({10, 0, 0});
     frame();
     float minX = 1e9f;
-    for (const SceneVertex& v : batcher.staticBatch().opaque) minX = std::min(minX, v.x);
+    for (const SceneVertex& v : still().opaque) minX = std::min(minX, v.x);
     EXPECT_FLOAT_EQ(minX, 9.5f);
 }
 
@@ -108,22 +124,62 @@ TEST_F(SceneBatcherTest, StillThingsAreChunkedByTheSquareTheyStandOn) {
     frame();
     const auto& chunks = batcher.staticChunks();
     ASSERT_EQ(chunks.size(), 2u);
-    size_t opaque = 0, transparent = 0;
-    for (const StaticChunk& c : chunks) {
-        opaque += c.opaqueCount;
-        transparent += c.transparentCount;
-        // Its bounds hold every vertex of its stretch.
-        for (size_t i = c.firstOpaque; i < c.firstOpaque + c.opaqueCount; ++i) {
-            const SceneVertex& v = batcher.staticBatch().opaque[i];
-            EXPECT_TRUE(v.x >= c.min.x && v.x <= c.max.x && v.z >= c.min.z && v.z <= c.max.z);
-        }
-    }
-    EXPECT_EQ(opaque, batcher.staticBatch().opaque.size());
-    EXPECT_EQ(transparent, batcher.staticBatch().transparent.size());
-    const auto farChunk = std::find_if(chunks.begin(), chunks.end(), [&](const StaticChunk& c) { return c.min.x > far - 1; });
-    ASSERT_NE(farChunk, chunks.end());
-    EXPECT_EQ(farChunk->opaqueCount, kBoxVertices);
-    EXPECT_EQ(farChunk->transparentCount, kBoxVertices) << "see-through things join the chunk they stand in";
+    for (const auto& [square, c] : chunks)
+        for (const auto* vertices : {&c.batch.opaque, &c.batch.transparent})
+            for (const SceneVertex& v : *vertices)
+                EXPECT_TRUE(v.x >= c.min.x && v.x <= c.max.x && v.z >= c.min.z && v.z <= c.max.z) << "its bounds hold every vertex";
+    const StaticChunk& farChunk = chunks.at({3, 0});
+    EXPECT_EQ(farChunk.batch.opaque.size(), kBoxVertices);
+    EXPECT_EQ(farChunk.batch.transparent.size(), kBoxVertices) << "see-through things join the chunk they stand in";
+    EXPECT_EQ(chunks.at({0, 0}).batch.opaque.size(), 2 * kBoxVertices);
+}
+
+TEST_F(SceneBatcherTest, AChangeBakesOnlyItsOwnChunkAgain) {
+    const Vec3 here{1, 0, 1}, there{SceneBatcher::kChunkSize * 2.5f, 0, 0};
+    MeshRenderer* lamp = box("lamp", "batch_red", here);
+    box("post", "batch_red", here);
+    MeshRenderer* shed = box("shed", "batch_red", there);
+    frame();
+    const uint64_t hereBaked = revisionAt(here), thereBaked = revisionAt(there);
+    ASSERT_NE(hereBaked, 0u);
+
+    lamp->material(0).setColor({0, 1, 0, 1});  // recoloured: leaves its chunk for the moving batch
+    frame();
+    EXPECT_NE(revisionAt(here), hereBaked);
+    EXPECT_EQ(revisionAt(there), thereBaked) << "the chunk far away keeps its vertices";
+
+    shed->gameObject().SetActive(false);
+    frame();
+    EXPECT_EQ(revisionAt(there), 0u) << "a chunk left empty goes";
+    frame();
+    EXPECT_FALSE(batcher.staticChanged()) << "frames in which nothing changes bake nothing";
+}
+
+TEST_F(SceneBatcherTest, AMovedParentMovesItsStillChildren) {
+    SceneObject* crossing = world.create("crossing");
+    MeshRenderer* barrier = world.add<MeshRenderer>("barrier", crossing);
+    barrier->setMaterials({"batch_red"});
+    frame();
+    crossing->transform().setPosition({40, 0, 0});  // only the parent's transform changes
+    frame();
+    ASSERT_EQ(batcher.dynamicBatch().opaque.size(), kBoxVertices);
+    float minX = 1e9f;
+    for (const SceneVertex& v : batcher.dynamicBatch().opaque) minX = std::min(minX, v.x);
+    EXPECT_FLOAT_EQ(minX, 39.5f);
+}
+
+TEST_F(SceneBatcherTest, RenderersThatComeAndGoInOneFrameAreBothSeen) {
+    MeshRenderer* old = box("old", "batch_red");
+    frame();
+    Destroy(&old->gameObject());
+    world.step();
+    box("new", "batch_red", {7, 0, 0});  // as many renderers as before, but not the same
+    frame();
+    // The new one may take the old one's memory: it is then seen as the old one moved.
+    SceneBatch drawn = still();
+    drawn.opaque.insert(drawn.opaque.end(), batcher.dynamicBatch().opaque.begin(), batcher.dynamicBatch().opaque.end());
+    ASSERT_EQ(drawn.opaque.size(), kBoxVertices);
+    for (const SceneVertex& v : drawn.opaque) EXPECT_GT(v.x, 6.0f) << "only the new box, where it stands";
 }
 
 TEST(FrustumTest, KeepsWhatTheCameraMaySeeAndDropsWhatItCannot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -25,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NameCase{"", SpriteShape::Flat}, NameCase{"UISprite", SpriteShape::Rounded}, NameCase{"Background", SpriteShape::Rounded},
         NameCase{"ButtonBackground", SpriteShape::Rounded}, NameCase{"CoinPanel", SpriteShape::Rounded},
-        NameCase{"Train_Card_BG", SpriteShape::Rounded}, NameCase{"Knob", SpriteShape::Circle}, NameCase{"round_bg", SpriteShape::Circle},
+        NameCase{"Train_Card_BG", SpriteShape::Rounded}, NameCase{"Speed_Bar", SpriteShape::Rounded},
+        NameCase{"FuelFill", SpriteShape::Rounded}, NameCase{"Train_2_Lock", SpriteShape::Lock}, NameCase{"Knob", SpriteShape::Circle}, NameCase{"round_bg", SpriteShape::Circle},
         NameCase{"LeftArrow", SpriteShape::ArrowLeft}, NameCase{"arrow_right_2", SpriteShape::ArrowRight},
         NameCase{"GearRightArrow", SpriteShape::ArrowRight}, NameCase{"Up", SpriteShape::ArrowUp},
         NameCase{"HandDown", SpriteShape::ArrowDown}, NameCase{"horn_icon", SpriteShape::Horn},
@@ -45,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Bank", SpriteShape::Bank}, NameCase{"DailyGift", SpriteShape::Gift}, NameCase{"Quest", SpriteShape::Quest},
         NameCase{"RankBadge", SpriteShape::Rank}, NameCase{"VideoAd", SpriteShape::Video}, NameCase{"Clock", SpriteShape::Clock},
         NameCase{"Check", SpriteShape::Check}, NameCase{"ExitBtn", SpriteShape::Exit}, NameCase{"Map", SpriteShape::Map},
-        NameCase{"Wheel", SpriteShape::Wheel}, NameCase{"WheelPointer", SpriteShape::Wheel}, NameCase{"Pointer", SpriteShape::Pointer},
+        NameCase{"Wheel", SpriteShape::Wheel}, NameCase{"WheelPointer", SpriteShape::Pointer}, NameCase{"SpinWheel", SpriteShape::Wheel}, NameCase{"Pointer", SpriteShape::Pointer},
         NameCase{"upgrade_button", SpriteShape::Upgrade}, NameCase{"Speed", SpriteShape::Speed}, NameCase{"Brake", SpriteShape::Brake},
         NameCase{"ControlIcon", SpriteShape::Control}));
 
@@ -126,6 +128,20 @@ TEST_F(SpriteIconsTest, PicturesStandTheRightWayUp) {
         EXPECT_TRUE(has(train, {0.5f, 0.06f})) << "the rail";
     }
     EXPECT_EQ(icons.aspect(SpriteShape::Coin), 1.0f);
+}
+
+TEST_F(SpriteIconsTest, TheWheelShowsASectorsMiddleUnderThePointerAtEveryEighthOfATurn) {
+    auto colourAt = [&](float degrees) {
+        const float a = degrees * 3.14159265f / 180;
+        return inkAt(SpriteShape::Wheel, Vec2(0.5f) + Vec2(std::sin(a), std::cos(a)) * 0.3f);  // clockwise from the top
+    };
+    for (int sector = 0; sector < 8; ++sector) {
+        const float middle = 45.0f * static_cast<float>(sector);
+        ASSERT_TRUE(colourAt(middle).has_value());
+        EXPECT_EQ(colourAt(middle - 15), colourAt(middle)) << "sector " << sector;
+        EXPECT_EQ(colourAt(middle + 15), colourAt(middle)) << "sector " << sector;
+        EXPECT_NE(colourAt(middle + 45), colourAt(middle)) << "the colours alternate";
+    }
 }
 
 TEST_F(SpriteIconsTest, ColouredPicturesKeepTheirColoursAndOneColourIconsAreWhite) {

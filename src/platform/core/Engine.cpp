@@ -125,6 +125,7 @@ void Engine::addBehaviour(Behaviour* b) {
 }
 
 void Engine::awaken(const std::vector<SceneObject*>& inLoadOrder) {
+    if (!inLoadOrder.empty()) structureChanged();
     for (SceneObject* o : inLoadOrder) {
         o->live_ = true;
         o->staged_ = false;

@@ -71,8 +71,9 @@ public:
     // `build` creates is returned asleep and owned by the caller. No Awake, OnEnable or physics.
     std::vector<std::unique_ptr<SceneObject>> buildDetached(const std::function<void()>& build);
 
-    // Moves on whenever an object gains or loses a parent, a child or a component, so that
-    // the physics step can tell when the moving bodies' trees may have changed.
+    // Moves on whenever an object gains or loses a parent, a child or a component, or objects
+    // join the world (a scene load, a copy), so that the physics step and the renderer can
+    // keep what they found in the world until it may have changed.
     unsigned long long structureVersion() const { return structureVersion_; }
 
     SceneObject* find(std::string_view name) const;

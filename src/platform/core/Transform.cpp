@@ -12,9 +12,15 @@ void Transform::describe(TypeInfo& t) {
     t.field("localScale", &Transform::localScale_);
 }
 
-void Transform::setLocalRotation(const Quat& q) { localRotation_ = glm::normalize(q); }
+void Transform::setLocalRotation(const Quat& q) {
+    localRotation_ = glm::normalize(q);
+    ++revision_;
+}
 Vec3 Transform::localEulerAngles() const { return math::toEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const Vec3& d) { localRotation_ = math::fromEuler(d); }
+void Transform::setLocalEulerAngles(const Vec3& d) {
+    localRotation_ = math::fromEuler(d);
+    ++revision_;
+}
 
 Transform* Transform::parent() const {
     SceneObject* p = gameObject().parent();
@@ -28,7 +34,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& world) {
     const Transform* p = parent();
-    localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
 }
 
 Quat Transform::rotation() const {
@@ -39,6 +45,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    ++revision_;
 }
 
 Vec3 Transform::eulerAngles() const { return math::toEuler(rotation()); }
@@ -59,7 +66,10 @@ void Transform::lookAt(const Vec3& target, const Vec3& upDir) {
     setRotation(math::lookRotation(dir, upDir));
 }
 
-void Transform::rotate(const Vec3& d) { localRotation_ = glm::normalize(localRotation_ * math::fromEuler(d)); }
+void Transform::rotate(const Vec3& d) {
+    localRotation_ = glm::normalize(localRotation_ * math::fromEuler(d));
+    ++revision_;
+}
 void Transform::translate(const Vec3& delta) { setPosition(position() + delta); }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {

@@ -5,18 +5,26 @@
 namespace tsim {
 
 // Position, rotation and scale of an object, local to its parent; world values are derived
-// through the parents on each read, so there is no cache to keep in step.
+// through the parents on each read, so there is no cache to keep in step. Every change made
+// through the setters moves revision() on, so a reader that remembers it (the renderer) can
+// tell an unchanged pose without working it out again.
 class Transform : public Component {
     TSIM_TYPE(Transform, Component)
 public:
     static void describe(TypeInfo& t);
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        ++revision_;
+    }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        ++revision_;
+    }
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(const Vec3& degrees);
 
@@ -40,6 +48,9 @@ public:
     Vec3 inverseTransformPoint(const Vec3& world) const;
     Vec3 transformDirection(const Vec3& local) const;
 
+    // Moves on with each change of this transform's own values (not its parents').
+    unsigned long long revision() const { return revision_; }
+
     Transform* parent() const;
     void setParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
@@ -49,6 +60,7 @@ private:
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+    unsigned long long revision_ = 0;
 };
 
 }  // namespace tsim

@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,7 @@ TSIM_REGISTER(Canvas);
 void Canvas::describe(TypeInfo& t) {
     t.field("referenceResolution", &Canvas::referenceResolution);
     t.enumField("scaleMode", &Canvas::scaleMode, {"ConstantPixelSize", "ScaleWithScreenSize"});
+    t.enumField("screenMatchMode", &Canvas::screenMatchMode, {"Expand", "MatchWidthOrHeight"});
     t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     t.field("constantScaleFactor", &Canvas::constantScaleFactor);
     t.field("sortingOrder", &Canvas::sortingOrder);
@@ -34,12 +36,13 @@ float Canvas::scaleFactor() const {
         log::errorOnce("canvas \"" + name() + "\": referenceResolution must be above 0 in both directions; using scale 1");
         return 1.0f;
     }
+    const Vec2 screen = screenSize();
+    const float byWidth = screen.x / referenceResolution.x;
+    const float byHeight = screen.y / referenceResolution.y;
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
     // Mixing in log space keeps the result symmetric: a screen twice as wide and half as tall
     // as the reference gets scale 1 at a match of 0.5.
-    const Vec2 screen = screenSize();
-    const float logWidth = std::log2(screen.x / referenceResolution.x);
-    const float logHeight = std::log2(screen.y / referenceResolution.y);
-    return std::exp2(math::lerp(logWidth, logHeight, matchWidthOrHeight));
+    return std::exp2(math::lerp(std::log2(byWidth), std::log2(byHeight), matchWidthOrHeight));
 }
 
 Vec2 Canvas::size() const { return screenSize() / scaleFactor(); }

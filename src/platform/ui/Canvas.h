@@ -1,7 +1,9 @@
 #pragma once
 // The root of a UI: a screen-space surface laid out in canvas units and scaled to the screen.
-// With "scale with screen size" a 1920×1080 layout keeps its proportions on any screen,
-// matching width and height half and half, so a phone in landscape sees the whole layout.
+// With "scale with screen size" a 1920×1080 layout keeps its proportions on any screen. By
+// default the canvas matches the screen's width or its height by aspect ("Expand"): the
+// reference layout always fits whole, and a wider (21:9) or taller (4:3) screen only adds room
+// between the anchored edges, so nothing laid out apart at 16:9 comes to overlap.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -13,12 +15,16 @@ class Canvas : public Component {
     TSIM_TYPE(Canvas, Component)
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    // Expand: follow the width on screens narrower than the reference, the height on wider
+    // ones. MatchWidthOrHeight: a fixed mix of both, set by matchWidthOrHeight.
+    enum class ScreenMatchMode { Expand, MatchWidthOrHeight };
 
     static void describe(TypeInfo& t);
 
     Vec2 referenceResolution{1920.0f, 1080.0f};
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
-    float matchWidthOrHeight = 0.5f;  // 0 follows the width, 1 the height
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+    float matchWidthOrHeight = 0.5f;  // with MatchWidthOrHeight: 0 follows the width, 1 the height
     float constantScaleFactor = 1.0f;  // pixels per unit in constant pixel size mode
     int sortingOrder = 0;              // a higher order is drawn, and hit, on top
 

@@ -308,5 +308,15 @@ TEST_F(SceneLoading, ObjectsCreatedWhileTheOldSceneIsTornDownGoWithIt) {
     EXPECT_EQ(world.engine.objects().size(), 1u);
 }
 
+TEST_F(SceneLoading, TheStructureVersionMovesWhenASceneJoinsTheWorld) {
+    // The first load destroys nothing, yet the renderer must still find the new scene's parts.
+    const auto before = world.engine.structureVersion();
+    scenes().loadNow("Level");
+    EXPECT_GT(world.engine.structureVersion(), before);
+    const auto loaded = world.engine.structureVersion();
+    world.step(3);
+    EXPECT_EQ(world.engine.structureVersion(), loaded) << "frames that change nothing leave it alone";
+}
+
 }  // namespace
 }  // namespace tsim

@@ -173,5 +173,34 @@ TEST_F(TransformSpace, AnObjectCannotBecomeItsOwnAncestor) {
     EXPECT_EQ(b.parent(), &a);
 }
 
+TEST_F(TransformSpace, EverySetterMovesTheRevisionOnAndReadsDoNot) {
+    Transform& t = make("t");
+    const struct {
+        const char* what;
+        void (*change)(Transform&);
+    } setters[] = {
+        {"local position", [](Transform& x) { x.setLocalPosition({1, 0, 0}); }},
+        {"local rotation", [](Transform& x) { x.setLocalRotation(Quat(1, 0, 0, 0)); }},
+        {"local scale", [](Transform& x) { x.setLocalScale({2, 2, 2}); }},
+        {"local euler angles", [](Transform& x) { x.setLocalEulerAngles({0, 10, 0}); }},
+        {"world position", [](Transform& x) { x.setPosition({0, 3, 0}); }},
+        {"world rotation", [](Transform& x) { x.setRotation(Quat(1, 0, 0, 0)); }},
+        {"euler angles", [](Transform& x) { x.setEulerAngles({0, 20, 0}); }},
+        {"rotate", [](Transform& x) { x.rotate({0, 5, 0}); }},
+        {"translate", [](Transform& x) { x.translate({1, 0, 0}); }},
+        {"look at", [](Transform& x) { x.lookAt({10, 0, 10}); }},
+    };
+    for (const auto& s : setters) {
+        const auto before = t.revision();
+        s.change(t);
+        EXPECT_GT(t.revision(), before) << s.what;
+    }
+    const auto settled = t.revision();
+    (void)t.position();
+    (void)t.rotation();
+    (void)t.forward();
+    EXPECT_EQ(t.revision(), settled);
+}
+
 }  // namespace
 }  // namespace tsim

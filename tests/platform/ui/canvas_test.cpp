@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "UiTestScene.h"
 
 namespace tsim::test {
@@ -13,9 +16,10 @@ struct ScaleCase {
 
 class CanvasScaleTest : public UiTest, public ::testing::WithParamInterface<ScaleCase> {};
 
-TEST_P(CanvasScaleTest, ScalesTheReferenceLayoutToTheScreen) {
+TEST_P(CanvasScaleTest, AFixedMatchMixesWidthAndHeightInLogSpace) {
     const ScaleCase& c = GetParam();
     events->setScreenSize(c.screen);
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::MatchWidthOrHeight;
     canvas->matchWidthOrHeight = c.match;
     EXPECT_NEAR(canvas->scaleFactor(), c.expected, 1e-4f);
     EXPECT_NEAR(canvas->size().x, c.screen.x / c.expected, 1e-2f);
@@ -30,6 +34,36 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaleTest,
                                            ScaleCase{{844, 390}, 0.5f, 0.398419f},   // a phone in landscape
                                            ScaleCase{{844, 390}, 0.0f, 0.439583f},   // follow the width
                                            ScaleCase{{844, 390}, 1.0f, 0.361111f}));  // follow the height
+
+// By default the canvas follows the width or the height by the screen's aspect: the whole
+// 1920×1080 layout fits on every screen, and the spare room goes to the longer side.
+struct ExpandCase {
+    const char* screen;
+    Vec2 pixels;
+    Vec2 canvasSize;
+};
+
+class CanvasExpandTest : public UiTest, public ::testing::WithParamInterface<ExpandCase> {};
+
+TEST_P(CanvasExpandTest, FitsTheWholeReferenceLayoutOnAnyAspect) {
+    const ExpandCase& c = GetParam();
+    events->setScreenSize(c.pixels);
+    EXPECT_NEAR(canvas->size().x, c.canvasSize.x, 0.5f);
+    EXPECT_NEAR(canvas->size().y, c.canvasSize.y, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasExpandTest,
+                         ::testing::Values(ExpandCase{"4:3 tablet", {2048, 1536}, {1920, 1440}},
+                                           ExpandCase{"16:9", {1280, 720}, {1920, 1080}},
+                                           ExpandCase{"19.5:9 phone", {2532, 1170}, {2337.2f, 1080}},
+                                           ExpandCase{"21:9", {2560, 1080}, {2560, 1080}},
+                                           ExpandCase{"phone held upright", {390, 844}, {1920, 4155.1f}}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* p = info.param.screen; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
 
 TEST_F(UiTest, ConstantPixelSizeIgnoresTheScreen) {
     events->setScreenSize({844, 390});

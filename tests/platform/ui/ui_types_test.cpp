@@ -15,7 +15,7 @@ TEST(UiTypes, WidgetsCanBeCreatedByNameWithTheirFields) {
         const char* type;
         std::vector<std::string> fields;
     } types[] = {
-        {"Canvas", {"referenceResolution", "scaleMode", "matchWidthOrHeight", "sortingOrder"}},
+        {"Canvas", {"referenceResolution", "scaleMode", "screenMatchMode", "matchWidthOrHeight", "sortingOrder"}},
         {"RectTransform", {"anchorMin", "anchorMax", "pivot", "offsetMin", "offsetMax"}},
         {"Text", {"color", "raycastTarget", "text", "fontSize", "alignment", "richText"}},
         {"Image", {"color", "raycastTarget", "sprite", "type", "fillMethod", "fillAmount"}},

@@ -24,9 +24,19 @@ public:
     static constexpr float kBakeSize = 48;  // pixels per em in the atlas
     static constexpr int kPadding = 6;      // pixels of distance field around each glyph
 
-    // Reads the font file and bakes its glyphs into `atlas`. Throws std::runtime_error naming
-    // the file when it cannot be read or is not a font.
+    // Reads the font file and puts its glyphs into `atlas`: from the distance fields the build
+    // baked beside it (bakedPathFor) when they are there and were made from this very file,
+    // otherwise baked here and now (slower). Throws std::runtime_error naming the file when it
+    // cannot be read or is not a font.
     FontAtlas(const std::string& path, AtlasImage& atlas);
+
+    // Where the build puts the baked glyphs of a font file: beside it, ending in ".sdf".
+    static std::string bakedPathFor(const std::string& fontPath);
+    // Bakes the glyphs of a font file and writes them to `outPath`. Throws std::runtime_error
+    // naming the file that cannot be read or written.
+    static void writeBaked(const std::string& fontPath, const std::string& outPath);
+    // Whether the glyphs came from the baked file.
+    bool fromBakedFile() const { return fromBakedFile_; }
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
@@ -46,6 +56,7 @@ private:
     std::unordered_map<uint32_t, Glyph> glyphs_;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
     float emScale_ = 1;  // font units to em
+    bool fromBakedFile_ = false;
 };
 
 // The code points of a UTF-8 string; a malformed byte becomes U+FFFD.

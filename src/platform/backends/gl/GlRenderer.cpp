@@ -1,8 +1,10 @@
 #include "platform/backends/gl/GlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <tuple>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -11,7 +13,9 @@
 #include "platform/backends/gl/Frustum.h"
 #include "platform/backends/gl/FontAtlas.h"
 #include "platform/backends/gl/ParticleSampler.h"
+#include "platform/backends/gl/RenderScale.h"
 #include "platform/backends/gl/ShaderSources.h"
+#include "platform/backends/gl/SkyDome.h"
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/backends/gl/WorldMatrix.h"
@@ -32,7 +36,9 @@ constexpr int kAtlasSize = 1024;
 // The look of the open air: a clear day.
 constexpr glm::vec3 kZenith(0.30f, 0.52f, 0.86f);
 constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
-constexpr glm::vec3 kGroundHaze(0.60f, 0.66f, 0.62f);
+// Half the side of the square the sun's disc is drawn in, as a share of the distance to it:
+// past 8 degrees from its centre the disc adds nothing a pixel can show.
+constexpr float kSunSquare = 0.14f;
 constexpr glm::vec3 kAmbientSky(0.56f, 0.61f, 0.70f);
 constexpr glm::vec3 kAmbientGround(0.36f, 0.34f, 0.30f);
 constexpr glm::vec3 kDefaultToSun(0.42f, 0.78f, -0.46f);
@@ -71,6 +77,8 @@ void set(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::va
 GlRenderer::GlRenderer(const std::string& fontPath) {
     sceneProgram_.build("scene", shaders::kSceneVertex, shaders::kSceneFragment);
     skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    sunProgram_.build("sun", shaders::kSunVertex, shaders::kSunFragment);
+    stretchProgram_.build("stretch", shaders::kStretchVertex, shaders::kStretchFragment);
     glowProgram_.build("glow", shaders::kGlowVertex, shaders::kGlowFragment);
     lineProgram_.build("line", shaders::kLineVertex, shaders::kLineFragment);
     uiProgram_.build("ui", shaders::kUiVertex, shaders::kUiFragment);
@@ -93,27 +101,85 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
-    for (Buffer* b : {&staticScene_, &dynamicScene_, &glows_, &lines_, &ui_}) {
-        glGenVertexArrays(1, &b->vao);
-        glGenBuffers(1, &b->vbo);
-        glBindVertexArray(b->vao);
-        glBindBuffer(GL_ARRAY_BUFFER, b->vbo);
-        if (b == &ui_)
-            uiLayout();
-        else
-            sceneLayout();
+    for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) makeBuffer(*b, b == &ui_);
+    // The sky's dome and the sun's square never change: made once.
+    const std::vector<Vec3> dome = SkyDome::triangles();
+    skyVertexCount_ = dome.size();
+    const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    for (auto [buffer, data, bytes, components] : {std::tuple{&sky_, static_cast<const void*>(dome.data()), dome.size() * sizeof(Vec3), 3},
+                                                   std::tuple{&sun_, static_cast<const void*>(corners), sizeof corners, 2}}) {
+        glGenVertexArrays(1, &buffer->vao);
+        glGenBuffers(1, &buffer->vbo);
+        glBindVertexArray(buffer->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer->vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, components, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
     glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
 }
 
 GlRenderer::~GlRenderer() {
-    for (Buffer* b : {&staticScene_, &dynamicScene_, &glows_, &lines_, &ui_}) {
-        glDeleteBuffers(1, &b->vbo);
-        glDeleteVertexArrays(1, &b->vao);
-    }
+    for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
+    for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
+    freeSceneTarget();
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
+}
+
+void GlRenderer::chooseRenderScale(float chosen) {
+    scaleChoice_ = RenderScale(chosen);
+    renderScale_ = scaleChoice_.scale();
+    if (renderScale_ >= 1) freeSceneTarget();
+}
+
+void GlRenderer::useSceneTarget(int width, int height) {
+    if (target_.framebuffer && (target_.width != width || target_.height != height)) freeSceneTarget();
+    if (!target_.framebuffer) {
+        glGenTextures(1, &target_.texture);
+        glBindTexture(GL_TEXTURE_2D, target_.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &target_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target_.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &target_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target_.depth);
+        target_.width = width;
+        target_.height = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+}
+
+void GlRenderer::freeSceneTarget() {
+    if (!target_.framebuffer) return;
+    glDeleteFramebuffers(1, &target_.framebuffer);
+    glDeleteTextures(1, &target_.texture);
+    glDeleteRenderbuffers(1, &target_.depth);
+    target_ = SceneTarget{};
+}
+
+void GlRenderer::makeBuffer(Buffer& b, bool ui) {
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vbo);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+    if (ui)
+        uiLayout();
+    else
+        sceneLayout();
+}
+
+void GlRenderer::freeBuffer(Buffer& b) {
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteVertexArrays(1, &b.vao);
+    b = Buffer{};
 }
 
 void GlRenderer::upload(Buffer& b, const void* data, size_t bytes) {
@@ -126,26 +192,54 @@ void GlRenderer::upload(Buffer& b, const void* data, size_t bytes) {
 }
 
 void GlRenderer::render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    // The time since the last frame began is the whole frame's, as the player sees it.
+    if (drewBefore_ && scaleChoice_.frameEnded(std::chrono::duration<double, std::milli>(start - lastFrameStart_).count()))
+        renderScale_ = scaleChoice_.scale();
+    lastFrameStart_ = start;
+    drewBefore_ = true;
     stats_ = FrameStats{};
+    lastRenderMs_ = 0;
     if (width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    drawScene(engine, width, height);
-    drawUi(engine, width, height, pressed);
+    scene_.refresh(engine);
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * renderScale_)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale_)));
+    const bool scaled = sceneWidth < width || sceneHeight < height;
+    if (scaled) {
+        useSceneTarget(sceneWidth, sceneHeight);
+        glViewport(0, 0, sceneWidth, sceneHeight);
+        drawScene(sceneWidth, sceneHeight);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        stretchProgram_.use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, target_.texture);
+        glUniform1i(stretchProgram_.uniform("uScene"), 0);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+    } else {
+        drawScene(width, height);
+    }
+    drawUi(width, height, pressed);
     glBindVertexArray(0);
+    lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 namespace {
 
 // The first enabled directional light on an active object, else a default sun.
-void sunOf(const Engine& engine, glm::vec3& toLight, glm::vec3& color) {
+void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec3& color) {
     toLight = glm::normalize(kDefaultToSun);
     color = kDefaultSunColor;
-    for (SceneObject* o : engine.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        const Light* light = o->GetComponent<Light>();
-        if (!light || !light->enabled() || light->type != LightType::Directional) continue;
-        toLight = -glm::normalize(o->transform().forward());
+    for (const Light* light : lights) {
+        if (!light->enabled() || light->type != LightType::Directional || !light->gameObject().activeInHierarchy()) continue;
+        toLight = -glm::normalize(light->transform().forward());
         const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
         color = rgb(light->color) * intensity;
         return;
@@ -156,6 +250,7 @@ void sunOf(const Engine& engine, glm::vec3& toLight, glm::vec3& color) {
 
 struct GlRenderer::View {
     glm::mat4 viewProjection;
+    glm::mat4 rotationProjection;  // the view turned but not moved: for directions
     glm::vec3 eye, right, up;
     glm::vec3 toLight, lightColor;
     glm::vec3 fogColor;
@@ -163,8 +258,7 @@ struct GlRenderer::View {
     Frustum frustum;
 };
 
-void GlRenderer::drawScene(Engine& engine, int width, int height) {
-    scene_.rescan(engine);
+void GlRenderer::drawScene(int width, int height) {
     const Camera* camera = scene_.mainCamera();
     if (!camera) {
         // Nothing looks at the world: the UI alone, on a dark screen.
@@ -180,9 +274,9 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 projection =
         glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
-    View v{projection * view, eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
+    View v{projection * view, projection * glm::mat4(glm::mat3(view)), eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
            1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view)};
-    sunOf(engine, v.toLight, v.lightColor);
+    sunOf(scene_.lights(), v.toLight, v.lightColor);
 
     if (camera->clearFlags == CameraClear::SolidColor) {
         const Color& c = camera->backgroundColor;
@@ -190,7 +284,9 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
         glClearColor(c.r, c.g, c.b, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers what the surfaces leave open
+        // The horizon's colour under the sky's dome: the fogged ground fades into it.
+        glClearColor(kHorizon.r, kHorizon.g, kHorizon.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
     uploadMeshes();
@@ -211,23 +307,42 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
 }
 
 void GlRenderer::uploadMeshes() {
-    batcher_.update(scene_.meshes());
-    const SceneBatch& still = batcher_.staticBatch();
-    if (batcher_.staticChanged()) {
-        std::vector<SceneVertex> both;
-        both.reserve(still.vertexCount());
-        both.insert(both.end(), still.opaque.begin(), still.opaque.end());
-        both.insert(both.end(), still.transparent.begin(), still.transparent.end());
-        upload(staticScene_, both.data(), both.size() * sizeof(SceneVertex));
-        staticOpaqueCount_ = still.opaque.size();
-        staticTransparentCount_ = still.transparent.size();
-    }
+    batcher_.update(scene_.meshes(), scene_.seenVersion());
+    if (batcher_.staticChanged()) syncChunks();
     const SceneBatch& moving = batcher_.dynamicBatch();
     dynamicScratch_.assign(moving.opaque.begin(), moving.opaque.end());
     dynamicScratch_.insert(dynamicScratch_.end(), moving.transparent.begin(), moving.transparent.end());
     upload(dynamicScene_, dynamicScratch_.data(), dynamicScratch_.size() * sizeof(SceneVertex));
     dynamicOpaqueCount_ = moving.opaque.size();
-    stats_.sceneVertices = staticOpaqueCount_ + staticTransparentCount_ + dynamicScratch_.size();
+    stats_.sceneVertices = staticVertexCount_ + dynamicScratch_.size();
+}
+
+// Only the chunks baked again since the last upload go to the GPU; chunks gone are freed.
+void GlRenderer::syncChunks() {
+    const auto& chunks = batcher_.staticChunks();
+    for (auto it = chunkBuffers_.begin(); it != chunkBuffers_.end();) {
+        if (chunks.count(it->first)) {
+            ++it;
+            continue;
+        }
+        freeBuffer(it->second.buffer);
+        it = chunkBuffers_.erase(it);
+    }
+    staticVertexCount_ = 0;
+    for (const auto& [square, chunk] : chunks) {
+        staticVertexCount_ += chunk.batch.vertexCount();
+        ChunkBuffer& gpu = chunkBuffers_[square];
+        if (gpu.revision == chunk.revision) continue;
+        if (!gpu.buffer.vao) makeBuffer(gpu.buffer, false);
+        chunkScratch_.assign(chunk.batch.opaque.begin(), chunk.batch.opaque.end());
+        chunkScratch_.insert(chunkScratch_.end(), chunk.batch.transparent.begin(), chunk.batch.transparent.end());
+        upload(gpu.buffer, chunkScratch_.data(), chunkScratch_.size() * sizeof(SceneVertex));
+        gpu.revision = chunk.revision;
+        gpu.opaqueCount = chunk.batch.opaque.size();
+        gpu.transparentCount = chunk.batch.transparent.size();
+        gpu.min = chunk.min;
+        gpu.max = chunk.max;
+    }
 }
 
 void GlRenderer::drawMeshes(const View& v, bool transparent) {
@@ -246,24 +361,13 @@ void GlRenderer::drawMeshes(const View& v, bool transparent) {
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         ++stats_.drawCalls;
     };
-    // The static chunks the camera may see; neighbours in the buffer go in one call.
-    size_t runStart = 0, runCount = 0;
-    for (const StaticChunk& c : batcher_.staticChunks()) {
+    // The static chunks the camera may see.
+    for (auto& [square, c] : chunkBuffers_) {
         if (!v.frustum.mayContain(c.min, c.max)) continue;
-        const size_t first = transparent ? staticOpaqueCount_ + c.firstTransparent : c.firstOpaque;
         const size_t count = transparent ? c.transparentCount : c.opaqueCount;
-        if (!count) continue;
-        if (runCount && runStart + runCount == first) {
-            runCount += count;
-            continue;
-        }
-        draw(staticScene_, runStart, runCount);
-        stats_.staticVerticesDrawn += runCount;
-        runStart = first;
-        runCount = count;
+        draw(c.buffer, transparent ? c.opaqueCount : 0, count);
+        if (count) stats_.staticVerticesDrawn += count;
     }
-    draw(staticScene_, runStart, runCount);
-    stats_.staticVerticesDrawn += runCount;
     if (transparent)
         draw(dynamicScene_, dynamicOpaqueCount_, dynamicScratch_.size() - dynamicOpaqueCount_);
     else
@@ -274,16 +378,30 @@ void GlRenderer::drawSky(const View& v) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     skyProgram_.use();
-    glUniformMatrix4fv(skyProgram_.uniform("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(glm::inverse(v.viewProjection)));
-    set(skyProgram_.uniform("uCamera"), v.eye);
+    glUniformMatrix4fv(skyProgram_.uniform("uViewRotationProjection"), 1, GL_FALSE, glm::value_ptr(v.rotationProjection));
     set(skyProgram_.uniform("uZenith"), kZenith);
     set(skyProgram_.uniform("uHorizon"), kHorizon);
-    set(skyProgram_.uniform("uGround"), kGroundHaze);
     set(skyProgram_.uniform("uToLight"), v.toLight);
     set(skyProgram_.uniform("uLightColor"), v.lightColor);
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(sky_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(skyVertexCount_));
     ++stats_.drawCalls;
+
+    // The sun's disc, added where the sky shows.
+    const glm::vec3 side = std::abs(v.toLight.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::normalize(glm::cross(glm::vec3(0, 1, 0), v.toLight));
+    sunProgram_.use();
+    glUniformMatrix4fv(sunProgram_.uniform("uViewRotationProjection"), 1, GL_FALSE, glm::value_ptr(v.rotationProjection));
+    set(sunProgram_.uniform("uToLight"), v.toLight);
+    set(sunProgram_.uniform("uLightColor"), v.lightColor);
+    set(sunProgram_.uniform("uRight"), side);
+    set(sunProgram_.uniform("uUp"), glm::cross(v.toLight, side));
+    glUniform1f(sunProgram_.uniform("uRadius"), kSunSquare);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glBindVertexArray(sun_.vao);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++stats_.drawCalls;
+    glDisable(GL_BLEND);
     glDepthFunc(GL_LESS);
 }
 
@@ -331,8 +449,8 @@ void GlRenderer::drawEffects(const View& v) {
     }
 }
 
-void GlRenderer::drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
-    uiMesh_->build(engine, pressed, uiScratch_);
+void GlRenderer::drawUi(int width, int height, const std::vector<const SceneObject*>& pressed) {
+    uiMesh_->build(scene_.canvasesInDrawOrder(), pressed, uiScratch_);
     if (const Toast::Message* toast = Device::toast().current())
         uiMesh_->addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), uiScratch_);
     stats_.uiVertices = uiScratch_.size();

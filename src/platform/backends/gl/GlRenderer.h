@@ -3,7 +3,9 @@
 // the sky (or the camera's clear colour), the mesh renderers through the main camera
 // (the enabled camera of highest depth), particle streaks, glow halos, then every canvas on
 // top. Needs a current context when made and whenever it draws; lives no longer than it.
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/backends/gl/Gl.h"
 #include "platform/backends/gl/GlProgram.h"
 #include "platform/backends/gl/ParticleSampler.h"
+#include "platform/backends/gl/RenderScale.h"
 #include "platform/backends/gl/SceneBatcher.h"
 #include "platform/backends/gl/SceneIndex.h"
 #include "platform/backends/gl/UiVertex.h"
@@ -46,6 +49,15 @@ public:
     // `pressed`: the objects of the buttons held down now, drawn pressed.
     void render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {});
 
+    // The share of the window's size the 3D scene is drawn at, then stretched over the window;
+    // the UI is drawn over it at full size. `chosen`: a share (RenderScale::kFloor..1) kept
+    // fixed, or 0 for one chosen from the time between frames (see RenderScale). Full size
+    // until chosen.
+    void chooseRenderScale(float chosen);
+    float renderScale() const { return renderScale_; }
+    // The renderer's own time on the CPU in the last render(), milliseconds.
+    double lastRenderMs() const { return lastRenderMs_; }
+
     // The picture last drawn, RGBA rows from the top; call before the buffers are swapped.
     std::vector<uint8_t> readPixels(int width, int height) const;
 
@@ -61,20 +73,46 @@ private:
         GLuint vao = 0, vbo = 0;
         size_t capacity = 0;
     };
+    // A static chunk's copy on the GPU: its opaque vertices, then its see-through ones.
+    struct ChunkBuffer {
+        Buffer buffer;
+        uint64_t revision = 0;
+        size_t opaqueCount = 0, transparentCount = 0;
+        Vec3 min{0.0f}, max{0.0f};
+    };
+    // Where the scene is drawn when it is drawn smaller than the window: a texture, stretched
+    // over the window by drawing (a window with multisampling cannot take a blit).
+    struct SceneTarget {
+        GLuint framebuffer = 0, texture = 0, depth = 0;
+        int width = 0, height = 0;
+    };
     struct View;
+    void useSceneTarget(int width, int height);
+    void freeSceneTarget();
+    static void makeBuffer(Buffer& buffer, bool ui);
+    static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
-    void drawScene(Engine& engine, int width, int height);
+    void syncChunks();
+    void drawScene(int width, int height);
     void uploadMeshes();
     void drawMeshes(const View& view, bool transparent);
     void drawSky(const View& view);
     void drawEffects(const View& view);
-    void drawUi(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed);
+    void drawUi(int width, int height, const std::vector<const SceneObject*>& pressed);
 
-    GlProgram sceneProgram_, skyProgram_, glowProgram_, lineProgram_, uiProgram_;
-    Buffer staticScene_, dynamicScene_, glows_, lines_, ui_;
+    GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_;
     GLuint emptyVao_ = 0;
+    Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
+    size_t skyVertexCount_ = 0;
+    SceneTarget target_;
+    RenderScale scaleChoice_{1.0f};
+    float renderScale_ = 1;
+    std::chrono::steady_clock::time_point lastFrameStart_;
+    bool drewBefore_ = false;
+    double lastRenderMs_ = 0;
+    std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
     GLuint atlasTexture_ = 0;
-    size_t staticOpaqueCount_ = 0, staticTransparentCount_ = 0, dynamicOpaqueCount_ = 0;
+    size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0;
 
     std::unique_ptr<AtlasImage> atlas_;
     std::unique_ptr<FontAtlas> font_;
@@ -82,9 +120,9 @@ private:
     std::unique_ptr<UiMesh> uiMesh_;
     std::string fontProblem_;
 
-    SceneIndex scene_;  // found afresh each frame, before anything is drawn
+    SceneIndex scene_;  // looked at again when the engine's structure changes
     SceneBatcher batcher_;
-    std::vector<SceneVertex> dynamicScratch_, glowVertices_, lineVertices_;
+    std::vector<SceneVertex> chunkScratch_, dynamicScratch_, glowVertices_, lineVertices_;
     std::vector<ParticleStreak> streaks_;
     std::vector<UiVertex> uiScratch_;
     FrameStats stats_;

@@ -97,9 +97,19 @@ std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, i
         case MeshKind::Cylinder: cylinder(out, half.x, half.y, segments); break;
         case MeshKind::Cone: cone(out, half.x, half.y, segments); break;
         case MeshKind::Sphere: sphere(out, half.x, segments); break;
-        case MeshKind::Plane:
-            quad(out, {-half.x, 0, -half.z}, {half.x, 0, -half.z}, {half.x, 0, half.z}, {-half.x, 0, half.z}, {0, 1, 0});
+        case MeshKind::Plane: {
+            // In cells of at most kPlaneCell, so that light and fog worked out at the corners
+            // hold across a plane as large as the ground.
+            auto cells = [](float side) { return std::clamp(static_cast<int>(std::ceil(side / kPlaneCell)), 1, kMaxPlaneCells); };
+            const int nx = cells(2 * half.x), nz = cells(2 * half.z);
+            auto at = [&](int i, int k) {
+                return Vec3(-half.x + 2 * half.x * static_cast<float>(i) / static_cast<float>(nx), 0,
+                            -half.z + 2 * half.z * static_cast<float>(k) / static_cast<float>(nz));
+            };
+            for (int i = 0; i < nx; ++i)
+                for (int k = 0; k < nz; ++k) quad(out, at(i, k), at(i + 1, k), at(i + 1, k + 1), at(i, k + 1), {0, 1, 0});
             break;
+        }
         case MeshKind::Quad:
             quad(out, {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}, {0, 0, -1});
             break;

@@ -19,6 +19,11 @@ struct LocalTriangle {
 
 class MeshBuilder {
 public:
+    // A plane is built in square-ish cells no wider than this (metres in its own space), at
+    // most kMaxPlaneCells along a side: the scene's light and fog are worked out per vertex.
+    static constexpr float kPlaneCell = 200;
+    static constexpr int kMaxPlaneCells = 400;
+
     // Triangles of zero area (a size of 0 along an axis) are left out.
     static std::vector<LocalTriangle> build(MeshKind kind, const Vec3& size, int segments);
     static std::vector<LocalTriangle> build(const MeshRenderer& renderer);

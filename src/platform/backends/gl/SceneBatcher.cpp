@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <utility>
+#include <unordered_map>
 
 #include "platform/backends/gl/MeshBuilder.h"
 #include "platform/backends/gl/SceneIndex.h"
@@ -16,101 +15,153 @@ namespace tsim::gl {
 
 namespace {
 constexpr float kSeeThrough = 0.995f;
+
+// Moves on when the transform or any of its parents changes (revisions only grow).
+unsigned long long poseKeyOf(const Transform& t) {
+    unsigned long long key = 0;
+    for (const Transform* p = &t; p; p = p->parent()) key += p->revision();
+    return key;
 }
+}  // namespace
 
 void SceneBatcher::bake(const Look& look, SceneBatch& into) {
     const auto triangles = MeshBuilder::build(look.mesh, look.size, look.segments);
     MeshBuilder::bake(triangles, look.world, look.color, look.color.a < kSeeThrough ? into.transparent : into.opaque);
 }
 
+SceneBatcher::Square SceneBatcher::squareOf(const Look& look) {
+    // The square the thing stands on: where its origin is.
+    const glm::vec4& at = look.world[3];
+    return {static_cast<int>(std::floor(at.x / kChunkSize)), static_cast<int>(std::floor(at.z / kChunkSize))};
+}
+
 void SceneBatcher::update(Engine& engine) {
     SceneIndex index;
     index.rescan(engine);
-    update(index.meshes());
+    update(index.meshes(), engine.structureVersion());
 }
 
-void SceneBatcher::update(const std::vector<MeshRenderer*>& renderers) {
+void SceneBatcher::update(const std::vector<MeshRenderer*>& renderers, unsigned long long listVersion) {
     ++frame_;
     dynamic_.clear();
-    bool dirty = false;
-    for (MeshRenderer* renderer : renderers) {
-        if (!renderer->enabled() || !renderer->gameObject().activeInHierarchy()) continue;
-        const Material* material = renderer->drawnMaterial(0);
-        const Color color = material ? material->color() : kMissingMaterial;
-        if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
-        const Look look{worldMatrix(renderer->gameObject().transform()), renderer->mesh, renderer->effectiveSize(),
-                        renderer->effectiveSegments(), color};
-        auto [it, added] = entries_.try_emplace(renderer);
-        Entry& e = it->second;
-        if (added) {
-            e.look = look;
-            dirty = true;  // new things start out as still
-        } else if (!(e.look == look)) {
-            e.look = look;
-            e.stillFrames = 0;
-            if (e.isStatic) {
-                e.isStatic = false;
-                dirty = true;
-            }
-        } else if (!e.isStatic && ++e.stillFrames >= kSettleFrames) {
-            e.isStatic = true;
-            dirty = true;
-        }
-        e.seenFrame = frame_;
-        if (!e.isStatic) bake(e.look, dynamic_);
+    const bool newList = !haveList_ || listVersion != listVersion_ || renderers.size() != entries_.size();
+    if (newList) {
+        follow(renderers);
+        listVersion_ = listVersion;
+        haveList_ = true;
     }
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.seenFrame != frame_) {
-            dirty = dirty || it->second.isStatic;
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    staticChanged_ = dirty;
-    if (dirty) rebuildStatic();
+    const size_t slice = frame_ % kFullCheckSlices;
+    for (size_t i = 0; i < entries_.size(); ++i) look(entries_[i], newList || i % kFullCheckSlices == slice);
+    rebake();
 }
 
-void SceneBatcher::rebuildStatic() {
-    ++rebuilds_;
-    static_.clear();
-    chunks_.clear();
-    // Grouped by the square the thing stands on (where its origin is), in a fixed order.
-    std::map<std::pair<int, int>, std::vector<const Look*>> squares;
-    for (const auto& [renderer, e] : entries_) {
-        if (!e.isStatic) continue;
-        const glm::vec4& at = e.look.world[3];
-        const std::pair<int, int> square{static_cast<int>(std::floor(at.x / kChunkSize)), static_cast<int>(std::floor(at.z / kChunkSize))};
-        squares[square].push_back(&e.look);
+// A new list of renderers: what each one was is kept; those gone leave their chunks.
+void SceneBatcher::follow(const std::vector<MeshRenderer*>& renderers) {
+    std::unordered_map<const MeshRenderer*, Entry> before;
+    before.reserve(entries_.size());
+    for (const Entry& e : entries_) before.emplace(e.renderer, e);
+    entries_.clear();
+    entries_.reserve(renderers.size());
+    for (const MeshRenderer* r : renderers) {
+        auto it = before.find(r);
+        if (it == before.end()) {
+            Entry e;
+            e.renderer = r;
+            entries_.push_back(e);
+        } else {
+            entries_.push_back(it->second);
+            before.erase(it);
+        }
     }
-    for (const auto& [square, looks] : squares) {
-        StaticChunk c;
-        c.firstOpaque = static_.opaque.size();
-        c.firstTransparent = static_.transparent.size();
-        for (const Look* look : looks) bake(*look, static_);
-        c.opaqueCount = static_.opaque.size() - c.firstOpaque;
-        c.transparentCount = static_.transparent.size() - c.firstTransparent;
+    for (const auto& [renderer, e] : before)
+        if (e.drawn && e.isStatic) dirty_.push_back(e.square);
+}
+
+void SceneBatcher::look(Entry& e, bool full) {
+    const MeshRenderer& r = *e.renderer;
+    const Material* material = r.drawnMaterial(0);
+    const Color color = material ? material->color() : kMissingMaterial;
+    // Fully transparent draws nothing, like hidden.
+    if (!r.enabled() || !r.gameObject().activeInHierarchy() || !(color.a > 0)) {
+        if (e.drawn && e.isStatic) dirty_.push_back(e.square);
+        e.drawn = false;
+        return;
+    }
+    const Transform& t = r.gameObject().transform();
+    const unsigned long long key = poseKeyOf(t);
+    Look now{e.look.world, r.mesh, r.effectiveSize(), r.effectiveSegments(), color};
+    if (!e.drawn || full || key != e.poseKey) now.world = worldMatrix(t);
+    e.poseKey = key;
+    if (!e.drawn) {
+        // Things that appear start out as still.
+        e.look = now;
+        e.drawn = true;
+        e.isStatic = true;
+        e.stillFrames = 0;
+        e.square = squareOf(now);
+        dirty_.push_back(e.square);
+    } else if (!(e.look == now)) {
+        e.look = now;
+        e.stillFrames = 0;
+        if (e.isStatic) {
+            e.isStatic = false;
+            dirty_.push_back(e.square);
+        }
+    } else if (!e.isStatic && ++e.stillFrames >= kSettleFrames) {
+        e.isStatic = true;
+        e.square = squareOf(e.look);
+        dirty_.push_back(e.square);
+    }
+    if (!e.isStatic) bake(e.look, dynamic_);
+}
+
+// Bakes again the chunks something left, joined or changed in; the others keep their vertices.
+void SceneBatcher::rebake() {
+    staticChanged_ = !dirty_.empty();
+    if (dirty_.empty()) return;
+    std::sort(dirty_.begin(), dirty_.end());
+    dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
+    for (const Square& s : dirty_) chunks_[s].batch.clear();
+    for (const Entry& e : entries_)
+        if (e.drawn && e.isStatic && std::binary_search(dirty_.begin(), dirty_.end(), e.square)) bake(e.look, chunks_[e.square].batch);
+    for (const Square& s : dirty_) {
+        auto it = chunks_.find(s);
+        StaticChunk& c = it->second;
+        if (c.batch.vertexCount() == 0) {
+            chunks_.erase(it);
+            continue;
+        }
+        c.square = s;
+        c.revision = ++bakes_;
+        ++rebuilds_;
         c.min = Vec3(INFINITY);
         c.max = Vec3(-INFINITY);
-        auto grow = [&](const std::vector<SceneVertex>& vertices, size_t first, size_t count) {
-            for (size_t i = first; i < first + count; ++i) {
-                const Vec3 p(vertices[i].x, vertices[i].y, vertices[i].z);
+        for (const auto* vertices : {&c.batch.opaque, &c.batch.transparent})
+            for (const SceneVertex& v : *vertices) {
+                const Vec3 p(v.x, v.y, v.z);
                 c.min = glm::min(c.min, p);
                 c.max = glm::max(c.max, p);
             }
-        };
-        grow(static_.opaque, c.firstOpaque, c.opaqueCount);
-        grow(static_.transparent, c.firstTransparent, c.transparentCount);
-        if (c.opaqueCount + c.transparentCount > 0) chunks_.push_back(c);
     }
+    dirty_.clear();
+}
+
+size_t SceneBatcher::staticVertexCount() const {
+    size_t n = 0;
+    for (const auto& [square, c] : chunks_) n += c.batch.vertexCount();
+    return n;
 }
 
 size_t SceneBatcher::staticRenderers() const {
     size_t n = 0;
-    for (const auto& [r, e] : entries_) n += e.isStatic ? 1 : 0;
+    for (const Entry& e : entries_) n += e.drawn && e.isStatic ? 1 : 0;
     return n;
 }
 
-size_t SceneBatcher::dynamicRenderers() const { return entries_.size() - staticRenderers(); }
+size_t SceneBatcher::dynamicRenderers() const {
+    size_t n = 0;
+    for (const Entry& e : entries_) n += e.drawn && !e.isStatic ? 1 : 0;
+    return n;
+}
 
 }  // namespace tsim::gl

@@ -1,15 +1,19 @@
 #pragma once
 // Collects the visible mesh renderers into a few vertex arrays, so the scene is drawn with a
 // handful of draw calls. What stands still (most of a level: track, sleepers, trees,
-// stations) is baked once into the static batch, which is rebuilt only when something in it
-// moves, changes colour or size, appears or goes. What moves (trains, coaches, lamps that
-// blink) is rebuilt every frame in the dynamic batch; once it has rested for a while it joins
-// the static batch again. Colours are baked into the vertices, so one batch holds every
+// stations) is baked once into the static chunks; what moves (trains, coaches, lamps that
+// blink) is rebuilt every frame in the dynamic batch, and once it has rested for a while it
+// joins the static chunks again. Colours are baked into the vertices, so one batch holds every
 // material; see-through materials go to their own arrays, drawn after the solid ones.
-// The static batch is laid out in chunks, one per square of ground the things stand on, each
-// with its bounds, so the renderer can leave out the chunks the camera cannot see.
+//
+// The static part is laid out in chunks, one per square of ground the things stand on, each
+// with its bounds, so the renderer can leave out the chunks the camera cannot see — and when
+// something in it moves, changes colour or size, appears or goes, only its own chunk is baked
+// again. A renderer's pose is worked out only when its transform (or a parent's) has changed;
+// every other frame it is checked by its cheap fields alone, and a slice of them in full.
 #include <cstdint>
-#include <unordered_map>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -34,33 +38,39 @@ struct SceneBatch {
     size_t vertexCount() const { return opaque.size() + transparent.size(); }
 };
 
-// A stretch of the static batch: the vertices of the things standing on one square of ground.
+// The things standing still on one square of ground.
 struct StaticChunk {
-    size_t firstOpaque = 0, opaqueCount = 0;
-    size_t firstTransparent = 0, transparentCount = 0;
+    std::pair<int, int> square{0, 0};  // in chunk sides along x and z
+    SceneBatch batch;
     Vec3 min{0.0f}, max{0.0f};  // the bounds of its vertices
+    uint64_t revision = 0;      // moves on with every bake, so a copy on the GPU knows it is old
 };
 
 class SceneBatcher {
 public:
     // The side of a chunk's square, metres.
     static constexpr float kChunkSize = 200;
-    // Frames an object must keep still before it joins the static batch again.
+    // Frames an object must keep still before it joins the static chunks again.
     static constexpr int kSettleFrames = 30;
+    // Every frame one renderer in this many is checked in full, pose included, whatever its
+    // transform says: a change made past the setters shows within this many frames.
+    static constexpr int kFullCheckSlices = 64;
     // Drawn for a renderer whose material slot is empty or names no material.
     static constexpr Color kMissingMaterial{0.75f, 0.75f, 0.75f, 1.0f};
 
-    // Looks at every renderer once (in load order, active or not). Afterwards staticChanged()
-    // tells whether the static batch must go to the GPU again.
-    void update(const std::vector<MeshRenderer*>& renderers);
-    // The same over every renderer of the engine's objects.
+    // Looks at the renderers (in load order, active or not). `listVersion` names the list:
+    // while it stays the same the list must hold the same renderers in the same order.
+    // Afterwards staticChanged() tells whether any chunk was baked again.
+    void update(const std::vector<MeshRenderer*>& renderers, unsigned long long listVersion);
+    // The same over every renderer of the engine's objects, found afresh.
     void update(Engine& engine);
 
-    const SceneBatch& staticBatch() const { return static_; }
-    const std::vector<StaticChunk>& staticChunks() const { return chunks_; }
+    // By square, in a fixed order; only chunks with something in them.
+    const std::map<std::pair<int, int>, StaticChunk>& staticChunks() const { return chunks_; }
     const SceneBatch& dynamicBatch() const { return dynamic_; }
     bool staticChanged() const { return staticChanged_; }
-    size_t staticRebuilds() const { return rebuilds_; }
+    size_t staticRebuilds() const { return rebuilds_; }      // chunk bakes in all
+    size_t staticVertexCount() const;
     size_t staticRenderers() const;
     size_t dynamicRenderers() const;
 
@@ -73,23 +83,33 @@ private:
         Color color;
         bool operator==(const Look&) const = default;
     };
+    using Square = std::pair<int, int>;
     struct Entry {
-        Look look;
+        const MeshRenderer* renderer = nullptr;
+        Look look{};
+        Square square{0, 0};             // where it was baked, while static
+        unsigned long long poseKey = 0;  // the sum of its transform chain's revisions
         int stillFrames = 0;
+        bool drawn = false;  // visible at the last look
         bool isStatic = true;
-        uint64_t seenFrame = 0;
     };
 
     static void bake(const Look& look, SceneBatch& into);
+    static Square squareOf(const Look& look);
+    void follow(const std::vector<MeshRenderer*>& renderers);
+    void look(Entry& e, bool full);
+    void rebake();
 
-    std::unordered_map<const MeshRenderer*, Entry> entries_;
-    void rebuildStatic();
+    std::vector<Entry> entries_;  // in the order of the renderers list
+    unsigned long long listVersion_ = 0;
+    bool haveList_ = false;
+    std::vector<Square> dirty_;
 
-    SceneBatch static_;
-    std::vector<StaticChunk> chunks_;
+    std::map<Square, StaticChunk> chunks_;
     SceneBatch dynamic_;
     bool staticChanged_ = false;
     uint64_t frame_ = 0;
+    uint64_t bakes_ = 0;
     size_t rebuilds_ = 0;
 };
 

@@ -2,8 +2,10 @@
 
 namespace tsim::gl::shaders {
 
-// Flat-shaded surfaces: the face normal, one directional light, a sky-and-ground ambient (all
-// per vertex) and distance fog per pixel that fades into the horizon colour.
+// Flat-shaded surfaces: the face normal, one directional light, a sky-and-ground ambient and
+// distance fog that fades into the horizon colour, all per vertex: a face's vertices share its
+// normal, so per pixel the light would only repeat the same sum, and the software renderer pays
+// for every pixel. Large flat meshes are built in cells small enough for the fog to follow.
 const char* const kSceneVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,65 +16,102 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCamera;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
 out vec4 vColor;
-out vec3 vToEye;
 void main() {
-    // The light is worked out here: a face's vertices share its normal, so per pixel it would
-    // only repeat the same sum, and the software renderer pays for every pixel.
     vec3 n = normalize(aNormal);
-    vToEye = uCamera - aPosition;
-    if (dot(n, vToEye) < 0.0) n = -n;  // the back of a plane or quad is lit like its front
+    vec3 toEye = uCamera - aPosition;
+    if (dot(n, toEye) < 0.0) n = -n;  // the back of a plane or quad is lit like its front
     float diffuse = max(dot(n, uToLight), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    vColor = vec4(aColor.rgb * (ambient + uLightColor * diffuse * 0.62), aColor.a);
+    vec3 lit = aColor.rgb * (ambient + uLightColor * diffuse * 0.62);
+    float d = length(toEye) * uFogDensity;
+    float fog = clamp(1.0 - exp(-d * d), 0.0, 1.0);
+    vColor = vec4(mix(lit, uFogColor, fog), aColor.a);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kSceneFragment = R"(#version 300 es
-precision highp float;
+precision mediump float;
 in vec4 vColor;
-in vec3 vToEye;
-uniform vec3 uFogColor;
-uniform float uFogDensity;
 out vec4 fragColor;
-void main() {
-    float d = length(vToEye) * uFogDensity;
-    float fog = 1.0 - exp(-d * d);
-    fragColor = vec4(mix(vColor.rgb, uFogColor, clamp(fog, 0.0, 1.0)), vColor.a);
-}
+void main() { fragColor = vColor; }
 )";
 
-// One triangle over the whole screen; each pixel looks up its own view ray.
+// The sky above the horizon: a dome of directions, its gradient and the sun's broad glow worked
+// out per vertex, drawn on the far plane only where the surfaces left the screen open. Below the
+// horizon the clear colour (the horizon's) shows, as the fogged ground meets it.
 const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+layout(location = 0) in vec3 aDirection;
+uniform mat4 uViewRotationProjection;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+out vec3 vColor;
 void main() {
-    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
+    vec3 dir = normalize(aDirection);
+    vec3 color = mix(uHorizon, uZenith, pow(max(dir.y, 0.0), 0.55));
+    color += uLightColor * pow(max(dot(dir, uToLight), 0.0), 14.0) * 0.18;
+    vColor = color;
+    vec4 p = uViewRotationProjection * vec4(dir, 0.0);
+    gl_Position = p.xyww;  // on the far plane
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+// The sun's disc: a small square of sky round the sun, added onto the dome.
+const char* const kSunVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewRotationProjection;
+uniform vec3 uToLight;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform float uRadius;
+out vec3 vDirection;
+void main() {
+    vDirection = uToLight + (uRight * aCorner.x + uUp * aCorner.y) * uRadius;
+    vec4 p = uViewRotationProjection * vec4(vDirection, 0.0);
+    gl_Position = p.xyww;
+}
+)";
+
+const char* const kSunFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
-uniform vec3 uCamera;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
+in vec3 vDirection;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 out vec4 fragColor;
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - uCamera);
-    float h = dir.y;
-    vec3 color = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55)) : mix(uHorizon, uGround, pow(-h, 0.35));
-    float sun = max(dot(dir, uToLight), 0.0);
-    color += uLightColor * (pow(sun, 900.0) * 1.2 + pow(sun, 14.0) * 0.18);
-    fragColor = vec4(color, 1.0);
+    float sun = max(dot(normalize(vDirection), uToLight), 0.0);
+    fragColor = vec4(uLightColor * pow(sun, 900.0) * 1.2, 1.0);
 }
+)";
+
+// The scene drawn smaller than the window, stretched over it: one triangle over the screen.
+const char* const kStretchVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 // Halos: camera-facing squares with a soft falloff, added onto what lies behind.

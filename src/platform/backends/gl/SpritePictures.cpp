@@ -332,7 +332,7 @@ float questRolls(P p) { return std::min(roundBox(p, {0, 0.82f}, {0.75f, 0.12f}, 
 float questLines(P p) {
     float d = 1;
     for (int i = 0; i < 3; ++i) d = std::min(d, rect(p, {-0.05f, 0.32f - 0.36f * static_cast<float>(i)}, {0.42f, 0.42f - 0.36f * static_cast<float>(i)}));
-    return std::min(d, rect(p, {-0.42f, -0.5f}, {0.42f, -0.4f}));
+    return std::min(d, rect(p, {-0.42f, -0.58f}, {0.42f, -0.48f}));
 }
 float questTick(P p) { return std::min(segment(p, {-0.42f, 0.2f}, {-0.3f, 0.05f}, 0.06f), segment(p, {-0.3f, 0.05f}, {-0.1f, 0.42f}, 0.06f)); }
 
@@ -384,7 +384,9 @@ float mapPinHole(P p) { return circle(p, {0.45f, 0.46f}, 0.1f); }
 // Wheel: eight sectors in two colours, a rim and a hub.
 float wheelRim(P p) { return circle(p, {0, 0}, 0.95f); }
 float wheelDisc(P p) { return circle(p, {0, 0}, 0.84f); }
-float wheelEven(P p) { return std::max(wheelDisc(p), wedge(repeatAround(rotate(p, -kPi / 8), 4), kPi / 8)); }
+// Sectors centred on every eighth of a turn from the top, so a wheel turned by a multiple of
+// 45 degrees shows a sector's middle under the pointer, never a border.
+float wheelEven(P p) { return std::max(wheelDisc(p), wedge(repeatAround(p, 4), kPi / 8)); }
 float wheelHub(P p) { return circle(p, {0, 0}, 0.16f); }
 float wheelPin(P p) { return circle(p, {0, 0}, 0.07f); }
 
@@ -426,18 +428,18 @@ float brake(P p) {
 }
 
 float control(P p) {
-    // A lever on its pivot over a notched quadrant, as on a driver's desk.
-    const P pivot(0, -0.62f);
+    // A lever on its pivot before a fan of notch marks, as on a driver's desk.
+    const P pivot(0, -0.55f);
     float ticks = 1;
-    for (int i = 0; i < 5; ++i) {
-        const float a = kPi / 2 + (static_cast<float>(i) - 2) * 0.4f;
+    for (int i = -2; i <= 2; ++i) {
+        const float a = kPi / 2 + static_cast<float>(i) * 0.4f;
         const P dir(std::cos(a), std::sin(a));
-        ticks = std::min(ticks, segment(p, pivot + dir * 1.0f, pivot + dir * 1.22f, 0.05f));
+        ticks = std::min(ticks, segment(p, pivot + dir * 0.98f, pivot + dir * 1.18f, 0.055f));
     }
-    const float quadrant = std::max(ring(p, pivot, 0.88f, 0.06f), wedge(rotate(p - pivot, kPi / 2), 0.9f));
-    const P tip = pivot + P(0.42f, 1.05f);
-    return std::min({quadrant, ticks, segment(p, pivot, tip, 0.09f), circle(p, tip, 0.2f), circle(p, pivot, 0.17f),
-                     roundBox(p, pivot - P(0, 0.2f), {0.62f, 0.13f}, 0.06f)});
+    const float quadrant = std::max(ring(p, pivot, 0.8f, 0.06f), wedge(rotate(p - pivot, kPi / 2), 0.9f));
+    const P tip = pivot + P(std::sin(0.35f), std::cos(0.35f)) * 1.1f;
+    return std::min({quadrant, ticks, segment(p, pivot, tip, 0.09f), circle(p, tip, 0.19f), circle(p, pivot, 0.17f),
+                     roundBox(p, pivot - P(0, 0.24f), {0.62f, 0.13f}, 0.06f)});
 }
 
 // The one-colour icons kept from before.

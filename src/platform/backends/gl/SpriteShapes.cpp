@@ -43,7 +43,7 @@ struct ShapeRule {
 
 const std::vector<ShapeRule> kRules = {
     {{"circle", "knob", "round", "dot", "handle", "ring", "lamp"}, {}, SpriteShape::Circle},
-    {{"panel", "bg", "background", "frame", "plate", "card"}, {}, SpriteShape::Rounded},
+    {{"panel", "bg", "background", "frame", "plate", "card", "bar", "fill", "track"}, {}, SpriteShape::Rounded},
     {{"left"}, {}, SpriteShape::ArrowLeft},
     {{"right"}, {}, SpriteShape::ArrowRight},
     {{"up"}, {}, SpriteShape::ArrowUp},
@@ -85,8 +85,8 @@ const std::vector<ShapeRule> kRules = {
     {{"check"}, {}, SpriteShape::Check},
     {{"exit"}, {}, SpriteShape::Exit},
     {{"map"}, {}, SpriteShape::Map},
-    {{"wheel"}, {}, SpriteShape::Wheel},
     {{"pointer"}, {}, SpriteShape::Pointer},
+    {{"wheel"}, {}, SpriteShape::Wheel},
     {{"upgrade"}, {}, SpriteShape::Upgrade},
     {{"speed"}, {}, SpriteShape::Speed},
     {{"brake"}, {}, SpriteShape::Brake},

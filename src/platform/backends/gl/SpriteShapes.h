@@ -5,7 +5,8 @@
 // arrow, 2) and a whole word, case aside, picks the shape; the first row that matches wins:
 //   ""                                        flat rectangle (an image with no sprite)
 //   circle knob round dot handle ring lamp    circle
-//   panel bg background frame plate card      rounded rectangle (so "CoinPanel" is a panel)
+//   panel bg background frame plate card      rounded rectangle (so "CoinPanel" is a panel and
+//   bar fill track                            "SpeedBar" a bar)
 //   left / right / up / down                  arrow pointing that way
 //   horn                                      horn
 //   coins                                     a stack of gold coins
@@ -42,8 +43,9 @@
 //   check                                     green tick
 //   exit                                      door with an arrow leaving it
 //   map                                       folded map with a pin
-//   wheel                                     eight sectors in two alternating colours
 //   pointer                                   red pointer aimed down (the wheel's)
+//   wheel                                     eight sectors in two alternating colours, one
+//                                             centred under the top at every eighth of a turn
 //   upgrade                                   green up chevron
 //   speed                                     speedometer dial
 //   brake                                     brake disc and calliper

@@ -244,8 +244,13 @@ void UiMesh::addToast(const std::string& message, const Vec2& screen, std::vecto
 }
 
 void UiMesh::build(const Engine& engine, const std::vector<const SceneObject*>& pressed, std::vector<UiVertex>& out) const {
+    build(canvasesInDrawOrder(engine), pressed, out);
+}
+
+void UiMesh::build(const std::vector<Canvas*>& canvases, const std::vector<const SceneObject*>& pressed,
+                   std::vector<UiVertex>& out) const {
     out.clear();
-    for (Canvas* canvas : canvasesInDrawOrder(engine)) {
+    for (Canvas* canvas : canvases) {
         Painter painter(*canvas, out);
         LayoutFrame root;
         root.size = canvas->size();

@@ -4,7 +4,8 @@
 // drawn on top is what takes the touch.
 //
 // How widgets look: images by their sprite's shape (SpriteShapes.h) tinted by their colour,
-// filled images cut to their fill, raw images as their colour, texts from the font atlas with
+// filled images cut to their fill, raw images as their colour (or as the picture their texture
+// names, so "Train_2" shows that train), texts from the font atlas with
 // their colour runs. A control tints the graphic on its own object: darker while held down, and
 // a button dim and half see-through while not interactable. A slider that has no graphic of its own and no
 // fill or handle draws a plain track, fill and round handle. The device's toast goes on top.
@@ -15,6 +16,7 @@
 #include "platform/core/Math.h"
 
 namespace tsim {
+class Canvas;
 class Engine;
 class SceneObject;
 }  // namespace tsim
@@ -38,6 +40,9 @@ public:
 
     // `pressed`: the objects of the buttons a finger or key holds down now.
     void build(const Engine& engine, const std::vector<const SceneObject*>& pressed, std::vector<UiVertex>& out) const;
+    // The same for canvases already found, in draw order.
+    void build(const std::vector<Canvas*>& canvases, const std::vector<const SceneObject*>& pressed,
+               std::vector<UiVertex>& out) const;
     // The device's toast, on top of everything near the bottom of a screen of this size in pixels.
     void addToast(const std::string& message, const Vec2& screen, std::vector<UiVertex>& out) const;
 

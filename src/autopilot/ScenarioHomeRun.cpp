@@ -1,0 +1,72 @@
+#include "autopilot/ScenarioHomeRun.h"
+
+#include <memory>
+#include <optional>
+
+#include "app/GameStartup.h"
+#include "autopilot/Autopilot.h"
+#include "state/GameState.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/device/Device.h"
+#include "platform/text/NumberFormat.h"
+
+namespace tsim {
+
+namespace {
+constexpr double kStep = 1.0 / 60.0;
+}
+
+HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& contentDir, double maxSeconds) {
+    HomeRunResult result;
+    log::setSink([&](log::Level level, const std::string& message) {
+        if (level != log::Level::Error) return;
+        if (result.errors++ == 0) result.firstError = message;
+    });
+    Device::reset();
+    // No browser opens from a test run: the addresses the game asks for are only recorded.
+    Device::install(std::make_unique<RecordingLinks>());
+    resetGameState();
+    {
+        Engine engine;
+        StartupOptions options;
+        options.contentDir = contentDir;
+        options.memoryStore = true;
+        GameStartup startup(engine, options);
+        engine.scenes().loadNow("HomeScene");
+
+        ScenarioRunner script(scenario, /*autopilotOn=*/false);
+        // The bot exists only once a step asks for it: it reads the scene of a drive.
+        std::optional<Autopilot> pilot;
+        const long frames = static_cast<long>(maxSeconds / kStep);
+        long frame = 0;
+        for (; frame < frames; ++frame) {
+            if (frame > 0) {
+                script.beforeFrame({static_cast<double>(frame) * kStep, result.errors});
+                if (script.failed() || script.done()) break;
+            }
+            if (script.autopilotOn()) {
+                if (!pilot) pilot.emplace(engine);
+                pilot->beforeFrame(kStep);
+            }
+            engine.frame(kStep);
+            if (Device::quit().requested()) break;
+        }
+        result.simSeconds = static_cast<double>(frame) * kStep;
+        if (!script.done() && !script.failed()) {
+            const std::string why = frame == frames ? "the time limit of " + NumberFormat::general(static_cast<float>(maxSeconds)) + " s"
+                                                    : "the game quit";
+            script.afterDrive({result.simSeconds, result.errors}, why);
+        }
+        result.report = script.report();
+        result.scene = SceneLoader::activeSceneName();
+        engine.applicationQuit();
+    }
+    resetGameState();
+    Device::reset();
+    log::setSink(nullptr);
+    return result;
+}
+
+}  // namespace tsim
