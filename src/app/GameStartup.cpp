@@ -14,7 +14,9 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     Device::loadSettings(options.contentDir + "/settings.json");
     GameManager::configureStorePage(Device::appInfo());
 
-    if (options.memoryStore) {
+    if (options.keepStore) {
+        // The saved data stays as the last run left it.
+    } else if (options.memoryStore) {
         PrefStore::useMemory();
     } else if (!options.dataDir.empty()) {
         PrefStore::openFile(options.dataDir + "/prefs.sqlite");
@@ -34,6 +36,8 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     setContentDirectory(options.contentDir);
     registerSceneFolder(engine.scenes());
     LevelScenes::registerAll(engine.scenes());
+    // The menus play the same clips as the levels (the reward pop-ups).
+    LevelScenes::loadMedia().log();
 }
 
 }  // namespace tsim
