@@ -27,6 +27,7 @@ struct GameOptions {
     std::string autopilot;        // empty: the player drives
     bool autopilotAsked = false;  // --autopilot was given (with or without a mode)
     std::string hands = "keys";   // how the bot works the controls
+    std::string scenario;         // a scenario file played in the window
     float renderScale = 0;        // share of the window the 3D scene is drawn at (0.5..1); 0: the saved setting
 
     // The bot's mode, when the bot drives (the benchmark always is a drive by the bot).

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     std::string pilot;
     auto* driveCommand = app.add_subcommand("drive", "drive one level headless and print its outcome as one JSON line");
     driveCommand->add_option("--level", drive.level, "the level, 0 to 11")->required()->check(CLI::Range(0, 11));
-    driveCommand->add_option("--autopilot", pilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn")
+    driveCommand->add_option("--autopilot", pilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn, crash")
         ->expected(0, 1)->default_str("drive");
     driveCommand->add_option("--expect", drive.expect, "the outcome that counts as success")->check(CLI::IsMember({"completed", "failed"}));
     driveCommand->add_option("--seconds", drive.maxSeconds, "simulated seconds before giving up")->capture_default_str();

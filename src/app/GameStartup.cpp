@@ -7,12 +7,14 @@
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
+#include "state/SavedValueLimits.h"
 
 namespace tsim {
 
 GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     Device::loadSettings(options.contentDir + "/settings.json");
     GameManager::configureStorePage(Device::appInfo());
+    SavedValueLimits::install();  // before the store opens: nothing reads a value out of its range
 
     if (options.keepStore) {
         // The saved data stays as the last run left it.

@@ -5,6 +5,7 @@
 
 #include "driving/GamePlayManager.h"
 #include "frontend/GeneralFunctions.h"
+#include "levels/JunctionSection.h"
 #include "levels/RouteGeometry.h"
 #include "levels/ThrottleModel.h"
 #include "movement/RouteFollower.h"
@@ -107,6 +108,11 @@ void Autopilot::turns() {
         const bool* open = windows->turnWindow(turn.window);
         if (!open || !*open) return;
         if (k == 0 && mode_ == AutopilotMode::MissTurn) {
+            mistakeMade_ = true;
+            return;
+        }
+        // Onto the siding where a train stands, at speed: the collision ends the drive.
+        if (mode_ == AutopilotMode::Crash && SceneObject::Find(JunctionSection::sidingTrainName(k))) {
             mistakeMade_ = true;
             return;
         }

@@ -20,6 +20,9 @@ public:
         std::string error;             // why opening failed, when `backend` is null
     };
 
+    // How the unreadable reason begins for a store written by a newer version of the game.
+    static constexpr const char* kNewerVersion = "made by a newer version of the game";
+
     // Opens or creates the store at `path`. A file that is not a store of ours (not a database,
     // another layout, corrupt) is renamed with an ".unreadable-<time>" suffix, together with its
     // journal files, and a fresh store is created in its place. A file that merely cannot be
