@@ -16,7 +16,9 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     GameManager::configureStorePage(Device::appInfo());
     SavedValueLimits::install();  // before the store opens: nothing reads a value out of its range
 
-    if (options.memoryStore) {
+    if (options.keepStore) {
+        // The saved data stays as the last run left it.
+    } else if (options.memoryStore) {
         PrefStore::useMemory();
     } else if (!options.dataDir.empty()) {
         PrefStore::openFile(options.dataDir + "/prefs.sqlite");
@@ -36,6 +38,8 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     setContentDirectory(options.contentDir);
     registerSceneFolder(engine.scenes());
     LevelScenes::registerAll(engine.scenes());
+    // The menus play the same clips as the levels (the reward pop-ups).
+    LevelScenes::loadMedia().log();
 }
 
 }  // namespace tsim

@@ -17,6 +17,14 @@ namespace {
 class FrameClock : public Clock {
 public:
     explicit FrameClock(const LocalMoment& m) { base_.setLocal(m.year, m.month, m.day, m.hour, m.minute, m.second); }
+    explicit FrameClock(const DateTime& now) {
+        base_.setTimeZoneOffset(now.offsetSeconds());
+        base_.setUtcTicks(now.utcTicks());
+    }
+    void advance(double seconds) {
+        sync();
+        base_.advance(seconds);
+    }
     DateTime now() const override {
         sync();
         return base_.now();
@@ -43,6 +51,12 @@ private:
 };
 
 }  // namespace
+
+void moveClockOn(double seconds) {
+    auto* clock = dynamic_cast<FrameClock*>(&Device::clock());
+    if (!clock) clock = &Device::install(std::make_unique<FrameClock>(Device::clock().now()));
+    clock->advance(seconds);
+}
 
 std::optional<LocalMoment> parseLocalMoment(const std::string& text) {
     LocalMoment m{0, 0, 0, 0, 0, 0};

@@ -18,4 +18,8 @@ std::optional<LocalMoment> parseLocalMoment(const std::string& text);
 // not a moment.
 bool startClockAt(const std::string& text);
 
+// Lets `seconds` pass on the device clock at once (the time a relaunch was away); a clock that
+// was not started by startClockAt goes on from the device's present moment.
+void moveClockOn(double seconds);
+
 }  // namespace tsim

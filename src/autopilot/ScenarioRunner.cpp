@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "app/StartClock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
@@ -132,6 +134,20 @@ bool ScenarioRunner::play(const ScenarioStep& step, const ScenarioContext& now) 
             return true;
         case Kind::Set:
             setKey(step);
+            return true;
+        case Kind::Seed:
+            // The random numbers from here on (the wheel, the props) repeat run after run.
+            Engine::current().setRandom(std::make_unique<SeededRandom>(static_cast<uint64_t>(step.number)));
+            return true;
+        case Kind::Clock:
+            startClockAt(step.name);
+            return true;
+        case Kind::Relaunch:
+            if (!relaunchAllowed_) {
+                fail(step, "a relaunch needs a scenario that starts at home");
+            } else {
+                relaunch_ = step.number;
+            }
             return true;
         case Kind::Back: {
             // Down and up, as a tap of the device's key; the behaviours see it at the next frame.

@@ -32,13 +32,18 @@ void Daily_Reward::describe(TypeInfo& t) {
     t.method("BT_RewardAccept", &Daily_Reward::BT_RewardAccept);
 }
 
-void Daily_Reward::Start() {
-    Current_Day = Device::clock().now().weekdayName();
-    Accept_Day = PrefStore::GetString(keys::ACCEPT_DAY, "");
+// The first-run seeding happens as the panel appears, so that a claim in its first frame
+// cannot be undone by it.
+void Daily_Reward::Awake() {
     if (PrefStore::GetInt(keys::FIRSTTIME_SET, 0) == 0) {
         PrefStore::SetInt(keys::INC_VALUE, 1);
         PrefStore::SetInt(keys::FIRSTTIME_SET, 100);
     }
+}
+
+void Daily_Reward::Start() {
+    Current_Day = Device::clock().now().weekdayName();
+    Accept_Day = PrefStore::GetString(keys::ACCEPT_DAY, "");
     if (DailyXP_Canvas) DailyXP_Canvas->SetActive(rules::dailyRewardAvailable(Current_Day, Accept_Day, Increse_Val));
     Increse_Val = PrefStore::GetInt(keys::INC_VALUE);
     if (const auto reward = rules::dailyDialogReward(Increse_Val)) _xpRewardValue = *reward;

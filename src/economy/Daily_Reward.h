@@ -29,6 +29,7 @@ public:
     Ref<SceneObject> DailyXP_Canvas;  // the dialog
     Ref<SceneObject> FREE_XP_BTN;     // not driven here
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void BT_RewardAccept();

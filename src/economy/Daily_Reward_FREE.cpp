@@ -39,13 +39,18 @@ void show(const Ref<SceneObject>& o, bool shown) {
 bool shown(const Ref<SceneObject>& o) { return o && o->activeSelf(); }
 }  // namespace
 
-void Daily_Reward_FREE::Start() {
-    Current_Day = Device::clock().now().weekdayName();
-    Accept_Day = PrefStore::GetString(keys::ACCEPT_DAY, "");
+// The first-run seeding happens as the panel appears, so that a claim in its first frame
+// cannot be undone by it.
+void Daily_Reward_FREE::Awake() {
     if (PrefStore::GetInt(keys::FIRSTTIME_SET, 0) == 0) {
         PrefStore::SetInt(keys::INC_VALUE, 1);
         PrefStore::SetInt(keys::FIRSTTIME_SET, 100);
     }
+}
+
+void Daily_Reward_FREE::Start() {
+    Current_Day = Device::clock().now().weekdayName();
+    Accept_Day = PrefStore::GetString(keys::ACCEPT_DAY, "");
 }
 
 void Daily_Reward_FREE::Update() {

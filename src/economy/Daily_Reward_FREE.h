@@ -33,6 +33,7 @@ public:
     int Increse_Val = 1;
     int _xpRewardValue = 1;
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void BT_RewardAccept();

@@ -105,8 +105,8 @@ TEST_F(DailyRewardTest, AfterDaySevenTheCycleStartsAgainWithTheTicksCleared) {
 }
 
 TEST_F(DailyRewardTest, TheDialogPaysOneSecondAfterTheClaimAndHides) {
-    Daily_Reward* d = dialog();
     PrefStore::useMemory();  // a first run: no wallet yet
+    Daily_Reward* d = dialog();
     world->step(2);
     EXPECT_TRUE(shown(d->DailyXP_Canvas));
     EXPECT_EQ(d->XP_REWARD_TXT->text, "+500");
