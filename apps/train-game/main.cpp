@@ -1,29 +1,25 @@
 // train-game: the game in a desktop window. The program's whole life, top to bottom: the
 // options, the saved data, the window, the sound, the first scene, the frames, the goodbye.
-#include <atomic>
-#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <vector>
 #include <filesystem>
 
 #include "GameLoop.h"
 #include "GameOptions.h"
 #include "GameStart.h"
+#include "ScenarioInWindow.h"
 #include "ScriptedRuns.h"
 #include "app/GameStartup.h"
+#include "autopilot/ScenarioParser.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
+#include "platform/device/QuitSignals.h"
 #include "platform/store/PrefStore.h"
 #include "state/PrefKeys.h"
 
 using namespace tsim;
-
-namespace {
-
-// Ctrl-C or a polite kill ends the game the way closing the window does, saving on the way out.
-std::atomic<bool> g_stopRequested{false};
-void requestStop(int) { g_stopRequested = true; }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const GameLoop::WallClock::time_point started = GameLoop::WallClock::now();
@@ -34,8 +30,17 @@ int main(int argc, char** argv) {
         std::error_code ignored;  // a folder that cannot be made is reported by the store
         std::filesystem::create_directories(options.startup.dataDir, ignored);
     }
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
+    std::optional<Scenario> scenario;
+    if (!options.scenario.empty()) {
+        std::vector<ScenarioError> problems;
+        scenario = ScenarioParser::parseFile(options.scenario, problems);
+        if (!scenario) {
+            for (const ScenarioError& e : problems) std::fprintf(stderr, "%s\n", e.str().c_str());
+            return 2;
+        }
+        if (!scenario->atHome) options.level = scenario->level;
+    }
+    QuitSignals::install();  // Ctrl-C or a polite kill ends the game as closing the window does
 
     Engine engine;
     GameStartup startup(engine, options.startup);
@@ -51,15 +56,17 @@ int main(int argc, char** argv) {
     startSound(engine, options);
     startFirstScene(engine, startup, options);
 
-    GameLoop loop(engine, *window, *renderer, options, started, &g_stopRequested);
+    GameLoop loop(engine, *window, *renderer, options, started, &QuitSignals::flag());
     loop.prepare();
     int status = 0;
-    if (!options.screenshot.empty())
+    if (scenario)
+        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames);
+    else if (!options.screenshot.empty())
         status = takeScreenshot(loop, options.screenshot, options.frames);
     else if (options.bench)
         status = runBench(loop, options.benchFrames);
     else
         while (!loop.over()) loop.step();
     loop.quit();
-    return status;
+    return status ? status : QuitSignals::exitStatus();
 }

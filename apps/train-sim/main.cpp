@@ -6,11 +6,13 @@
 
 #include "app/GameStartup.h"
 #include "app/PrefsTool.h"
+#include "app/StartClock.h"
 #include "autopilot/DriveRunner.h"
 #include "autopilot/ScenarioCommand.h"
 #include "autopilot/ScenarioParser.h"
 #include "levels/RouteValidator.h"
 #include "platform/content/ContentValidator.h"
+#include "platform/device/QuitSignals.h"
 
 using namespace tsim;
 
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     StartupOptions options;
     app.add_option("--content", options.contentDir, "the content folder")->capture_default_str();
+    app.add_option("--clock", options.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
     app.add_option("--data-dir", options.dataDir, "where the saved data lives (default: the platform's data folder)");
 
     auto* validate = app.add_subcommand("validate", "load every scene and prefab file and list each problem");
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     scenarioCommand->add_option("file", scenarioFile, "the scenario file")->required();
 
     CLI11_PARSE(app, argc, argv);
+    QuitSignals::install();  // Ctrl-C or SIGTERM ends a drive after its frame, saving as a quit does
 
     // Checking content needs no saved data and runs no behaviour.
     if (*validate) {
@@ -56,6 +60,8 @@ int main(int argc, char** argv) {
         const int routes = RouteValidator(options.contentDir).run(std::cout, std::cerr);
         return content != 0 || routes != 0 ? 1 : 0;
     }
+    if (!options.clock.empty() && !startClockAt(options.clock))
+        return std::fprintf(stderr, "--clock \"%s\" is not a date and time (YYYY-MM-DD HH:MM[:SS])\n", options.clock.c_str()), 2;
     if (*driveCommand) {
         drive.contentDir = options.contentDir;
         drive.autopilot = driveCommand->count("--autopilot") > 0;
@@ -77,9 +83,13 @@ int main(int argc, char** argv) {
                           << " as --level says\n";
             drive.script = std::make_shared<const Scenario>(std::move(*script));
         }
-        return DriveRunner::command(drive, std::cout, std::cerr);
+        const int status = DriveRunner::command(drive, std::cout, std::cerr);
+        return QuitSignals::requested() ? QuitSignals::exitStatus() : status;
     }
-    if (*scenarioCommand) return ScenarioCommand::run(scenarioFile, options.contentDir, std::cout, std::cerr);
+    if (*scenarioCommand) {
+        const int status = ScenarioCommand::run(scenarioFile, options.contentDir, std::cout, std::cerr);
+        return QuitSignals::requested() ? QuitSignals::exitStatus() : status;
+    }
 
     // The tool works on saved data that exists: a folder that is not there is a mistake, not an
     // empty store, and nothing is created for it.

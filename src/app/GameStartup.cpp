@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "app/StartClock.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
@@ -18,7 +19,9 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     GameManager::configureStorePage(Device::appInfo());
     SavedValueLimits::install();  // before the store opens: nothing reads a value out of its range
 
-    if (options.memoryStore) {
+    if (options.keepStore) {
+        // The saved data stays as the last run left it.
+    } else if (options.memoryStore) {
         PrefStore::useMemory();
     } else if (!options.dataDir.empty()) {
         PrefStore::openFile(options.dataDir + "/prefs.sqlite");
@@ -30,12 +33,16 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     PrefStore::attach(engine);
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
+    if (!options.clock.empty() && !startClockAt(options.clock))
+        log::warning("--clock \"" + options.clock + "\" is not a date and time (YYYY-MM-DD HH:MM[:SS]); the device's clock is used");
 
     // The menu scenes ("HomeScene", "Loading") from their files, and the level scenes
     // "level0" ... "level11", built from their route files when they load.
     setContentDirectory(options.contentDir);
     registerSceneFolder(engine.scenes());
     LevelScenes::registerAll(engine.scenes());
+    // The menus play the same clips as the levels (the reward pop-ups).
+    LevelScenes::loadMedia().log();
 }
 
 }  // namespace tsim

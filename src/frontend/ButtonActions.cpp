@@ -68,7 +68,7 @@ const std::vector<ButtonActions::Row>& ButtonActions::table() {
          [](GeneralFunctions& g) {
              Time::setTimeScale(0);
              AudioListener::setVolume(0);
-             // The pause also asks for an interstitial once the ad manager exists.
+             g.Interstitial_ADS_Show();
              g.setPopup(GeneralFunctions::kPausePopup, true);
          }},
         {"resumeBtn",

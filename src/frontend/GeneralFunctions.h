@@ -112,7 +112,14 @@ public:
     // nothing more.
     bool outcomeSettled() const { return outcomeSettled_; }
 
+    // ---- ads ----
+    // An interstitial through the ad manager, when there is one (the pause button, the inventory).
+    void Interstitial_ADS_Show();
+    // For scene buttons; the banner is left as it is.
+    void Hide_BannerADS();
+
 private:
+    Routine Hide_Banner_Delay();
     void scoreCalculation();
     void Business_Calculation();
     Routine Int_ADS_Delay();
