@@ -1,10 +1,8 @@
 // train-game: the game in a desktop window. The program's whole life, top to bottom: the
 // options, the saved data, the window, the sound, the first scene, the frames, the goodbye.
-#include <atomic>
 #include <cstdio>
 #include <optional>
 #include <vector>
-#include <csignal>
 #include <filesystem>
 
 #include "GameLoop.h"
@@ -17,18 +15,11 @@
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
+#include "platform/device/QuitSignals.h"
 #include "platform/store/PrefStore.h"
 #include "state/PrefKeys.h"
 
 using namespace tsim;
-
-namespace {
-
-// Ctrl-C or a polite kill ends the game the way closing the window does, saving on the way out.
-std::atomic<bool> g_stopRequested{false};
-void requestStop(int) { g_stopRequested = true; }
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const GameLoop::WallClock::time_point started = GameLoop::WallClock::now();
@@ -49,8 +40,7 @@ int main(int argc, char** argv) {
         }
         if (!scenario->atHome) options.level = scenario->level;
     }
-    std::signal(SIGINT, requestStop);
-    std::signal(SIGTERM, requestStop);
+    QuitSignals::install();  // Ctrl-C or a polite kill ends the game as closing the window does
 
     Engine engine;
     GameStartup startup(engine, options.startup);
@@ -66,7 +56,7 @@ int main(int argc, char** argv) {
     startSound(engine, options);
     startFirstScene(engine, startup, options);
 
-    GameLoop loop(engine, *window, *renderer, options, started, &g_stopRequested);
+    GameLoop loop(engine, *window, *renderer, options, started, &QuitSignals::flag());
     loop.prepare();
     int status = 0;
     if (scenario)
@@ -78,5 +68,5 @@ int main(int argc, char** argv) {
     else
         while (!loop.over()) loop.step();
     loop.quit();
-    return status;
+    return status ? status : QuitSignals::exitStatus();
 }

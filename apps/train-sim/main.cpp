@@ -11,6 +11,7 @@
 #include "autopilot/ScenarioParser.h"
 #include "levels/RouteValidator.h"
 #include "platform/content/ContentValidator.h"
+#include "platform/device/QuitSignals.h"
 
 using namespace tsim;
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     scenarioCommand->add_option("file", scenarioFile, "the scenario file")->required();
 
     CLI11_PARSE(app, argc, argv);
+    QuitSignals::install();  // Ctrl-C or SIGTERM ends a drive after its frame, saving as a quit does
 
     // Checking content needs no saved data and runs no behaviour.
     if (*validate) {
@@ -80,9 +82,13 @@ int main(int argc, char** argv) {
                           << " as --level says\n";
             drive.script = std::make_shared<const Scenario>(std::move(*script));
         }
-        return DriveRunner::command(drive, std::cout, std::cerr);
+        const int status = DriveRunner::command(drive, std::cout, std::cerr);
+        return QuitSignals::requested() ? QuitSignals::exitStatus() : status;
     }
-    if (*scenarioCommand) return ScenarioCommand::run(scenarioFile, options.contentDir, std::cout, std::cerr);
+    if (*scenarioCommand) {
+        const int status = ScenarioCommand::run(scenarioFile, options.contentDir, std::cout, std::cerr);
+        return QuitSignals::requested() ? QuitSignals::exitStatus() : status;
+    }
 
     Engine engine;
     GameStartup startup(engine, options);

@@ -22,6 +22,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/QuitSignals.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
@@ -148,7 +149,10 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
                                  : SceneObject::Find("FailurePopup")  ? "failed"
                                                                       : "unfinished";
                 if (result.outcome != "unfinished" && !options.scriptEndsDrive) break;
+                // Ctrl-C or SIGTERM: the frame in progress has finished; quit as the window does.
+                if (QuitSignals::requested()) break;
             }
+            if (QuitSignals::requested()) engine.applicationQuit();
             if (script) {
                 const bool outOfTime = frame == frames;
                 script->afterDrive({static_cast<double>(framesRun) * kStep, errors},

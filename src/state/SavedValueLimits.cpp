@@ -25,7 +25,7 @@ std::vector<PrefLimit> SavedValueLimits::all() {
         L::integer(keys::SoundOnOff, 0, 1), L::integer(keys::MusicOnOff, 0, 1),
         L::integer(keys::FirstTimeRun, 0, kFlag), L::integer(keys::FIRST_TIME_INVENTORY, 0, kFlag),
         L::integer(keys::LAST_VERSION_LEVEL_CHK, 0, kFlag), L::integer(keys::FIRST_TIME_VALUES, 0, kFlag),
-        L::integer(keys::All_Route_Enable, 0, 1),
+        L::integer(keys::All_Route_Enable, 0, 1), L::real(keys::RENDER_SCALE, 0, 1),
 
         L::integer(keys::TOTAL_XP, 0, kCoins), L::integer(keys::TOTAL_SPIN, 0, kCount),
         L::integer(keys::Total_Borrow_Money, 0, kCoins), L::integer(keys::LAST_FUEL_VALUE, 0, kFuel),

@@ -1,20 +1,29 @@
 // Saved data a damaged or hand-edited store could hold (the integer limits, NaN, the infinities,
 // a 1 MB string, the wrong type), key by key and in a seeded random mix: each bad value is
-// reported once and replaced by a sound one before anything reads it, and a level then drives
-// without a crash, an error or a sanitizer report, writing back only sound values.
+// reported once and replaced by a sound one before anything reads it; the home scene then opens
+// with every button pressed in turn, and a level drives, without a crash, an error of the drive
+// or a sanitizer report, writing back only sound values.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <iostream>
 #include <random>
 
 #include "autopilot/DriveRunner.h"
+#include "levels/LevelScenes.h"
+#include "platform/content/Content.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/store/MemoryPrefBackend.h"
 #include "platform/store/PrefLimits.h"
 #include "platform/store/PrefStore.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 #include "state/SavedValueLimits.h"
 
@@ -125,6 +134,48 @@ protected:
         return r;
     }
 
+    // The home scene on the store as it stands, every button of it pressed in turn with frames
+    // between (so each screen opens, and what its buttons open too). Returns the errors logged.
+    std::vector<std::string> openEveryHomeScreen() {
+        std::vector<std::string> errors;
+        log::setSink([&](log::Level level, const std::string& m) {
+            if (level == log::Level::Error) errors.push_back(m);
+            if (level == log::Level::Warning) warnings.push_back(m);
+        });
+        resetGameState();
+        {
+            Engine engine;
+            PrefStore::attach(engine);
+            setContentDirectory(std::string(TSIM_SOURCE_DIR) + "/content");
+            registerSceneFolder(engine.scenes());
+            LevelScenes::registerAll(engine.scenes());
+            engine.scenes().loadNow("HomeScene");
+            for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
+            std::vector<std::string> pressed;
+            for (int round = 0; round < 400; ++round) {
+                if (engine.scenes().activeSceneName() != "HomeScene") break;  // a button left the menus
+                Button* next = nullptr;
+                for (SceneObject* o : engine.objects())
+                    if (o->activeInHierarchy())
+                        if (Button* b = o->GetComponent<Button>(); b && b->interactable &&
+                                                                   std::find(pressed.begin(), pressed.end(), o->name()) == pressed.end()) {
+                            next = b;
+                            pressed.push_back(o->name());
+                            break;
+                        }
+                if (!next) break;
+                next->click();
+                for (int i = 0; i < 20; ++i) engine.frame(1.0 / 60);
+            }
+            engine.applicationQuit();
+        }
+        resetGameState();
+        log::setSink([this](log::Level level, const std::string& m) {
+            if (level == log::Level::Warning) warnings.push_back(m);
+        });
+        return errors;
+    }
+
     const std::vector<PrefLimit> limits = SavedValueLimits::all();
     MemoryPrefBackend* memory = nullptr;
     std::vector<std::string> warnings;
@@ -196,6 +247,13 @@ TEST_F(HostileSavedData, LevelsDriveWithEveryKeyBadAtOnceAndInASeededMix) {
             if (limitOf(e.key)->repair(e.value)) {
                 EXPECT_EQ(warningsAbout(e.key), 1u) << run.what << ": " << e.key;
             }
+        // The home screens are their owners' to mend: what they log is shown, not asserted.
+        const std::vector<std::string> homeErrors = openEveryHomeScreen();
+        if (!homeErrors.empty())
+            std::cout << run.what << ": the home screens logged " << homeErrors.size() << " errors, the first: " << homeErrors.front()
+                      << "\n";
+        expectAllSound(run.what + ", home screens");
+        openWith(run.level, run.bad);
         const DriveResult r = driveResumed(run.level);
         EXPECT_NE(r.outcome, "error") << run.what;
         // Known, and left to the menu behaviour's owner: a scene hand-over flag left at 1 (sound

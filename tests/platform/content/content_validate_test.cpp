@@ -84,6 +84,32 @@ TEST(ContentValidate, ABrokenCopyFailsAndListsEveryProblemWithItsPlace) {
     }
 }
 
+TEST(ContentValidate, TheSettingsFileIsCheckedLikeEveryContentFile) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* expected;  // after the folder
+    };
+    const Case cases[] = {
+        {"a syntax error", "{\n  \"identifier\": \"org.example\",\n  \"productName\" \"Trains\"\n}",
+         "/settings.json:3:24: syntax error while parsing object separator"},
+        {"a bad value", "{\n  \"ads\": { \"bannerFill\": 3 }\n}", "/settings.json:2:26: ads.bannerFill: must be a number from 0 to 1"},
+        {"an unknown key", "{ \"identifer\": \"x\" }", "/settings.json:1:16: identifer: unknown setting, ignored"},
+    };
+    for (const Case& k : cases) {
+        TempContent c;
+        writeGoodContent(c);
+        c.write("settings.json", k.text);
+        const Outcome run = validate(c.dir());
+        EXPECT_EQ(run.status, 1) << k.what;
+        EXPECT_NE(run.err.find(c.dir() + k.expected), std::string::npos) << k.what << ":\n" << run.err;
+    }
+    TempContent good;
+    writeGoodContent(good);
+    good.write("settings.json", R"({ "productName": "Trains" })");
+    EXPECT_EQ(validate(good.dir()).status, 0);
+}
+
 TEST(ContentValidate, AFolderWithoutScenesIsAnError) {
     TempContent c;
     std::filesystem::remove_all(c.path("scenes"));

@@ -31,8 +31,6 @@ namespace tsim::gl {
 
 namespace {
 
-constexpr int kAtlasSize = 1024;
-
 // The look of the open air: a clear day.
 constexpr glm::vec3 kZenith(0.30f, 0.52f, 0.86f);
 constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
@@ -84,7 +82,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     uiProgram_.build("ui", shaders::kUiVertex, shaders::kUiFragment);
     uiOpaqueProgram_.build("ui-opaque", shaders::kUiVertex, shaders::kUiOpaqueFragment);
 
-    atlas_ = std::make_unique<AtlasImage>(kAtlasSize, kAtlasSize);
+    atlas_ = std::make_unique<AtlasImage>(kAtlasSide, kAtlasSide);
     icons_ = std::make_unique<SpriteIcons>(*atlas_);
     try {
         font_ = std::make_unique<FontAtlas>(fontPath, *atlas_);

@@ -40,6 +40,9 @@ struct FrameStats {
 
 class GlRenderer {
 public:
+    // The side of the one-channel atlas that holds the font's glyphs and the sprite pictures.
+    static constexpr int kAtlasSide = 2048;
+
     // Builds the shaders and the atlas. A font that cannot be read is reported in
     // fontProblem() and texts are left out; a shader that does not build throws.
     explicit GlRenderer(const std::string& fontPath);
