@@ -1,8 +1,10 @@
 #include "GameOptions.h"
 
 #include <CLI/CLI.hpp>
-
+#include <cstdint>
 #include <cstdio>
+
+#include "platform/core/Random.h"
 
 namespace tsim {
 
@@ -19,14 +21,24 @@ void declare(CLI::App& app, GameOptions& o) {
     app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_flag("--mute", o.mute, "no sound device");
+    app.add_option_function<std::uint64_t>(
+        "--seed", [&o](const std::uint64_t& seed) { o.startup.seed = seed; },
+        "seed of the random numbers, for runs that must repeat (default: from the clock; screenshots and benchmarks: fixed)");
     app.add_option("--autopilot", o.autopilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn")
         ->expected(0, 1)->default_str("drive");
     app.add_option("--fast-forward", o.fastForward, "run this many simulated seconds without drawing before the frames count")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--view", o.view, "press the view button this many times once the fast-forward is over (1: the cab)")
         ->check(CLI::Range(0, 8));
+    app.add_option("--clock", o.startup.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
+    app.add_option("--prefab", o.prefabs, "show this prefab (a screen) on an empty scene, to look at it (repeatable)");
+    app.add_option("--press", o.presses, "press this button once the fast-forward is over (repeatable)");
     app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse, fingers (taps; in the browser through its touch events) or widgets")
         ->check(CLI::IsMember({"keys", "mouse", "fingers", "widgets"}))->capture_default_str();
+    app.add_option("--scenario", o.scenario,
+                   "play a scenario file's steps in the window on a fresh install (from home, or in its level); "
+                   "with --screenshot the picture is taken after its last step")
+        ->check(CLI::ExistingFile);
     app.add_option("--render-scale", o.renderScale, "draw the 3D scene at this share of the window, 0.5 to 1 (default: the saved setting, else chosen from the frame time)")
         ->check(CLI::Range(0.5, 1.0));
 }
@@ -52,7 +64,10 @@ std::optional<int> parseGameOptions(int argc, const char* const* argv, GameOptio
         std::fprintf(stderr, "train-game: unknown autopilot mode \"%s\"\n", o.autopilot.c_str());
         return 2;
     }
-    o.startup.memoryStore = o.scripted() && o.startup.dataDir.empty();
+    // A scenario sets its own stage: a fresh install, whatever the player has saved.
+    o.startup.memoryStore = (o.scripted() || !o.scenario.empty()) && o.startup.dataDir.empty();
+    // Runs that must repeat draw the same numbers every time.
+    if ((o.scripted() || !o.scenario.empty()) && !o.startup.seed) o.startup.seed = SeededRandom::kFixedSeed;
     return std::nullopt;
 }
 

@@ -1,12 +1,17 @@
 // train-game: the game in a desktop window. The program's whole life, top to bottom: the
 // options, the saved data, the window, the sound, the first scene, the frames, the goodbye.
+#include <cstdio>
+#include <optional>
+#include <vector>
 #include <filesystem>
 
 #include "GameLoop.h"
 #include "GameOptions.h"
 #include "GameStart.h"
+#include "ScenarioInWindow.h"
 #include "ScriptedRuns.h"
 #include "app/GameStartup.h"
+#include "autopilot/ScenarioParser.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
@@ -24,6 +29,16 @@ int main(int argc, char** argv) {
     if (!options.startup.dataDir.empty()) {
         std::error_code ignored;  // a folder that cannot be made is reported by the store
         std::filesystem::create_directories(options.startup.dataDir, ignored);
+    }
+    std::optional<Scenario> scenario;
+    if (!options.scenario.empty()) {
+        std::vector<ScenarioError> problems;
+        scenario = ScenarioParser::parseFile(options.scenario, problems);
+        if (!scenario) {
+            for (const ScenarioError& e : problems) std::fprintf(stderr, "%s\n", e.str().c_str());
+            return 2;
+        }
+        if (!scenario->atHome) options.level = scenario->level;
     }
     QuitSignals::install();  // Ctrl-C or a polite kill ends the game as closing the window does
 
@@ -44,7 +59,9 @@ int main(int argc, char** argv) {
     GameLoop loop(engine, *window, *renderer, options, started, &QuitSignals::flag());
     loop.prepare();
     int status = 0;
-    if (!options.screenshot.empty())
+    if (scenario)
+        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames);
+    else if (!options.screenshot.empty())
         status = takeScreenshot(loop, options.screenshot, options.frames);
     else if (options.bench)
         status = runBench(loop, options.benchFrames);

@@ -1,10 +1,12 @@
 // train-sim: the game headless, for tests, tools and benchmarks.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "app/GameStartup.h"
 #include "app/PrefsTool.h"
+#include "app/StartClock.h"
 #include "autopilot/DriveRunner.h"
 #include "autopilot/ScenarioCommand.h"
 #include "autopilot/ScenarioParser.h"
@@ -19,6 +21,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     StartupOptions options;
     app.add_option("--content", options.contentDir, "the content folder")->capture_default_str();
+    app.add_option("--clock", options.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
     app.add_option("--data-dir", options.dataDir, "where the saved data lives (default: the platform's data folder)");
 
     auto* validate = app.add_subcommand("validate", "load every scene and prefab file and list each problem");
@@ -57,6 +60,8 @@ int main(int argc, char** argv) {
         const int routes = RouteValidator(options.contentDir).run(std::cout, std::cerr);
         return content != 0 || routes != 0 ? 1 : 0;
     }
+    if (!options.clock.empty() && !startClockAt(options.clock))
+        return std::fprintf(stderr, "--clock \"%s\" is not a date and time (YYYY-MM-DD HH:MM[:SS])\n", options.clock.c_str()), 2;
     if (*driveCommand) {
         drive.contentDir = options.contentDir;
         drive.autopilot = driveCommand->count("--autopilot") > 0;
@@ -86,6 +91,12 @@ int main(int argc, char** argv) {
         return QuitSignals::requested() ? QuitSignals::exitStatus() : status;
     }
 
+    // The tool works on saved data that exists: a folder that is not there is a mistake, not an
+    // empty store, and nothing is created for it.
+    if (*prefs && !options.dataDir.empty() && !std::filesystem::is_directory(options.dataDir)) {
+        std::fprintf(stderr, "prefs: there is no data folder %s\n", options.dataDir.c_str());
+        return 1;
+    }
     Engine engine;
     GameStartup startup(engine, options);
     if (*prefs) return runPrefsTool(prefsAction, prefsKey, prefsType, prefsValue);

@@ -1,8 +1,10 @@
 #include "app/GameStartup.h"
 
+#include "app/StartClock.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
@@ -11,11 +13,15 @@
 namespace tsim {
 
 GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
+    // A fresh sequence for every start (the first loading tip, the wheel), unless told otherwise.
+    engine.setRandom(std::make_unique<SeededRandom>(options.seed.value_or(SeededRandom::clockSeed())));
     Device::loadSettings(options.contentDir + "/settings.json");
     GameManager::configureStorePage(Device::appInfo());
     SavedValueLimits::install();  // before the store opens: nothing reads a value out of its range
 
-    if (options.memoryStore) {
+    if (options.keepStore) {
+        // The saved data stays as the last run left it.
+    } else if (options.memoryStore) {
         PrefStore::useMemory();
     } else if (!options.dataDir.empty()) {
         PrefStore::openFile(options.dataDir + "/prefs.sqlite");
@@ -27,12 +33,16 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     PrefStore::attach(engine);
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
+    if (!options.clock.empty() && !startClockAt(options.clock))
+        log::warning("--clock \"" + options.clock + "\" is not a date and time (YYYY-MM-DD HH:MM[:SS]); the device's clock is used");
 
     // The menu scenes ("HomeScene", "Loading") from their files, and the level scenes
     // "level0" ... "level11", built from their route files when they load.
     setContentDirectory(options.contentDir);
     registerSceneFolder(engine.scenes());
     LevelScenes::registerAll(engine.scenes());
+    // The menus play the same clips as the levels (the reward pop-ups).
+    LevelScenes::loadMedia().log();
 }
 
 }  // namespace tsim

@@ -2,7 +2,9 @@
 // What every program of the game does before its first frame: read the settings, open the
 // saved data, and connect both to the engine. One place, so the window, the headless runner
 // and the tools start the game the same way.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -14,6 +16,9 @@ struct StartupOptions {
     std::string contentDir = "content";
     std::string dataDir;        // where the saved data lives; empty = the platform's default
     bool memoryStore = false;   // keep saved data in memory only (throw-away runs)
+    bool keepStore = false;     // go on with the store already open (a test's relaunch of the game)
+    std::string clock;          // the local date and time to start at ("2024-01-01 09:30"); empty = the device's
+    std::optional<std::uint64_t> seed;  // the random numbers' seed; none: from the clock
 };
 
 class GameStartup {

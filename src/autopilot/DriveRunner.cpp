@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "autopilot/Autopilot.h"
+#include "rules/Inventory.h"
 #include "rules/TrainFigures.h"
 #include "state/GameState.h"
 #include "driving/GamePlayManager.h"
@@ -80,13 +81,14 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
     PrefStore::SetInt(keys::TRAIN_REPAIR, 1);
     for (const char* key : kTutorialKeys) PrefStore::SetInt(key, freshPlayer ? 0 : 100);
 
-    // The play button: fuel priced per coach and km, paid from the wallet; the drive's figures.
+    // The play button: fuel priced per coach and km, paid from the wallet; the drive's figures
+    // (rules/Inventory.h, here with the route's exact km rather than the menu's whole ones).
     const RouteFigures route = routeFigures(level);
     const int coaches = rules::firstRunTrain(train).coaches;
-    const float fuel = static_cast<float>(coaches) * 15.0f * route.km;
+    const float fuel = static_cast<float>(coaches) * rules::kFuelPerCoachKm * route.km;
     const int price = static_cast<int>(fuel);
     const int revenue = static_cast<int>(fuel + fuel * 0.5f);
-    const int passengers = coaches * 60;
+    const int passengers = coaches * rules::kPassengersPerCoach;
     PrefStore::SetInt(keys::TOTAL_XP, 25000 - price);
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
     PrefStore::SetInt(keys::TRAIN_WASH, 0);
@@ -95,7 +97,7 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
     PrefStore::SetInt(keys::M_Coachs, coaches);
     PrefStore::SetInt(keys::M_Pasengers, passengers);
     PrefStore::SetInt(keys::M_TicketRate, passengers ? revenue / passengers : 0);
-    PrefStore::SetInt(keys::M_EarnProfit, revenue + route.bonusPoints * 200);
+    PrefStore::SetInt(keys::M_EarnProfit, revenue + route.bonusPoints * rules::kCoinsPerBonusPoint);
 }
 
 DriveResult DriveRunner::run(const DriveOptions& options) {

@@ -26,7 +26,8 @@ struct ScenarioError {
 
 struct ScenarioStep {
     enum class Kind {
-        Press, PressRefused, Tap, Hold, Release, Back, Slider, Wait, WaitUntil, Expect, AutopilotOn, AutopilotOff, Set
+        Press, PressRefused, Tap, Hold, Release, Back, Slider, Wait, WaitUntil, Expect, AutopilotOn, AutopilotOff, Set,
+        Clock, Relaunch, Seed
     };
     Kind kind = Kind::Wait;
     int line = 0;

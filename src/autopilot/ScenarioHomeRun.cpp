@@ -4,9 +4,11 @@
 #include <optional>
 
 #include "app/GameStartup.h"
+#include "app/StartClock.h"
 #include "autopilot/Autopilot.h"
 #include "state/GameState.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
@@ -29,14 +31,21 @@ HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& 
     Device::install(std::make_unique<RecordingLinks>());
     resetGameState();
     {
-        Engine engine;
+        std::optional<Engine> engine;
+        std::optional<GameStartup> startup;
         StartupOptions options;
         options.contentDir = contentDir;
         options.memoryStore = true;
-        GameStartup startup(engine, options);
-        engine.scenes().loadNow("HomeScene");
+        options.seed = SeededRandom::kFixedSeed;  // a scenario repeats exactly
+        const auto launch = [&] {
+            engine.emplace();
+            startup.emplace(*engine, options);
+            engine->scenes().loadNow("HomeScene");
+        };
+        launch();
 
         ScenarioRunner script(scenario, /*autopilotOn=*/false);
+        script.allowRelaunch();
         // The bot exists only once a step asks for it: it reads the scene of a drive.
         std::optional<Autopilot> pilot;
         const long frames = static_cast<long>(maxSeconds / kStep);
@@ -46,11 +55,21 @@ HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& 
                 script.beforeFrame({static_cast<double>(frame) * kStep, result.errors});
                 if (script.failed() || script.done()) break;
             }
+            if (const auto away = script.takeRelaunch()) {
+                // The player quits; the saved data stays; the game starts again later.
+                pilot.reset();
+                engine->applicationQuit();
+                startup.reset();
+                engine.reset();
+                moveClockOn(*away);
+                options.keepStore = true;
+                launch();
+            }
             if (script.autopilotOn()) {
-                if (!pilot) pilot.emplace(engine);
+                if (!pilot) pilot.emplace(*engine);
                 pilot->beforeFrame(kStep);
             }
-            engine.frame(kStep);
+            engine->frame(kStep);
             if (Device::quit().requested()) break;
         }
         result.simSeconds = static_cast<double>(frame) * kStep;
@@ -61,7 +80,10 @@ HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& 
         }
         result.report = script.report();
         result.scene = SceneLoader::activeSceneName();
-        engine.applicationQuit();
+        engine->applicationQuit();
+        pilot.reset();
+        startup.reset();
+        engine.reset();
     }
     resetGameState();
     Device::reset();

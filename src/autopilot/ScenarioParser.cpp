@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/StartClock.h"
 #include "levels/LevelScenes.h"
 
 namespace tsim {
@@ -247,6 +248,21 @@ void setStep(LineReader& in, ScenarioStep& s) {
     }
 }
 
+// `clock "2024-01-01 09:00"`: the device's local date and time from now on.
+void clockStep(LineReader& in, ScenarioStep& s) {
+    s.kind = ScenarioStep::Kind::Clock;
+    s.name = in.name("the local date and time, \"YYYY-MM-DD HH:MM[:SS]\"");
+    if (!parseLocalMoment(s.name)) throw BadLine{"\"" + s.name + "\" is not a date and time (YYYY-MM-DD HH:MM[:SS])"};
+}
+
+// `relaunch after SECONDS`: the game quits, that much time passes on the clock, and it starts
+// again on the same saved data.
+void relaunchStep(LineReader& in, ScenarioStep& s) {
+    s.kind = ScenarioStep::Kind::Relaunch;
+    if (in.word("\"after\"") != "after") throw BadLine{"relaunch takes \"after SECONDS\""};
+    s.number = in.seconds("the time away", true);
+}
+
 // One row per step word: adding a step is a row here, a case in ScenarioRunner::play and a row
 // in the format's README.
 struct StepCommand {
@@ -315,6 +331,14 @@ const StepCommand kSteps[] = {
          s.kind = onOff == "on" ? ScenarioStep::Kind::AutopilotOn : ScenarioStep::Kind::AutopilotOff;
      }},
     {"set", setStep},
+    {"clock", clockStep},
+    {"relaunch", relaunchStep},
+    {"seed",
+     [](LineReader& in, ScenarioStep& s) {
+         s.kind = ScenarioStep::Kind::Seed;
+         s.number = in.number("the seed");
+         if (s.number < 1 || s.number != std::floor(s.number)) throw BadLine{"the seed is a whole number from 1"};
+     }},
 };
 
 ScenarioStep step(LineReader& in, const std::string& command) {

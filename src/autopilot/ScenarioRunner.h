@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autopilot/Scenario.h"
@@ -32,6 +33,10 @@ public:
     bool failed() const { return report_.failure.has_value(); }
     bool done() const { return next_ >= scenario_.steps.size(); }
     const ScenarioReport& report() const { return report_; }
+    // A run that can quit and start the game again says so; it then takes each relaunch a step
+    // asked for, with the seconds away.
+    void allowRelaunch() { relaunchAllowed_ = true; }
+    std::optional<double> takeRelaunch() { return std::exchange(relaunch_, std::nullopt); }
 
 private:
     // Runs steps until one has to wait, the last is done, or one fails.
@@ -50,6 +55,8 @@ private:
     std::optional<double> stepStart_;  // when the waiting step began
     bool autopilot_;
     ScenarioReport report_;
+    bool relaunchAllowed_ = false;
+    std::optional<double> relaunch_;
 
     // Pointer ids of the held fingers, apart from the mouse's and the bot's.
     static constexpr int kFirstHoldPointer = 20;

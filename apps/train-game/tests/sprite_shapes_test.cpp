@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 
+#include "platform/backends/gl/FontAtlas.h"
+#include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/SpritePictures.h"
 
@@ -29,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Train_Card_BG", SpriteShape::Rounded}, NameCase{"Speed_Bar", SpriteShape::Rounded},
         NameCase{"FuelFill", SpriteShape::Rounded}, NameCase{"Train_2_Lock", SpriteShape::Lock}, NameCase{"Knob", SpriteShape::Circle}, NameCase{"round_bg", SpriteShape::Circle},
         NameCase{"LeftArrow", SpriteShape::ArrowLeft}, NameCase{"arrow_right_2", SpriteShape::ArrowRight},
-        NameCase{"GearRightArrow", SpriteShape::ArrowRight}, NameCase{"Up", SpriteShape::ArrowUp},
+        NameCase{"GearRightArrow", SpriteShape::ArrowRight},
+        NameCase{"GearNone", SpriteShape::Rounded}, NameCase{"GearLeft", SpriteShape::ArrowLeft}, NameCase{"Up", SpriteShape::ArrowUp},
         NameCase{"HandDown", SpriteShape::ArrowDown}, NameCase{"horn_icon", SpriteShape::Horn},
         NameCase{"CoinIcon", SpriteShape::Coin}, NameCase{"Coins", SpriteShape::Coins}, NameCase{"LevelLock", SpriteShape::Lock},
         NameCase{"Locked", SpriteShape::Lock}, NameCase{"stars3", SpriteShape::Star}, NameCase{"Star_Empty", SpriteShape::StarEmpty},
@@ -158,6 +161,24 @@ TEST_F(SpriteIconsTest, ColouredPicturesKeepTheirColoursAndOneColourIconsAreWhit
     ASSERT_EQ(icons.layers(SpriteShape::Gear).size(), 1u);
     EXPECT_EQ(icons.layers(SpriteShape::Gear)[0].color, (Color{1, 1, 1, 1}));
     EXPECT_TRUE(icons.layers(SpriteShape::Rounded).empty());
+}
+
+// The renderer fills its atlas with the pictures, then the font: both must fit, or glyphs
+// (the accented letters, the rupee sign) silently go missing from the game's texts.
+TEST(SpriteIconsRoomTest, TheRenderersAtlasHoldsEveryPictureAndEveryGlyph) {
+    AtlasImage atlas(GlRenderer::kAtlasSide, GlRenderer::kAtlasSide);
+    SpriteIcons icons(atlas);
+    const FontAtlas font(TSIM_FONT_FILE, atlas);
+    AtlasImage roomy(4096, 4096);
+    const FontAtlas alone(TSIM_FONT_FILE, roomy);
+    for (int i = 0; i < kIconCount; ++i) EXPECT_FALSE(icons.layers(iconAt(i)).empty()) << "picture " << i;
+    int glyphs = 0;
+    for (uint32_t cp = 32; cp < 0x2800; ++cp) {
+        const bool drawn = alone.glyph(cp).cell.width > 0;
+        glyphs += drawn;
+        EXPECT_EQ(font.glyph(cp).cell.width > 0, drawn) << "glyph U+" << std::hex << cp;
+    }
+    EXPECT_GT(glyphs, 150);
 }
 
 TEST(SpriteIconsRoomTest, AFullAtlasLeavesPicturesOutInsteadOfOverwriting) {

@@ -107,6 +107,31 @@ TEST_F(UiMeshTest, RoundedSpritesCarryTheirShapeAndPicturesTheirAtlasLayers) {
     EXPECT_TRUE(gold) << "a white image shows the coin in its own colours";
 }
 
+TEST_F(UiMeshTest, APictureInColourKeepsItsColoursUnderAColouredImageAndDimsUnderAGreyOne) {
+    Image* coin = image("coin", {{0, 0}, {200, 200}});
+    coin->sprite = "Coin";
+    coin->color = {1, 1, 1, 1};
+    const auto white = build();
+    coin->color = {1, 0.84f, 0.29f, 1};  // the gold a screen gives its coin
+    const auto gold = build();
+    ASSERT_EQ(gold.size(), white.size());
+    for (size_t i = 0; i < gold.size(); ++i) {
+        EXPECT_EQ(gold[i].r, white[i].r);
+        EXPECT_EQ(gold[i].g, white[i].g);
+        EXPECT_EQ(gold[i].b, white[i].b);
+    }
+    coin->color = {0.5f, 0.5f, 0.5f, 0.5f};
+    const auto grey = build();
+    EXPECT_NEAR(grey.back().g, white.back().g / 2, 1) << "a grey image dims it";
+    EXPECT_NEAR(grey.back().a, 128, 1) << "and its alpha shows through";
+    Image* gear = image("gear", {{300, 0}, {500, 200}});
+    gear->sprite = "Gear";
+    gear->color = {0.2f, 0.6f, 1, 1};
+    const auto v = build();
+    EXPECT_EQ(v.back().b, 255) << "a one-colour picture takes the image's colour";
+    EXPECT_EQ(v.back().r, 51);
+}
+
 TEST_F(UiMeshTest, ARawImageNamedLikeAPictureShowsIt) {
     SceneObject* o = element("TrainImg", {{0, 0}, {400, 400}});
     auto* raw = o->AddComponent<RawImage>();

@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include <chrono>
+
 #include "platform/core/Engine.h"
 
 namespace tsim {
@@ -11,6 +13,15 @@ int RandomSource::range(int lo, int hi) {
 }
 
 float RandomSource::range(float lo, float hi) { return lo + (hi - lo) * value(); }
+
+uint64_t SeededRandom::clockSeed() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    // Mixed so that two starts a nanosecond apart still begin far apart in the sequence.
+    uint64_t z = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) + kFixedSeed;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
 
 float SeededRandom::value() {
     // xorshift64*

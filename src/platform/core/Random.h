@@ -16,11 +16,16 @@ public:
     virtual float range(float min, float max);
 };
 
-// A small, fast generator with a fixed seed by default, so headless runs repeat exactly.
+// A small, fast generator with a fixed seed by default, so headless runs and tests repeat
+// exactly; a game that a player starts seeds it from the clock.
 class SeededRandom : public RandomSource {
 public:
-    explicit SeededRandom(uint64_t seed = 0x9E3779B97F4A7C15ull) : state_(seed ? seed : 1) {}
+    static constexpr uint64_t kFixedSeed = 0x9E3779B97F4A7C15ull;
+    explicit SeededRandom(uint64_t seed = kFixedSeed) : state_(seed ? seed : 1) {}
     float value() override;
+
+    // A seed that differs from one start of the program to the next.
+    static uint64_t clockSeed();
 
 private:
     uint64_t state_;

@@ -120,6 +120,12 @@ bool SceneObject::isDescendantOf(const SceneObject* ancestor) const {
     return false;
 }
 
+Component* attachComponent(SceneObject& owner, std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    owner.attach(std::move(component));
+    return raw;
+}
+
 void SceneObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;

@@ -60,6 +60,7 @@ public:
 private:
     friend class Engine;
     friend class Behaviour;  // setEnabled wakes a behaviour only on a live object
+    friend Component* attachComponent(SceneObject& owner, std::unique_ptr<Component> component);
     SceneObject(Engine& engine, std::string name);
     void attach(std::unique_ptr<Component> c);
     void propagateActive(bool nowActive);
@@ -122,11 +123,6 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
-}
-
-template <class T>
-Component* createComponent(SceneObject& owner) {
-    return owner.AddComponent<T>();
 }
 
 }  // namespace tsim

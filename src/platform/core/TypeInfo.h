@@ -70,7 +70,15 @@ struct MethodInfo {
 };
 
 template <class T> struct FieldTypeOf;
-template <class T> Component* createComponent(SceneObject& owner);  // defined in SceneObject.h
+
+// Gives a new component to its object, as SceneObject::AddComponent does. Each type's factory
+// is defined here, where the registry takes its address, so that no build depends on another
+// file having kept an out-of-line copy.
+Component* attachComponent(SceneObject& owner, std::unique_ptr<Component> component);
+template <class T>
+Component* createComponent(SceneObject& owner) {
+    return attachComponent(owner, std::make_unique<T>());
+}
 
 class TypeInfo {
 public:
@@ -83,6 +91,12 @@ public:
     template <class C, class F>
     void field(const char* name, F C::*member) {
         addField(name, FieldTypeOf<F>::make(), member);
+    }
+    // A field whose storage is shared by every component of the type (a name into the game's
+    // state): reading or writing it on any of them reaches the same value.
+    template <class F>
+    void sharedField(const char* name, F* storage) {
+        fields_.push_back(FieldInfo{name, FieldTypeOf<F>::make(), [storage](Component&) -> void* { return storage; }});
     }
     // Enums are listed with the names content files use for their values.
     template <class C, class E>

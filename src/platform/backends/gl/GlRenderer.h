@@ -16,6 +16,7 @@
 #include "platform/backends/gl/RenderScale.h"
 #include "platform/backends/gl/SceneBatcher.h"
 #include "platform/backends/gl/SceneIndex.h"
+#include "platform/backends/gl/UiLayers.h"
 #include "platform/backends/gl/UiVertex.h"
 
 namespace tsim {
@@ -39,6 +40,9 @@ struct FrameStats {
 
 class GlRenderer {
 public:
+    // The side of the one-channel atlas that holds the font's glyphs and the sprite pictures.
+    static constexpr int kAtlasSide = 2048;
+
     // Builds the shaders and the atlas. A font that cannot be read is reported in
     // fontProblem() and texts are left out; a shader that does not build throws.
     explicit GlRenderer(const std::string& fontPath);
@@ -100,7 +104,10 @@ private:
     void drawEffects(const View& view);
     void drawUi(int width, int height, const std::vector<const SceneObject*>& pressed);
 
-    GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_;
+    GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_, uiOpaqueProgram_;
+    GLuint uiIndices_ = 0;
+    UiLayers uiLayers_;
+    std::vector<uint32_t> uiIndexScratch_;
     GLuint emptyVao_ = 0;
     Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
     size_t skyVertexCount_ = 0;

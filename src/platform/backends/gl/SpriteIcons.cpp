@@ -1,5 +1,7 @@
 #include "platform/backends/gl/SpriteIcons.h"
 
+#include <algorithm>
+
 #include "platform/backends/gl/SpriteBaked.h"
 
 namespace tsim::gl {
@@ -28,8 +30,11 @@ SpriteIcons::SpriteIcons(AtlasImage& atlas) {
         layer.max = {baked.maxX, baked.maxY};
         layer.color = {baked.r, baked.g, baked.b, baked.a};
     }
-    for (size_t i = 0; i < missing.size(); ++i)
-        if (missing[i]) icons_[i].layers.clear();
+    for (size_t i = 0; i < missing.size(); ++i) {
+        Icon& icon = icons_[i];
+        if (missing[i]) icon.layers.clear();
+        icon.coloured = std::any_of(icon.layers.begin(), icon.layers.end(), [](const IconLayer& l) { return l.color != Color{1, 1, 1, 1}; });
+    }
 }
 
 const std::vector<IconLayer>& SpriteIcons::layers(SpriteShape shape) const {
@@ -37,5 +42,11 @@ const std::vector<IconLayer>& SpriteIcons::layers(SpriteShape shape) const {
 }
 
 float SpriteIcons::aspect(SpriteShape shape) const { return isIcon(shape) ? icons_[indexOf(shape)].aspect : 1.0f; }
+
+Color SpriteIcons::tintFor(SpriteShape shape, const Color& image) const {
+    if (!isIcon(shape) || !icons_[indexOf(shape)].coloured) return image;
+    const float shade = std::max({image.r, image.g, image.b});
+    return {shade, shade, shade, image.a};
+}
 
 }  // namespace tsim::gl

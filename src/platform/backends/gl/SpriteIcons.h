@@ -28,11 +28,17 @@ public:
     const std::vector<IconLayer>& layers(SpriteShape shape) const;
     // Width over height of the picture's box.
     float aspect(SpriteShape shape) const;
+    // What the layers' colours are multiplied by for an image of this colour. A one-colour
+    // picture takes the colour; a picture in colour keeps its own and is only darkened by the
+    // colour's brightest channel and made see-through by its alpha, so a gold or a white image
+    // shows a gold coin as drawn and a grey one dims it.
+    Color tintFor(SpriteShape shape, const Color& image) const;
 
 private:
     struct Icon {
         std::vector<IconLayer> layers;
         float aspect = 1;
+        bool coloured = false;  // some layer is not white
     };
     std::array<Icon, kIconCount> icons_{};
     Icon none_{};

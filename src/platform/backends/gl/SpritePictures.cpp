@@ -21,7 +21,6 @@ constexpr Color kGlass{0.2f, 0.32f, 0.45f, 1};
 constexpr Color kRed{0.88f, 0.2f, 0.16f, 1};
 constexpr Color kRedDark{0.6f, 0.1f, 0.08f, 1};
 constexpr Color kGreen{0.28f, 0.78f, 0.32f, 1};
-constexpr Color kGreenDark{0.1f, 0.42f, 0.2f, 1};
 constexpr Color kBlue{0.2f, 0.48f, 0.9f, 1};
 constexpr Color kBlueLight{0.55f, 0.8f, 1.0f, 1};
 constexpr Color kYellow{1.0f, 0.82f, 0.12f, 1};

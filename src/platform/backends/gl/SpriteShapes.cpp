@@ -43,7 +43,7 @@ struct ShapeRule {
 
 const std::vector<ShapeRule> kRules = {
     {{"circle", "knob", "round", "dot", "handle", "ring", "lamp"}, {}, SpriteShape::Circle},
-    {{"panel", "bg", "background", "frame", "plate", "card", "bar", "fill", "track"}, {}, SpriteShape::Rounded},
+    {{"panel", "bg", "background", "frame", "plate", "card", "bar", "fill", "track", "none"}, {}, SpriteShape::Rounded},
     {{"left"}, {}, SpriteShape::ArrowLeft},
     {{"right"}, {}, SpriteShape::ArrowRight},
     {{"up"}, {}, SpriteShape::ArrowUp},

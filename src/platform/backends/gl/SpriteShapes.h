@@ -5,8 +5,8 @@
 // arrow, 2) and a whole word, case aside, picks the shape; the first row that matches wins:
 //   ""                                        flat rectangle (an image with no sprite)
 //   circle knob round dot handle ring lamp    circle
-//   panel bg background frame plate card      rounded rectangle (so "CoinPanel" is a panel and
-//   bar fill track                            "SpeedBar" a bar)
+//   panel bg background frame plate card      rounded rectangle (so "CoinPanel" is a panel,
+//   bar fill track none                       "SpeedBar" a bar and "GearNone" no picture)
 //   left / right / up / down                  arrow pointing that way
 //   horn                                      horn
 //   coins                                     a stack of gold coins
@@ -51,8 +51,9 @@
 //   brake                                     brake disc and calliper
 //   control                                   a lever in its notched quadrant
 //   anything else                             rounded rectangle
-// A picture drawn in colour keeps its colours and the image's colour multiplies them, so a
-// white image shows a gold coin; the one-colour pictures take the image's colour.
+// A picture drawn in colour keeps its colours: the image's colour only darkens it (by its
+// brightest channel) and sets how see-through it is, so a white or a gold image shows a gold
+// coin and a grey one a dimmed coin. The one-colour pictures take the image's colour.
 // A colour word (red, amber, yellow, green) tints the sprite, so a signal lamp sprite shows
 // its colour whatever colour the image carries.
 #include <string>

@@ -76,12 +76,13 @@ public:
         if (!(height > 0)) return;
         const Vec2 size(height * aspect, height);
         const Vec2 min = full.center() - size * 0.5f;
+        const Color base = icons.tintFor(shape, color);
         for (const IconLayer& layer : icons.layers(shape)) {
             const Vec2 lo = min + layer.min * size, hi = min + layer.max * size;
             std::vector<Vec2> clipped;
             for (const Vec2& p : shown) clipped.push_back(glm::clamp(p, lo, hi));
             const AtlasCell& cell = layer.cell;
-            const Color c{color.r * layer.color.r, color.g * layer.color.g, color.b * layer.color.b, color.a * layer.color.a};
+            const Color c{base.r * layer.color.r, base.g * layer.color.g, base.b * layer.color.b, base.a * layer.color.a};
             fan(clipped, c, kAtlas, {0, 0}, 0, [&](const Vec2& p) {
                 const Vec2 t = (p - lo) / (hi - lo);
                 return Vec2(cell.u0() + (cell.u1() - cell.u0()) * t.x, cell.v1() + (cell.v0() - cell.v1()) * t.y);
