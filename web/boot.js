@@ -1,4 +1,4 @@
-// Starts the game on the page: checks for WebGL 2, turns the address's parameters into the
+// Starts the game on the page (the game itself tells when the browser lacks WebGL 2): turns the address's parameters into the
 // game's flags, shows start-up problems and notices, asks for full screen on a phone's first
 // touch, and registers the service worker that makes the game work offline.
 (function () {
@@ -22,12 +22,12 @@
     document.getElementById("notice").hidden = true;
   });
 
-  var probe = document.createElement("canvas").getContext("webgl2");
-  if (!probe) {
-    showProblem("This browser cannot show the game: it needs WebGL 2, which is off or missing here. " +
-                "Try a current Chrome, Firefox, Safari or Edge, or turn on hardware acceleration.");
-    return;
-  }
+  // The game's files start downloading at once; the WebAssembly compiles as it streams in.
+  var wasm = fetch("train-game.wasm", { credentials: "same-origin" });
+  var content = null;
+  fetch("train-game.data", { credentials: "same-origin" })
+    .then(function (r) { return r.ok ? r.arrayBuffer() : null; })
+    .then(function (b) { content = b; }, function () {});
 
   // ?level=0&autopilot&hands=fingers → --level 0 --autopilot --hands fingers
   var args = [];
@@ -36,22 +36,34 @@
     if (value !== "") args.push(value);
   });
 
-  var started = performance.now();
   window.Module = {
     canvas: canvas,
+    instantiateWasm: function (imports, receive) {
+      var done = function (result) { receive(result.instance, result.module); };
+      WebAssembly.instantiateStreaming(wasm, imports).then(done, function () {
+        // A server without the WebAssembly type: compile from the bytes instead.
+        fetch("train-game.wasm", { credentials: "same-origin" })
+          .then(function (r) { return r.arrayBuffer(); })
+          .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
+          .then(done, function (e) { showProblem("The game could not be loaded (" + e + "). Reload to try again."); });
+      });
+      return {};
+    },
+    // The content package, when its early download is in; otherwise the game fetches it itself.
+    getPreloadedPackage: function (name, size) {
+      return content && content.byteLength === size ? content : null;
+    },
     arguments: args,
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     showNotice: showNotice,
+    showProblem: showProblem,
     firstFrameDrawn: function (sinceMain) {
-      window.tsimFirstFrameMs = performance.now() - started;
+      window.tsimFirstFrameMs = performance.now();  // since the page was asked for
       window.tsimFirstFrameSinceMainMs = sinceMain;
       body.dataset.state = "running";
     },
     onAbort: function (what) { showProblem("The game stopped: " + what); },
-    quit: function (status) {
-      if (status !== 0) showProblem("The game could not start (" + status + "). The browser's console says why.");
-    },
   };
 
   // A phone's first touch asks for full screen (the browser allows it only during a touch).

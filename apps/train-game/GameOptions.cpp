@@ -25,6 +25,9 @@ void declare(CLI::App& app, GameOptions& o) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--view", o.view, "press the view button this many times once the fast-forward is over (1: the cab)")
         ->check(CLI::Range(0, 8));
+    app.add_option("--clock", o.startup.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
+    app.add_option("--prefab", o.prefabs, "show this prefab (a screen) on an empty scene, to look at it (repeatable)");
+    app.add_option("--press", o.presses, "press this button once the fast-forward is over (repeatable)");
     app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse, fingers (taps; in the browser through its touch events) or widgets")
         ->check(CLI::IsMember({"keys", "mouse", "fingers", "widgets"}))->capture_default_str();
     app.add_option("--scenario", o.scenario,

@@ -62,15 +62,27 @@ int main(int argc, char** argv) {
     const GameLoop::WallClock::time_point started = GameLoop::WallClock::now();
     auto* game = new WebGame();  // lives as long as the page
     game->options.startup.contentDir = "/content";
-    if (const std::optional<int> exitStatus = parseGameOptions(argc, argv, game->options)) return *exitStatus;
+    if (const std::optional<int> exitStatus = parseGameOptions(argc, argv, game->options)) {
+        if (*exitStatus != 0)
+            WebPage::showProblem("The game cannot start with this address's parameters (the browser's console says which).");
+        return *exitStatus;
+    }
     const GameOptions& options = game->options;
 
     game->startup = std::make_unique<GameStartup>(game->engine, options.startup);
     if (!game->startup->notice().empty()) WebPage::showNotice(game->startup->notice());
     game->window = openGameWindow(options);
-    if (!game->window) return 1;
+    if (!game->window) {
+        WebPage::showProblem(
+            "This browser cannot show the game: it needs WebGL 2, which is off or missing here. "
+            "Try a current Chrome, Firefox, Safari or Edge, or turn on hardware acceleration.");
+        return 1;
+    }
     game->renderer = startRenderer(options.startup.contentDir);
-    if (!game->renderer) return 1;
+    if (!game->renderer) {
+        WebPage::showProblem("The game cannot draw in this browser: its graphics refused to start.");
+        return 1;
+    }
     startSound(game->engine, options);
     startFirstScene(game->engine, *game->startup, options);
 

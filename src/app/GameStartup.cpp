@@ -1,17 +1,20 @@
 #include "app/GameStartup.h"
 
+#include "app/StartClock.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
+#include "state/SavedValueLimits.h"
 
 namespace tsim {
 
 GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     Device::loadSettings(options.contentDir + "/settings.json");
     GameManager::configureStorePage(Device::appInfo());
+    SavedValueLimits::install();  // before the store opens: nothing reads a value out of its range
 
     if (options.memoryStore) {
         PrefStore::useMemory();
@@ -25,6 +28,8 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     PrefStore::attach(engine);
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
+    if (!options.clock.empty() && !startClockAt(options.clock))
+        log::warning("--clock \"" + options.clock + "\" is not a date and time (YYYY-MM-DD HH:MM[:SS]); the device's clock is used");
 
     // The menu scenes ("HomeScene", "Loading") from their files, and the level scenes
     // "level0" ... "level11", built from their route files when they load.

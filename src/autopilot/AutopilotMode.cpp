@@ -7,6 +7,7 @@ std::optional<AutopilotMode> parseAutopilotMode(const std::string& text) {
     if (text == "pass-station") return AutopilotMode::PassStation;
     if (text == "run-red") return AutopilotMode::RunRedSignal;
     if (text == "miss-turn") return AutopilotMode::MissTurn;
+    if (text == "crash") return AutopilotMode::Crash;
     return std::nullopt;
 }
 
@@ -16,6 +17,7 @@ const char* autopilotModeName(AutopilotMode mode) {
         case AutopilotMode::PassStation: return "pass-station";
         case AutopilotMode::RunRedSignal: return "run-red";
         case AutopilotMode::MissTurn: return "miss-turn";
+        case AutopilotMode::Crash: return "crash";
     }
     return "drive";
 }

@@ -11,9 +11,10 @@ enum class AutopilotMode {
     PassStation,    // drive well, but run through the first stop zone
     RunRedSignal,   // drive well, but pass the first signal whatever it shows
     MissTurn,       // drive well, but leave the first junction's turn untaken
+    Crash,          // drive well, but leave untaken the first turn whose siding holds a standing train
 };
 
-// "drive", "pass-station", "run-red", "miss-turn"; none for anything else.
+// "drive", "pass-station", "run-red", "miss-turn", "crash"; none for anything else.
 std::optional<AutopilotMode> parseAutopilotMode(const std::string& text);
 const char* autopilotModeName(AutopilotMode mode);
 // The outcome a mode leads to: "completed" for Drive, "failed" for the others.

@@ -7,6 +7,37 @@ namespace tsim {
 using nlohmann::json;
 using Layer = SceneDocument::Layer;
 
+namespace {
+
+// A locomotive and a coach at rest on the siding, facing the junction. Its body is named as the
+// hub knows a train's body ("Train_body"): the player's locomotive running into it is a crash.
+void standingTrain(LevelContext& level, const TrackLine& siding, size_t k) {
+    const float front = JunctionSection::kSidingTrainAt;
+    const float heading = siding.headingAt(front) + 180;
+    const std::string name = JunctionSection::sidingTrainName(k);
+    const std::string id = level.doc.uniqueId("sidingTrain" + std::to_string(k + 1));
+    json train = SceneDocument::object(id, name);
+    SceneDocument::place(train, siding.pointAt(front + 8), heading);
+    level.doc.add(Layer::Train, std::move(train));
+    level.prefab(Layer::Train, "OtherLocomotive", id + "Look", Vec3(0), 0, id);
+
+    json body = SceneDocument::object(level.doc.uniqueId(id + "Body"), "Train_body", id);
+    SceneDocument::place(body, Vec3(0));
+    SceneDocument::component(body, "BoxCollider",
+                             {{"isTrigger", true}, {"center", SceneDocument::vec(Vec3(0, 2, 0))},
+                              {"size", SceneDocument::vec(Vec3(3, 4, 16))}});
+    SceneDocument::component(body, "TrainDetectingScript");
+    level.doc.add(Layer::Train, std::move(body));
+
+    const std::string coach = level.doc.uniqueId(id + "Coach");
+    json c = SceneDocument::object(coach, "SidingCoach");
+    SceneDocument::place(c, siding.pointAt(front + 8 + 18), heading);
+    level.doc.add(Layer::Train, std::move(c));
+    level.prefab(Layer::Train, "OtherCoach", coach + "Look", Vec3(0), 0, coach);
+}
+
+}  // namespace
+
 void JunctionSection::build(LevelContext& level) {
     const Route& route = level.route;
     const RouteGeometry& g = level.geometry;
@@ -47,6 +78,7 @@ void JunctionSection::build(LevelContext& level) {
         };
         onSiding(turn.window, kSidingWindowClose);
         onSiding("GameOver", kSidingGameOver);
+        if (j.sidingTrain) standingTrain(level, siding.line, k);
         level.prefab(Layer::Scenery, "BufferStop", "bufferStop" + std::to_string(k + 1),
                      siding.line.pointAt(siding.line.length() - 4), siding.line.headingAt(siding.line.length()));
     }

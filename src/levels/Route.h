@@ -28,6 +28,7 @@ struct RouteJunction {
     bool automatic = false;    // an automatic turn trigger takes it (no button needed)
     bool hands = false;        // the tutorial hand blinks over the turn button
     bool lockButtons = false;  // a button lock after it (only sensible after the last junction)
+    bool sidingTrain = false;  // another train stands on the siding: a missed turn runs into it
 };
 
 struct OtherTrain {

@@ -233,6 +233,7 @@ void readRoute(const json& root, const ErrorPlace& place, ContentReport& report,
         s.boolean("automatic", j.automatic);
         s.boolean("hands", j.hands);
         s.boolean("lockButtons", j.lockButtons);
+        s.boolean("sidingTrain", j.sidingTrain);
         r.junctions.push_back(j);
     });
     m.list("signals", [&](const json& v, const ErrorPlace& at) {

@@ -69,6 +69,8 @@ const Mistake kMistakes[] = {
     {AutopilotMode::RunRedSignal, "Signal Missed", [](const Route& r) { return !r.signals.empty(); }},
     // The siding's "GameOver" trigger ends the drive and leaves the reason as it was: none.
     {AutopilotMode::MissTurn, "", [](const Route& r) { return !r.junctions.empty() && !r.junctions.front().automatic; }},
+    {AutopilotMode::Crash, "Train Crash",
+     [](const Route& r) { return std::any_of(r.junctions.begin(), r.junctions.end(), [](const RouteJunction& j) { return j.sidingTrain; }); }},
 };
 
 void PrintTo(const Mistake& m, std::ostream* os) { *os << autopilotModeName(m.mode); }

@@ -21,12 +21,20 @@ struct Screen {
     Vec2 pixels;
 };
 
-// The panels and controls on screen during a drive (the tutorial hints and popups cover the
-// HUD on purpose and are left out; the throttle slider sits on its panel).
+// The panels and controls on screen during a drive, with the messages that come and go over it
+// (the tutorial hints and popups cover the HUD on purpose and are left out; the throttle
+// slider sits on its panel).
 const char* const kDrivingHud[] = {"LevelPanel", "TimerLbl", "DistanceLbl", "LimitPanel", "AccuracyPanel",
                                    "SpeedPanel", "LBtn",     "RBtn",        "HornBtn",    "WiperBtn",
                                    "BrakeBtn",   "CameraBtn", "PauseBtn",   "LightBtn",   "Gear",
-                                   "SignalLamp"};
+                                   "SignalLamp", "WaitingPanel", "MessageBanner", "SignalNotice"};
+
+// By name, shown or not (the messages are hidden until the drive needs them).
+const SceneObject* named(const Engine& engine, const std::string& name) {
+    for (const SceneObject* o : engine.objects())
+        if (o->name() == name) return o;
+    return nullptr;
+}
 
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
@@ -46,7 +54,7 @@ TEST_P(HudLayoutTest, DrivingControlsStayOnScreenAndApart) {
 
     std::vector<std::pair<std::string, UiRect>> placed;
     for (const char* name : kDrivingHud) {
-        const SceneObject* o = world.engine.find(name);
+        const SceneObject* o = named(world.engine, name);
         ASSERT_NE(o, nullptr) << name;
         const UiRect r = layout::frameOf(*o).canvasRect();
         EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max.x <= canvas.x && r.max.y <= canvas.y)

@@ -9,6 +9,8 @@ import { startServer } from "../serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const siteFolder = resolve(process.env.TSIM_WEB_SITE || resolve(here, "../../build/web/site"));
+// Where the tests leave their screenshots for a person to look at.
+export const screenshotFolder = resolve(here, "../../build/web/screenshots");
 
 function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;

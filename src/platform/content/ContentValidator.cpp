@@ -10,7 +10,9 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/JsonDocument.h"
 #include "platform/content/PrefabLibrary.h"
+#include "platform/content/SoundLibrary.h"
 #include "platform/core/Engine.h"
+#include "platform/device/SettingsLoader.h"
 
 namespace tsim {
 
@@ -65,10 +67,22 @@ int ContentValidator::run(std::ostream& out, std::ostream& err) {
         });
     }
 
+    // The sound list, when the folder has one.
+    const std::string sounds = SoundLibrary::pathIn(directory_);
+    if (fs::exists(sounds, ec)) SoundLibrary::readFile(sounds, report_);
+
+    // The game reads the settings at start and falls back to its built-in values; here a fault is a fault.
+    const std::string settingsPath = directory_ + "/settings.json";
+    const bool hasSettings = fs::exists(settingsPath, ec);
+    if (hasSettings) {
+        const LoadedSettings settings = SettingsLoader::load(settingsPath);
+        for (const ContentError& e : settings.report.errors()) report_.add(e);
+    }
+
     if (report_.ok()) {
         out << "content OK: " << scenes.size() << " scene" << (scenes.size() == 1 ? "" : "s") << ", "
             << prefabNames.size() << " prefab" << (prefabNames.size() == 1 ? "" : "s") << ", " << objects
-            << " objects in " << directory_ << "\n";
+            << " objects" << (hasSettings ? ", settings.json" : "") << " in " << directory_ << "\n";
         return 0;
     }
     // By file and position, so that each file's problems read top to bottom.

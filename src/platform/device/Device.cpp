@@ -86,9 +86,12 @@ void Device::setAppInfo(AppInfo info) {
 
 bool Device::loadSettings(const std::string& path) {
     LoadedSettings loaded = SettingsLoader::load(path);
-    for (const std::string& problem : loaded.problems) log::warning(problem);
+    const bool ok = loaded.report.ok();
+    for (const std::string& problem : loaded.problems()) log::warning(problem);
+    // Said once on screen too: the game runs on, with the built-in value for each setting at fault.
+    if (!ok) Device::toast().show("The settings file has problems; using the built-in settings for them.", Toast::kLongSeconds);
     setAppInfo(std::move(loaded.info));
-    return loaded.problems.empty();
+    return ok;
 }
 
 void Device::replace(std::unique_ptr<Clock> c) { services().clock = std::move(c); }

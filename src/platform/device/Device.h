@@ -48,8 +48,8 @@ public:
         return ref;
     }
     static void setAppInfo(AppInfo info);
-    // Reads the settings file into appInfo(), logging each problem as a warning. False when
-    // there were problems (the defaults then stand in for what was wrong).
+    // Reads the settings file into appInfo(), logging each problem as a warning and saying so
+    // once in a toast. False when there were problems (the defaults then stand in for what was wrong).
     static bool loadSettings(const std::string& path);
 
     // Back to the defaults for every service and the built-in app info.

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/JsonDocument.h"
+
 namespace tsim {
 
 namespace {
@@ -15,9 +17,18 @@ using nlohmann::json;
 
 class Reader {
 public:
-    Reader(std::string source, std::vector<std::string>& problems) : source_(std::move(source)), problems_(problems) {}
+    Reader(const JsonDocument& doc, ContentReport& report) : doc_(doc), report_(report) {}
 
-    void problem(const std::string& key, const std::string& what) { problems_.push_back(source_ + ": " + key + ": " + what); }
+    // `key` is the setting's dotted name ("ads.bannerFill"); the report gives its line and column.
+    void problem(const std::string& key, const std::string& what) {
+        std::string pointer;
+        for (size_t start = 0; start <= key.size();) {
+            const size_t dot = std::min(key.find('.', start), key.size());
+            pointer += "/" + escapePointerSegment(key.substr(start, dot - start));
+            start = dot + 1;
+        }
+        report_.add(ErrorPlace(&doc_, pointer).withField(key), what);
+    }
 
     // Reads a string that `valid` accepts; otherwise reports and keeps the default.
     void text(const json& obj, const std::string& prefix, const char* key, std::string& out, const char* rule,
@@ -59,9 +70,16 @@ public:
     }
 
 private:
-    std::string source_;
-    std::vector<std::string>& problems_;
+    const JsonDocument& doc_;
+    ContentReport& report_;
 };
+
+void fileProblem(ContentReport& report, const std::string& file, const std::string& what) {
+    ContentError e;
+    e.file = file;
+    e.message = what;
+    report.add(std::move(e));
+}
 
 bool hasControlOrSpace(const std::string& s) {
     for (const char ch : s)
@@ -134,11 +152,17 @@ void readAds(const json& ads, Reader& r, AdSettings& out) {
 
 }  // namespace
 
+std::vector<std::string> LoadedSettings::problems() const {
+    std::vector<std::string> lines;
+    for (const ContentError& e : report.errors()) lines.push_back(e.toString());
+    return lines;
+}
+
 LoadedSettings SettingsLoader::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         LoadedSettings result;
-        result.problems.push_back(path + ": cannot be read; using the built-in settings");
+        fileProblem(result.report, path, "cannot be read; using the built-in settings");
         return result;
     }
     std::ostringstream text;
@@ -148,18 +172,14 @@ LoadedSettings SettingsLoader::load(const std::string& path) {
 
 LoadedSettings SettingsLoader::parse(const std::string& text, const std::string& source) {
     LoadedSettings result;
-    Reader r(source, result.problems);
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::exception& e) {
-        result.problems.push_back(source + ": not valid JSON (" + e.what() + "); using the built-in settings");
-        return result;
-    }
+    const auto doc = JsonDocument::fromText(source, text, result.report);
+    if (!doc) return result;  // the report has the syntax error and its position
+    const json& root = doc->root();
     if (!root.is_object()) {
-        result.problems.push_back(source + ": must hold a JSON object; using the built-in settings");
+        result.report.add(ErrorPlace(doc.get()), "must hold a JSON object; using the built-in settings");
         return result;
     }
+    Reader r(*doc, result.report);
 
     AppInfo& info = result.info;
     r.text(root, "", "identifier", info.identifier, "letters, digits, '.', '_' or '-'", validIdentifier);

@@ -1,16 +1,21 @@
 #pragma once
 // Reads content/settings.json into AppInfo. A missing or broken file, a value of the wrong type or
-// out of range, or an unknown key is reported by name and replaced by its default; loading never fails.
+// out of range, or an unknown key is reported (file:line:column and the setting's name) and
+// replaced by its default; loading never fails. `train-sim validate` checks the file this way too.
 #include <string>
 #include <vector>
 
+#include "platform/content/ContentReport.h"
 #include "platform/device/AppInfo.h"
 
 namespace tsim {
 
 struct LoadedSettings {
     AppInfo info;
-    std::vector<std::string> problems;  // one line each, naming the file and the key
+    ContentReport report;  // each problem with the file, line and column, and the setting
+
+    // The report's problems, one line each.
+    std::vector<std::string> problems() const;
 };
 
 class SettingsLoader {

@@ -12,12 +12,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/store/FilePrefBackend.h"
 #include "platform/store/MemoryPrefBackend.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/backends/web/IndexedDbPrefBackend.h"
-#else
-#include "platform/backends/sqlite/SqlitePrefBackend.h"
-#endif
+#include "platform/store/PrefLimits.h"
 
 namespace tsim {
 namespace {
@@ -33,6 +30,7 @@ struct StoreState {
     std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>> values;
     std::unordered_set<std::string, KeyHash, std::equal_to<>> pending;  // keys changed since the last commit
     std::unique_ptr<PrefBackend> backend = std::make_unique<MemoryPrefBackend>();
+    std::unordered_map<std::string, PrefLimit, KeyHash, std::equal_to<>> limits;
     std::string notice;
     bool failing = false;  // the last commit failed; logged once per failing streak
 };
@@ -56,6 +54,24 @@ void store(std::string_view key, PrefValue value) {
     else
         s.values.emplace(std::string(key), std::move(value));
     if (s.pending.find(key) == s.pending.end()) s.pending.emplace(key);
+}
+
+// Replaces every value that does not fit its key's limit; the next commit writes the sound value.
+size_t applyLimits() {
+    StoreState& s = state();
+    size_t repaired = 0;
+    for (auto& [key, value] : s.values) {
+        const auto limit = s.limits.find(key);
+        if (limit == s.limits.end()) continue;
+        std::optional<PrefValue> sound = limit->second.repair(value);
+        if (!sound) continue;
+        log::warning("saved data: \"" + key + "\" held " + describeValue(value) + ", which the game cannot use; replaced by " +
+                     describeValue(*sound));
+        value = std::move(*sound);
+        s.pending.insert(key);
+        ++repaired;
+    }
+    return repaired;
 }
 
 // Loads everything `backend` holds and makes it the current store.
@@ -131,7 +147,7 @@ bool PrefStore::openFile(const std::string& path) {
     state().notice = "Your progress cannot be saved on this device.";
     return false;
 #else
-    SqlitePrefBackend::Opened opened = SqlitePrefBackend::open(path);
+    OpenedFileBackend opened = openFileBackend(path);
     if (!opened.backend) {
         log::error("saved data: cannot open " + path + ": " + opened.error + "; progress will not be saved");
         useMemory();
@@ -142,8 +158,10 @@ bool PrefStore::openFile(const std::string& path) {
     if (!opened.movedTo.empty()) {
         log::warning("saved data: " + path + " could not be read (" + opened.unreadableReason + "); moved it to " +
                      opened.movedTo + " and started with fresh saved data");
-        state().notice = "Your saved progress could not be read, so the game started fresh. The old file was kept as " +
-                         opened.movedTo + ".";
+        const bool newer = opened.unreadableReason.rfind(kNewerVersionReason, 0) == 0;
+        state().notice = (newer ? "Your saved progress was made by a newer version of the game, so this one started fresh. "
+                                : "Your saved progress could not be read, so the game started fresh. ") +
+                         std::string("The old file was kept as ") + opened.movedTo + ".";
     }
     return loaded;
 #endif
@@ -169,7 +187,7 @@ bool PrefStore::openDefault(const std::string& appId) {
 #ifdef __EMSCRIPTEN__
     // In the browser the saved data lives in the page's IndexedDB, whatever the identifier.
     (void)appId;
-    IndexedDbPrefBackend::Opened opened = IndexedDbPrefBackend::open();
+    OpenedFileBackend opened = openPageBackend();
     if (!opened.backend) {
         log::error("saved data: " + opened.error + "; progress will not be kept");
         useMemory();
@@ -206,7 +224,15 @@ bool PrefStore::reopen() {
         return false;
     }
     for (auto& entry : loaded) s.values[std::move(entry.key)] = std::move(entry.value);
+    applyLimits();
     return true;
+}
+
+size_t PrefStore::setLimits(const std::vector<PrefLimit>& limits) {
+    StoreState& s = state();
+    s.limits.clear();
+    for (const PrefLimit& limit : limits) s.limits.insert_or_assign(limit.key, limit);
+    return applyLimits();
 }
 
 void PrefStore::attach(Engine& engine) {

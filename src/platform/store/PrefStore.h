@@ -17,6 +17,7 @@ namespace tsim {
 class Engine;
 class PrefBackend;
 class MemoryPrefBackend;
+struct PrefLimit;
 
 class PrefStore {
 public:
@@ -55,6 +56,11 @@ public:
     // Forgets uncommitted changes and reloads what the backend holds, as a restart after a
     // crash would see it.
     static bool reopen();
+
+    // What each key may hold (see PrefLimits.h), checked now and whenever a store is opened:
+    // a value that does not fit is logged once and replaced by a sound one, which the next
+    // commit saves. Returns how many values were replaced now.
+    static size_t setLimits(const std::vector<PrefLimit>& limits);
 
     // ---- durability ----
     // Commits at the end of every frame, at application pause and at quit. Call once per engine.

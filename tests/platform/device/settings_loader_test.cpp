@@ -13,9 +13,11 @@ bool mentions(const std::vector<std::string>& problems, const std::string& what)
     return false;
 }
 
+std::string firstProblem(const LoadedSettings& s) { return s.report.ok() ? "" : s.report.errors().front().toString(); }
+
 TEST(SettingsLoaderTest, TheShippedSettingsLoadCleanly) {
     const LoadedSettings s = SettingsLoader::load(std::string(TSIM_SOURCE_DIR) + "/content/settings.json");
-    EXPECT_TRUE(s.problems.empty()) << s.problems.front();
+    EXPECT_TRUE(s.report.ok()) << firstProblem(s);
     EXPECT_EQ(s.info.ads.appKey, "5fa2c91e");
     EXPECT_FALSE(s.info.identifier.empty());
     EXPECT_EQ(s.info.storePageAddress(), s.info.storePageBase + "id=" + s.info.identifier);
@@ -29,7 +31,7 @@ TEST(SettingsLoaderTest, EveryKeyIsRead) {
                 "loadSeconds": 2, "retrySeconds": 3, "interstitialSeconds": 4, "rewardedSeconds": 30,
                 "seed": 99, "demandOnlyInstances": ["0", "7"]}})",
                                                    "test.json");
-    EXPECT_TRUE(s.problems.empty()) << s.problems.front();
+    EXPECT_TRUE(s.report.ok()) << firstProblem(s);
     const AppInfo& i = s.info;
     EXPECT_EQ(i.productName, "Test Trains");
     EXPECT_EQ(i.storePageAddress(), "https://store.example/app?id=com.example.trains");
@@ -55,23 +57,22 @@ TEST(SettingsLoaderTest, AFileThatCannotBeUsedGivesTheDefaultsAndSaysWhy) {
         std::string expected;
     };
     const Case cases[] = {
-        {"broken JSON", "{\"identifier\": \"a\",\n \"ads\": {", "not valid JSON"},
-        {"empty file", "", "not valid JSON"},
-        {"not an object", "[1, 2]", "must hold a JSON object"},
+        {"broken JSON", "{\"identifier\": \"a\",\n \"ads\": {", "settings.json:2:"},
+        {"a missing comma", "{\"identifier\": \"a\"\n \"productName\": \"b\"}", "settings.json:2:"},
+        {"empty file", "", "settings.json:1:1: "},
+        {"not an object", "[1, 2]", "settings.json:1:1: must hold a JSON object"},
     };
     for (const Case& c : cases) {
         const LoadedSettings s = SettingsLoader::parse(c.text, "settings.json");
-        ASSERT_EQ(s.problems.size(), 1u) << c.what;
-        EXPECT_TRUE(mentions(s.problems, "settings.json: " + c.expected)) << s.problems.front();
+        ASSERT_EQ(s.problems().size(), 1u) << c.what;
+        EXPECT_TRUE(mentions(s.problems(), c.expected)) << firstProblem(s);
         EXPECT_EQ(s.info.identifier, defaults.identifier) << c.what;
         EXPECT_EQ(s.info.ads.appKey, AdSettings::kDefaultAppKey) << c.what;
     }
-    const LoadedSettings broken = SettingsLoader::parse("{\"identifier\": \"a\",\n \"ads\": {", "settings.json");
-    EXPECT_TRUE(mentions(broken.problems, "line 2")) << broken.problems.front();
 
     const LoadedSettings missing = SettingsLoader::load("/nonexistent/settings.json");
-    ASSERT_EQ(missing.problems.size(), 1u);
-    EXPECT_TRUE(mentions(missing.problems, "/nonexistent/settings.json: cannot be read"));
+    ASSERT_EQ(missing.problems().size(), 1u);
+    EXPECT_TRUE(mentions(missing.problems(), "/nonexistent/settings.json: cannot be read"));
 }
 
 TEST(SettingsLoaderTest, ABadValueIsNamedAndOnlyThatValueFallsBack) {
@@ -106,8 +107,12 @@ TEST(SettingsLoaderTest, ABadValueIsNamedAndOnlyThatValueFallsBack) {
     };
     for (const Case& c : cases) {
         const LoadedSettings s = SettingsLoader::parse(c.json, "s.json");
-        ASSERT_EQ(s.problems.size(), 1u) << c.json;
-        EXPECT_TRUE(mentions(s.problems, "s.json: " + c.key + ": ")) << s.problems.front();
+        ASSERT_EQ(s.problems().size(), 1u) << c.json;
+        const ContentError& e = s.report.errors().front();
+        EXPECT_EQ(e.file, "s.json");
+        EXPECT_EQ(e.field, c.key);
+        EXPECT_EQ(e.line, 1) << e.toString();
+        EXPECT_GT(e.column, 1) << e.toString();
         EXPECT_EQ(s.info.productName, d.productName) << c.json;
         EXPECT_EQ(s.info.companyName, d.companyName) << c.json;
         EXPECT_EQ(s.info.identifier, d.identifier) << c.json;
@@ -120,7 +125,7 @@ TEST(SettingsLoaderTest, ABadValueIsNamedAndOnlyThatValueFallsBack) {
 
     // Good values beside a bad one are kept.
     const LoadedSettings mixed = SettingsLoader::parse(R"({"productName": "Kept", "ads": {"bannerFill": 2, "seed": 5}})", "s.json");
-    ASSERT_EQ(mixed.problems.size(), 1u);
+    ASSERT_EQ(mixed.problems().size(), 1u);
     EXPECT_EQ(mixed.info.productName, "Kept");
     EXPECT_EQ(mixed.info.ads.seed, 5u);
     EXPECT_DOUBLE_EQ(mixed.info.ads.bannerFill, d.ads.bannerFill);

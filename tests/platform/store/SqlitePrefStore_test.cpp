@@ -151,6 +151,22 @@ TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
              std::string bytes = test::readFile(p);
              test::writeFile(p, bytes.substr(0, 1000));
          }},
+        {"a file cut at a page boundary", [this](const std::string& p) {
+             writeValidStore();
+             std::string bytes = test::readFile(p);
+             ASSERT_GE(bytes.size(), 8192u);
+             test::writeFile(p, bytes.substr(0, 4096));
+         }},
+        {"only the header left", [this](const std::string& p) {
+             writeValidStore();
+             test::writeFile(p, test::readFile(p).substr(0, 100));
+         }},
+        {"a schema format SQLite cannot read", [this](const std::string& p) {  // found by fuzzing
+             writeValidStore();
+             std::string bytes = test::readFile(p);
+             bytes[47] = static_cast<char>(0xff);
+             test::writeFile(p, bytes);
+         }},
     };
     for (const DamagedFile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,6 +200,17 @@ TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
         EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 25000);
         EXPECT_TRUE(PrefStore::startupNotice().empty()) << "the next start has nothing to report";
     }
+}
+
+TEST_F(SqlitePrefStoreTest, AStoreOfANewerVersionIsKeptAsideAndSaidSo) {
+    writeValidStore();
+    runSql(path, "PRAGMA user_version = 7;");
+    PrefStore::openFile(path);
+    EXPECT_NE(PrefStore::startupNotice().find("made by a newer version of the game"), std::string::npos)
+        << PrefStore::startupNotice();
+    EXPECT_FALSE(PrefStore::HasKey("TOTAL_XP")) << "this version cannot know what a newer one meant by its values";
+    ASSERT_EQ(world.warnings.size(), 1u);
+    EXPECT_NE(world.warnings[0].find("saved-data layout 7; this one reads layout 1"), std::string::npos) << world.warnings[0];
 }
 
 TEST_F(SqlitePrefStoreTest, ASecondUnreadableFileGetsItsOwnName) {

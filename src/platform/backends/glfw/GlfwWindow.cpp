@@ -95,6 +95,9 @@ std::string GlfwWindow::contextDescription() const {
 }
 
 float GlfwWindow::pixelRatio() const {
+#ifdef __EMSCRIPTEN__
+    return 1.0f;  // the browser's GLFW reports the pointer in canvas pixels already
+#endif
     int w = 0, h = 0;
     glfwGetWindowSize(window_, &w, &h);
     return w > 0 ? static_cast<float>(fbWidth_) / static_cast<float>(w) : 1.0f;
@@ -166,7 +169,16 @@ void GlfwWindow::onFocus(bool focused) {
     if (engine_ && options_.pauseOnFocusLoss) engine_->applicationPause(!focused);
 }
 
-void GlfwWindow::setSize(int width, int height) { glfwSetWindowSize(window_, width, height); }
+void GlfwWindow::setSize(int width, int height) {
+#ifdef __EMSCRIPTEN__
+    // The browser's GLFW would put the canvas back to its previous size on the way, and leave
+    // full screen: the canvas is sized directly and the game told.
+    WebPage::setCanvasSize(width, height);
+    onResize(width, height);
+#else
+    glfwSetWindowSize(window_, width, height);
+#endif
+}
 
 void GlfwWindow::toggleFullscreen() {
 #ifdef __EMSCRIPTEN__

@@ -36,10 +36,12 @@ struct Attempt {
 };
 
 // These codes mean the file's content is wrong; anything else (busy, no permission, I/O) may
-// pass and must not cost the player a file move.
+// pass and must not cost the player a file move. Our own statements are fixed and sound, so a
+// plain SQL error from them comes from the file too ("unsupported file format" for a header of
+// a format this SQLite cannot read).
 bool contentIsBad(int rc) {
     rc &= 0xff;
-    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT || rc == SQLITE_FORMAT || rc == SQLITE_ERROR;
 }
 
 std::string message(sqlite3* db, int rc) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
@@ -145,8 +147,14 @@ Attempt validate(sqlite3* db) {
     if ((rc = queryText(db, "SELECT count(*) FROM sqlite_master", objects)) != SQLITE_OK) return fail(rc, message(db, rc));
     if ((rc = queryText(db, "PRAGMA user_version", version)) != SQLITE_OK) return fail(rc, message(db, rc));
     const bool fresh = objects == "0" && version == "0";
-    if (!fresh && version != std::to_string(kLayoutVersion))
+    if (!fresh && version != std::to_string(kLayoutVersion)) {
+        int number = 0;
+        const auto [end, ec] = std::from_chars(version.data(), version.data() + version.size(), number);
+        if (ec == std::errc() && end == version.data() + version.size() && number > kLayoutVersion)
+            return fail(SQLITE_FORMAT, std::string(SqlitePrefBackend::kNewerVersion) + " (saved-data layout " + version +
+                                           "; this one reads layout " + std::to_string(kLayoutVersion) + ")");
         return fail(SQLITE_FORMAT, "not a saved-data file of this game (layout version " + version + ")");
+    }
     if (!fresh) {
         std::string columns;
         sqlite3_stmt* stmt = nullptr;
@@ -293,6 +301,12 @@ bool SqlitePrefBackend::commit(const std::vector<PrefEntry>& batch, std::string&
         return false;
     }
     return true;
+}
+
+OpenedFileBackend openFileBackend(const std::string& path) {
+    SqlitePrefBackend::Opened opened = SqlitePrefBackend::open(path);
+    return {std::move(opened.backend), std::move(opened.movedTo), std::move(opened.unreadableReason),
+            std::move(opened.error)};
 }
 
 }  // namespace tsim

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/FilePrefBackend.h"
 #include "platform/store/PrefBackend.h"
 
 struct sqlite3;
@@ -19,6 +20,9 @@ public:
         std::string unreadableReason;  // why it was unreadable
         std::string error;             // why opening failed, when `backend` is null
     };
+
+    // How the unreadable reason begins for a store written by a newer version of the game.
+    static constexpr const char* kNewerVersion = kNewerVersionReason;
 
     // Opens or creates the store at `path`. A file that is not a store of ours (not a database,
     // another layout, corrupt) is renamed with an ".unreadable-<time>" suffix, together with its

@@ -17,8 +17,16 @@ EM_JS(void, tsim_web_toggle_fullscreen, (), {
     }
 });
 
+// The page's size in CSS pixels: the canvas fills it (page.css).
+EM_JS(double, tsim_web_page_width, (), { return window.innerWidth; });
+EM_JS(double, tsim_web_page_height, (), { return window.innerHeight; });
+
 EM_JS(void, tsim_web_show_notice, (const char* text), {
     if (Module["showNotice"]) Module["showNotice"](UTF8ToString(text));
+});
+
+EM_JS(void, tsim_web_show_problem, (const char* text), {
+    if (Module["showProblem"]) Module["showProblem"](UTF8ToString(text));
 });
 
 EM_JS(void, tsim_web_first_frame, (double ms), {
@@ -29,7 +37,6 @@ namespace tsim {
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
 // The largest side the canvas takes, whatever the screen's density: beyond it a phone's GPU
 // only spends time on pixels nobody can tell apart.
 constexpr int kMaxCanvasSide = 4096;
@@ -50,8 +57,7 @@ WebPage::WebPage() {
 WebPage::~WebPage() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr); }
 
 bool WebPage::update() {
-    double cssWidth = 0, cssHeight = 0;
-    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    const double cssWidth = tsim_web_page_width(), cssHeight = tsim_web_page_height();
     portrait_ = cssHeight > cssWidth;
     const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
     const double shrink = std::min(1.0, kMaxCanvasSide / std::max({cssWidth * ratio, cssHeight * ratio, 1.0}));
@@ -63,9 +69,13 @@ bool WebPage::update() {
     return true;
 }
 
+void WebPage::setCanvasSize(int width, int height) { emscripten_set_canvas_element_size("#canvas", width, height); }
+
 void WebPage::toggleFullscreen() { tsim_web_toggle_fullscreen(); }
 
 void WebPage::showNotice(const std::string& text) { tsim_web_show_notice(text.c_str()); }
+
+void WebPage::showProblem(const std::string& text) { tsim_web_show_problem(text.c_str()); }
 
 void WebPage::firstFrameDrawn(double milliseconds) { tsim_web_first_frame(milliseconds); }
 

@@ -23,7 +23,10 @@ public:
     // The game runs while the page is visible and wider than tall.
     bool shouldRun() const { return visible_ && !portrait_; }
 
+    static void setCanvasSize(int width, int height);
     static void toggleFullscreen();
+    // A message in place of the game, when it cannot run here.
+    static void showProblem(const std::string& text);
     // A line the page shows over the game until the player dismisses it (storage problems).
     static void showNotice(const std::string& text);
     // Tells the page (and its tests) that the first frame was drawn, and how long it took.

@@ -1,0 +1,62 @@
+// Measures the web build against its budgets and prints the figures (never a test: timings
+// on a shared machine are noisy). Build first with ./scripts/web --build-only.
+//   node web/measure.mjs
+// Download size per file (raw and brotli), the first frame's time from the page request (cold
+// and offline reload), and the frame time of a drive at 2532×1170 (a phone at DPR 3).
+import { readdirSync, statSync } from "node:fs";
+import { join } from "node:path";
+import { launch, siteFolder } from "./tests/browser.mjs";
+
+const kib = (n) => (n / 1024).toFixed(1).padStart(8) + " KiB";
+let raw = 0, brotli = 0;
+console.log("file                               raw       brotli");
+const files = ["", "icons"].flatMap((dir) =>
+  readdirSync(join(siteFolder, dir)).filter((f) => !f.endsWith(".br") && statSync(join(siteFolder, dir, f)).isFile())
+    .map((f) => join(dir, f)));
+for (const f of files) {
+  const r = statSync(join(siteFolder, f)).size;
+  const b = statSync(join(siteFolder, f + ".br"), { throwIfNoEntry: false })?.size ?? r;
+  raw += r;
+  brotli += b;
+  console.log(f.padEnd(28), kib(r), kib(b));
+}
+console.log("all".padEnd(28), kib(raw), kib(brotli), brotli < 1024 * 1024 ? "(under the 1 MB budget)" : "(OVER the 1 MB budget)");
+
+const session = await launch();
+try {
+  const context = await session.browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await context.newPage();
+  const firstFrame = async () => {
+    await page.waitForFunction(() => window.tsimFirstFrameMs !== undefined, null, { timeout: 60000 });
+    return page.evaluate(() => window.tsimFirstFrameMs);
+  };
+  await page.goto(session.url);
+  console.log(`first frame, cold:           ${(await firstFrame()).toFixed(0)} ms`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+  await context.setOffline(true);
+  await page.reload();
+  console.log(`first frame, offline reload: ${(await firstFrame()).toFixed(0)} ms`);
+  await context.close();
+
+  const phone = await session.browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  const drive = await phone.newPage();
+  await drive.goto(session.url + "?level=0&autopilot=drive&hands=fingers");
+  await drive.waitForFunction(() => window.tsimFirstFrameMs !== undefined, null, { timeout: 60000 });
+  await drive.waitForTimeout(2000);
+  const intervals = await drive.evaluate(() => new Promise((done) => {
+    const times = [];
+    const tick = (t) => {
+      times.push(t);
+      if (t - times[0] < 5000) requestAnimationFrame(tick);
+      else done(times.slice(1).map((x, i) => x - times[i]));
+    };
+    requestAnimationFrame(tick);
+  }));
+  intervals.sort((a, b) => a - b);
+  const at = (share) => intervals[Math.min(intervals.length - 1, Math.round(share * (intervals.length - 1)))];
+  const size = await drive.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
+  console.log(`frame time at ${size}: p50 ${at(0.5).toFixed(1)} ms, p95 ${at(0.95).toFixed(1)} ms over ${intervals.length} frames`);
+  await phone.close();
+} finally {
+  await session.close();
+}

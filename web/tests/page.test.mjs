@@ -1,0 +1,132 @@
+// The page in a browser: it loads and draws the game on a desktop, a tablet and a phone
+// screen, and it says so plainly when the browser lacks what the game needs.
+import assert from "node:assert/strict";
+import { mkdirSync, writeFileSync } from "node:fs";
+import { after, before, describe, test } from "node:test";
+import { launch, openGame, screenshotFolder } from "./browser.mjs";
+import { colourCount, decodePng } from "./png.mjs";
+
+let session;
+before(async () => { session = await launch(); });
+after(async () => { await session?.close(); });
+
+describe("the page loads and draws the game", () => {
+  const screens = [
+    { name: "desktop-1280x720", viewport: { width: 1280, height: 720 } },
+    { name: "tablet-1024x768", viewport: { width: 1024, height: 768 }, hasTouch: true },
+    { name: "phone-844x390-dpr3", viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
+  ];
+  for (const screen of screens) {
+    test(`on a ${screen.name} screen`, async () => {
+      const { name, ...options } = screen;
+      const context = await session.browser.newContext(options);
+      try {
+        const { page } = await openGame(context, session.url + "?level=0");
+        // A second's frames, so the level and its HUD are drawn.
+        await page.waitForTimeout(1000);
+        const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+        assert.deepEqual(size, [options.viewport.width * (options.deviceScaleFactor || 1),
+                                options.viewport.height * (options.deviceScaleFactor || 1)],
+                         "the canvas has the page's size in device pixels");
+        const png = await page.screenshot();
+        mkdirSync(screenshotFolder, { recursive: true });
+        writeFileSync(`${screenshotFolder}/${name}.png`, png);
+        const colours = colourCount(decodePng(png));
+        assert.ok(colours > 500, `a drawn scene has many colours, this one ${colours}`);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
+
+test("a phone held upright is asked to turn and the game waits", async () => {
+  const context = await session.browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+  try {
+    const page = await context.newPage();
+    await page.goto(session.url);
+    await page.waitForFunction(() => typeof Module !== "undefined" && Module.calledRun);
+    await page.waitForTimeout(500);
+    assert.ok(await page.isVisible("#turn"), "the turn-your-phone notice shows");
+    assert.equal(await page.evaluate(() => window.tsimFirstFrameMs), undefined, "no frame runs while upright");
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => document.body.dataset.state === "running");
+    assert.ok(!(await page.isVisible("#turn")));
+  } finally {
+    await context.close();
+  }
+});
+
+test("a browser without WebGL 2 is told so instead of a blank page", async () => {
+  const context = await session.browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : real.call(this, kind, ...rest);
+      };
+    });
+    await page.goto(session.url);
+    await page.waitForSelector("#problem:not([hidden])");
+    assert.match(await page.textContent("#problem"), /needs WebGL 2/);
+  } finally {
+    await context.close();
+  }
+});
+
+test("an address with a parameter the game does not know says so", async () => {
+  const context = await session.browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(session.url + "?level=99");
+    await page.waitForSelector("#problem:not([hidden])");
+    assert.match(await page.textContent("#problem"), /parameters/);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a browser that refuses storage plays on, with a notice that progress will not be kept", async () => {
+  const context = await session.browser.newContext();
+  try {
+    await context.addInitScript(() => {
+      Object.defineProperty(window, "indexedDB", { get() { throw new DOMException("blocked", "SecurityError"); } });
+    });
+    const { page } = await openGame(context, session.url);
+    await page.waitForSelector("#notice:not([hidden])");
+    assert.match(await page.textContent("#notice"), /progress/);
+  } finally {
+    await context.close();
+  }
+});
+
+test("an unreadable saved record is set aside, kept, and the game starts fresh with a notice", async () => {
+  const context = await session.browser.newContext();
+  try {
+    const { page } = await openGame(context, session.url);
+    await page.evaluate(() => new Promise((done, fail) => {
+      const open = indexedDB.open("train-sim-saved-data");
+      open.onsuccess = () => {
+        const tx = open.result.transaction(["prefs"], "readwrite");
+        tx.objectStore("prefs").put({ key: "TOTAL_XP", type: "int", value: "a great many" });
+        tx.oncomplete = () => { open.result.close(); done(); };
+        tx.onerror = () => fail(tx.error);
+      };
+    }));
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.state === "running");
+    await page.waitForSelector("#notice:not([hidden])");
+    assert.match(await page.textContent("#notice"), /could not be read/);
+    const kept = await page.evaluate(() => new Promise((done) => {
+      const open = indexedDB.open("train-sim-saved-data");
+      open.onsuccess = () => {
+        const read = open.result.transaction(["setAside"]).objectStore("setAside").getAll();
+        read.onsuccess = () => done(read.result.map((r) => r.record));
+      };
+    }));
+    assert.ok(kept.some((r) => r.key === "TOTAL_XP" && r.value === "a great many"), "the bad record is kept aside");
+  } finally {
+    await context.close();
+  }
+});
