@@ -9,6 +9,7 @@
 #include "app/GameStartup.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/PointerControls.h"
+#include "autopilot/ScenePath.h"
 #include "levels/ThrottleModel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -34,33 +35,12 @@ constexpr double kRatingWait = 2.5;      // the rating popup opens 2 s after a c
 constexpr int kBotFinger = 7;            // apart from the driving hands' pointer
 constexpr double kMaxSeconds = 12 * 1800;
 
-// "washTile/BuyBtn": the first active object of the first name, then its active children.
-SceneObject* objectAt(const std::string& path) {
-    const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    for (SceneObject* o : Engine::current().objects()) {
-        if (o->name() != first || !o->activeInHierarchy()) continue;
-        SceneObject* at = o;
-        for (size_t from = slash; at && from != std::string::npos;) {
-            const size_t next = path.find('/', from + 1);
-            const std::string child = path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
-            SceneObject* found = nullptr;
-            for (SceneObject* c : at->children())
-                if (c->name() == child && c->activeSelf()) found = c;
-            at = found;
-            from = next;
-        }
-        if (at) return at;
-    }
-    return nullptr;
-}
-
-bool shown(const std::string& path) { return objectAt(path) != nullptr; }
+bool shown(const std::string& path) { return objectAtPath(path) != nullptr; }
 
 // A finger's tap at the centre of the button, as a player's: through the event system's
 // raycast, so a button under a dialog is not reached. False when it is not there to tap.
 bool tap(const std::string& path) {
-    SceneObject* o = objectAt(path);
+    SceneObject* o = objectAtPath(path);
     const Button* b = o ? o->GetComponent<Button>() : nullptr;
     const Canvas* canvas = o ? Canvas::of(*o) : nullptr;
     if (!b || !b->usable() || !canvas) return false;
