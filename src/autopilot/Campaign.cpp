@@ -118,6 +118,11 @@ private:
         for (const char* dialog : {"ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "QuestClim_Require_Can",
                                    "Quest_Claim_Require_Can", "Coach_Conform_Can", "CommingSoon_Can", "RouteInfo_Can"})
             if (shown(dialog)) return act(std::string(dialog) + "/Card/CloseBtn"), true;
+        // The day's reward, taken as a player would.
+        if (shown("DailyRewardScreen")) {
+            if (!act("DailyRewardScreen/Panel/CLIMB_BT")) act("DailyRewardScreen/Panel/CloseBtn");
+            return true;
+        }
         if (shown("BankLimit_Over_Can")) return fail("the bank lends no more and the coins do not pay the drive");
         if (shown("NotEnough_XP_can")) {
             act("NotEnough_XP_can/Card/CloseBtn");
