@@ -7,6 +7,7 @@
 #include "app/GameStartup.h"
 #include "app/PrefsTool.h"
 #include "app/StartClock.h"
+#include "autopilot/Campaign.h"
 #include "autopilot/DriveRunner.h"
 #include "autopilot/ScenarioCommand.h"
 #include "autopilot/ScenarioParser.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv) {
     std::string driveScript;
     driveCommand->add_option("--script", driveScript, "timed actions and checks to play during the drive (content/scenarios/README.md)");
 
+    CampaignOptions campaign;
+    auto* campaignCommand = app.add_subcommand("campaign", "play the whole game from a fresh install through the home scene's buttons; "
+                                                           "a JSON line per level and a summary");
+    campaignCommand->add_option("--retries", campaign.retries, "further tries of a failed level")->capture_default_str();
     std::string scenarioFile;
     auto* scenarioCommand = app.add_subcommand("scenario", "drive the level a scenario file names and play its actions and checks");
     scenarioCommand->add_option("file", scenarioFile, "the scenario file")->required();
@@ -89,6 +94,10 @@ int main(int argc, char** argv) {
     if (*scenarioCommand) {
         const int status = ScenarioCommand::run(scenarioFile, options.contentDir, std::cout, std::cerr);
         return QuitSignals::requested() ? QuitSignals::exitStatus() : status;
+    }
+    if (*campaignCommand) {
+        campaign.contentDir = options.contentDir;
+        return Campaign::run(campaign, std::cout, std::cerr);
     }
 
     // The tool works on saved data that exists: a folder that is not there is a mistake, not an

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/StartClock.h"
+#include "autopilot/ScenePath.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -41,29 +42,6 @@ std::string whyUnusable(const std::string& name, const char* widget) {
     if (!named) return "there is no object named " + quoted;
     if (!active) return quoted + " is not active";
     return quoted + " has no " + widget;
-}
-
-// "washTile/BuyBtn": the first active object of the first name, then its active children by
-// name, for names that several screens share. Null when the path leads nowhere.
-SceneObject* objectAtPath(const std::string& path) {
-    const size_t slash = path.find('/');
-    const std::string first = path.substr(0, slash);
-    for (SceneObject* o : Engine::current().objects()) {
-        if (o->name() != first || !o->activeInHierarchy()) continue;
-        SceneObject* at = o;
-        size_t from = slash;
-        while (at && from != std::string::npos) {
-            const size_t next = path.find('/', from + 1);
-            const std::string child = path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
-            SceneObject* found = nullptr;
-            for (SceneObject* c : at->children())
-                if (c->name() == child && c->activeSelf()) { found = c; break; }
-            at = found;
-            from = next;
-        }
-        if (at) return at;
-    }
-    return nullptr;
 }
 
 // A press by name, or by path when the name has a slash.

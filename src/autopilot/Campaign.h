@@ -1,0 +1,28 @@
+#pragma once
+// `train-sim campaign`: the bot plays the whole game from a fresh install as a player does,
+// through the screens' buttons and the event system (taps at the buttons' places): the next
+// level on the map, the route, the inventory (a train when the level's group needs one, the
+// wash, the repair, the fuel, a loan when the coins are short), the drive by the autopilot with
+// pointer hands, and "next" on the result popup; a failed drive is retried. One JSON line per
+// level and a summary line; 0 when all twelve levels were completed.
+#include <iosfwd>
+#include <string>
+
+namespace tsim {
+
+struct CampaignOptions {
+    std::string contentDir = "content";
+    int retries = 2;                  // further tries of a failed level before the bot gives up
+    double stuckSeconds = 120;        // simulated seconds without progress in the menus
+};
+
+class Campaign {
+public:
+    Campaign() = delete;
+
+    static int run(const CampaignOptions& options, std::ostream& out, std::ostream& err);
+
+    static constexpr int kLevels = 12;
+};
+
+}  // namespace tsim
