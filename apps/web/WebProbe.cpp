@@ -1,5 +1,5 @@
 // What the browser tests may ask the running game, read-only: is a text or a popup on the
-// screen, and what does the saved data hold. Called from the page as Module.ccall("tsim_web_…").
+// screen, how many frames ran, and what does the saved data hold. Called from the page as Module.ccall("tsim_web_…").
 #include <emscripten/emscripten.h>
 
 #include "platform/core/Engine.h"
@@ -26,6 +26,11 @@ EMSCRIPTEN_KEEPALIVE int tsim_web_object_shown(const char* name) {
     for (tsim::SceneObject* o : tsim::Engine::current().objects())
         if (o->name() == name && o->activeInHierarchy()) return 1;
     return 0;
+}
+
+// Frames the game has run: it stands still while the page is hidden or held upright.
+EMSCRIPTEN_KEEPALIVE double tsim_web_frames_run() {
+    return tsim::Engine::exists() ? static_cast<double>(tsim::Engine::current().time().frameCount) : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int tsim_web_saved_int(const char* key) { return tsim::PrefStore::GetInt(key); }

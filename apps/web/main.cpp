@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
             "Try a current Chrome, Firefox, Safari or Edge, or turn on hardware acceleration.");
         return 1;
     }
-    game->renderer = startRenderer(options.startup.contentDir);
+    game->renderer = startRenderer(options);
     if (!game->renderer) {
         WebPage::showProblem("The game cannot draw in this browser: its graphics refused to start.");
         return 1;

@@ -57,6 +57,28 @@ test("a phone held upright is asked to turn and the game waits", async () => {
   }
 });
 
+test("a hidden page pauses the game and showing it again resumes", async () => {
+  const context = await session.browser.newContext();
+  try {
+    const { page } = await openGame(context, session.url + "?level=0");
+    const frames = () => page.evaluate(() => Module.ccall("tsim_web_frames_run", "number", [], []));
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(100);
+    const atHide = await frames();
+    await page.waitForTimeout(700);
+    assert.equal(await frames(), atHide, "no frames run while hidden");
+    await setHidden(false);
+    await page.waitForFunction((n) => Module.ccall("tsim_web_frames_run", "number", [], []) > n + 5, atHide);
+  } finally {
+    await context.close();
+  }
+});
+
 test("a browser without WebGL 2 is told so instead of a blank page", async () => {
   const context = await session.browser.newContext();
   try {
