@@ -48,8 +48,10 @@ struct WebGame {
             firstFrameTold = true;
         }
         if (loop->over()) {
+            // A page cannot close itself: the game saves, stops and says how to come back.
             loop->quit();
             emscripten_cancel_main_loop();
+            WebPage::showProblem("You left the game. Reload the page to play again.");
         }
     }
 };
