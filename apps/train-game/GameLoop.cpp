@@ -46,6 +46,7 @@ GameLoop::~GameLoop() = default;
 void GameLoop::prepare() {
     for (double t = 0; t < options_.fastForward && !Device::quit().requested(); t += kFixedStep) advance(kFixedStep);
     for (int k = 0; k < options_.view; ++k) ui::press("CameraBtn");
+    for (const std::string& name : options_.presses) ui::press(name);
     skipTime();
 }
 

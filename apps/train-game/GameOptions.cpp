@@ -25,8 +25,15 @@ void declare(CLI::App& app, GameOptions& o) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--view", o.view, "press the view button this many times once the fast-forward is over (1: the cab)")
         ->check(CLI::Range(0, 8));
+    app.add_option("--clock", o.startup.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
+    app.add_option("--prefab", o.prefabs, "show this prefab (a screen) on an empty scene, to look at it (repeatable)");
+    app.add_option("--press", o.presses, "press this button once the fast-forward is over (repeatable)");
     app.add_option("--hands", o.hands, "how the bot works the controls: keys, mouse, fingers (taps; in the browser through its touch events) or widgets")
         ->check(CLI::IsMember({"keys", "mouse", "fingers", "widgets"}))->capture_default_str();
+    app.add_option("--scenario", o.scenario,
+                   "play a scenario file's steps in the window on a fresh install (from home, or in its level); "
+                   "with --screenshot the picture is taken after its last step")
+        ->check(CLI::ExistingFile);
     app.add_option("--render-scale", o.renderScale, "draw the 3D scene at this share of the window, 0.5 to 1 (default: the saved setting, else chosen from the frame time)")
         ->check(CLI::Range(0.5, 1.0));
 }
@@ -52,7 +59,8 @@ std::optional<int> parseGameOptions(int argc, const char* const* argv, GameOptio
         std::fprintf(stderr, "train-game: unknown autopilot mode \"%s\"\n", o.autopilot.c_str());
         return 2;
     }
-    o.startup.memoryStore = o.scripted() && o.startup.dataDir.empty();
+    // A scenario sets its own stage: a fresh install, whatever the player has saved.
+    o.startup.memoryStore = (o.scripted() || !o.scenario.empty()) && o.startup.dataDir.empty();
     return std::nullopt;
 }
 

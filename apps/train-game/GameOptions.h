@@ -4,6 +4,7 @@
 // its command line; the browser page turns its address's parameters into the same flags.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/GameStartup.h"
 #include "autopilot/AutopilotMode.h"
@@ -21,9 +22,12 @@ struct GameOptions {
     bool mute = false;
     double fastForward = 0;       // simulated seconds run without drawing first
     int view = 0;                 // driving views to step on with the view button at the start
+    std::vector<std::string> prefabs;  // screens to look at on their own, on an empty scene
+    std::vector<std::string> presses;  // buttons pressed once the fast-forward is over
     std::string autopilot;        // empty: the player drives
     bool autopilotAsked = false;  // --autopilot was given (with or without a mode)
     std::string hands = "keys";   // how the bot works the controls
+    std::string scenario;         // a scenario file played in the window
     float renderScale = 0;        // share of the window the 3D scene is drawn at (0.5..1); 0: the saved setting
 
     // The bot's mode, when the bot drives (the benchmark always is a drive by the bot).

@@ -10,6 +10,7 @@
 #include "platform/backends/al/OpenAlBackend.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
+#include "platform/content/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Device.h"
 #include "platform/media/AudioSystem.h"
@@ -90,7 +91,15 @@ void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptio
         GameManager::levelNo = o.level;
         Loading_Script::resetDriveBeforeLevel();
     }
-    engine.scenes().loadNow(firstScene(engine, o.level));
+    if (o.prefabs.empty()) {
+        engine.scenes().loadNow(firstScene(engine, o.level));
+        return;
+    }
+    // A screen on its own, to look at it.
+    engine.scenes().registerScene("PrefabView", [](Engine&) {});
+    engine.scenes().loadNow("PrefabView");
+    for (const std::string& prefab : o.prefabs)
+        if (!loadPrefab(prefab)) std::fprintf(stderr, "train-game: there is no prefab \"%s\"\n", prefab.c_str());
 }
 
 }  // namespace tsim

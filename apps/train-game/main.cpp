@@ -1,14 +1,19 @@
 // train-game: the game in a desktop window. The program's whole life, top to bottom: the
 // options, the saved data, the window, the sound, the first scene, the frames, the goodbye.
 #include <atomic>
+#include <cstdio>
+#include <optional>
+#include <vector>
 #include <csignal>
 #include <filesystem>
 
 #include "GameLoop.h"
 #include "GameOptions.h"
 #include "GameStart.h"
+#include "ScenarioInWindow.h"
 #include "ScriptedRuns.h"
 #include "app/GameStartup.h"
+#include "autopilot/ScenarioParser.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
@@ -32,6 +37,16 @@ int main(int argc, char** argv) {
         std::error_code ignored;  // a folder that cannot be made is reported by the store
         std::filesystem::create_directories(options.startup.dataDir, ignored);
     }
+    std::optional<Scenario> scenario;
+    if (!options.scenario.empty()) {
+        std::vector<ScenarioError> problems;
+        scenario = ScenarioParser::parseFile(options.scenario, problems);
+        if (!scenario) {
+            for (const ScenarioError& e : problems) std::fprintf(stderr, "%s\n", e.str().c_str());
+            return 2;
+        }
+        if (!scenario->atHome) options.level = scenario->level;
+    }
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
 
@@ -47,7 +62,9 @@ int main(int argc, char** argv) {
     GameLoop loop(engine, *window, *renderer, options, started, &g_stopRequested);
     loop.prepare();
     int status = 0;
-    if (!options.screenshot.empty())
+    if (scenario)
+        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames);
+    else if (!options.screenshot.empty())
         status = takeScreenshot(loop, options.screenshot, options.frames);
     else if (options.bench)
         status = runBench(loop, options.benchFrames);

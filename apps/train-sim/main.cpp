@@ -5,6 +5,7 @@
 
 #include "app/GameStartup.h"
 #include "app/PrefsTool.h"
+#include "app/StartClock.h"
 #include "autopilot/DriveRunner.h"
 #include "autopilot/ScenarioCommand.h"
 #include "autopilot/ScenarioParser.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(0, 1);
     StartupOptions options;
     app.add_option("--content", options.contentDir, "the content folder")->capture_default_str();
+    app.add_option("--clock", options.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
     app.add_option("--data-dir", options.dataDir, "where the saved data lives (default: the platform's data folder)");
 
     auto* validate = app.add_subcommand("validate", "load every scene and prefab file and list each problem");
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
         const int routes = RouteValidator(options.contentDir).run(std::cout, std::cerr);
         return content != 0 || routes != 0 ? 1 : 0;
     }
+    if (!options.clock.empty() && !startClockAt(options.clock))
+        return std::fprintf(stderr, "--clock \"%s\" is not a date and time (YYYY-MM-DD HH:MM[:SS])\n", options.clock.c_str()), 2;
     if (*driveCommand) {
         drive.contentDir = options.contentDir;
         drive.autopilot = driveCommand->count("--autopilot") > 0;

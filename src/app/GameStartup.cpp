@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "app/StartClock.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,8 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     PrefStore::attach(engine);
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
+    if (!options.clock.empty() && !startClockAt(options.clock))
+        log::warning("--clock \"" + options.clock + "\" is not a date and time (YYYY-MM-DD HH:MM[:SS]); the device's clock is used");
 
     // The menu scenes ("HomeScene", "Loading") from their files, and the level scenes
     // "level0" ... "level11", built from their route files when they load.

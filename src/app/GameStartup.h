@@ -14,6 +14,7 @@ struct StartupOptions {
     std::string contentDir = "content";
     std::string dataDir;        // where the saved data lives; empty = the platform's default
     bool memoryStore = false;   // keep saved data in memory only (throw-away runs)
+    std::string clock;          // the local date and time to start at ("2024-01-01 09:30"); empty = the device's
 };
 
 class GameStartup {

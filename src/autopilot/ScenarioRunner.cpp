@@ -41,6 +41,46 @@ std::string whyUnusable(const std::string& name, const char* widget) {
     return quoted + " has no " + widget;
 }
 
+// "washTile/BuyBtn": the first active object of the first name, then its active children by
+// name, for names that several screens share. Null when the path leads nowhere.
+SceneObject* objectAtPath(const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (SceneObject* o : Engine::current().objects()) {
+        if (o->name() != first || !o->activeInHierarchy()) continue;
+        SceneObject* at = o;
+        size_t from = slash;
+        while (at && from != std::string::npos) {
+            const size_t next = path.find('/', from + 1);
+            const std::string child = path.substr(from + 1, next == std::string::npos ? std::string::npos : next - from - 1);
+            SceneObject* found = nullptr;
+            for (SceneObject* c : at->children())
+                if (c->name() == child && c->activeSelf()) { found = c; break; }
+            at = found;
+            from = next;
+        }
+        if (at) return at;
+    }
+    return nullptr;
+}
+
+// A press by name, or by path when the name has a slash.
+bool pressButton(const std::string& name) {
+    if (name.find('/') == std::string::npos) return ui::press(name);
+    SceneObject* o = objectAtPath(name);
+    Button* b = o ? o->GetComponent<Button>() : nullptr;
+    return b && b->click();
+}
+
+std::string whyNotPressed(const std::string& name) {
+    if (name.find('/') == std::string::npos) return whyUnusable<Button>(name, "button");
+    SceneObject* o = objectAtPath(name);
+    if (!o) return "there is no object at \"" + name + "\"";
+    const Button* b = o->GetComponent<Button>();
+    if (!b) return "\"" + name + "\" has no button";
+    return "\"" + name + "\"'s button is " + (b->interactable ? "disabled" : "not interactable");
+}
+
 }  // namespace
 
 ScenarioRunner::ScenarioRunner(const Scenario& scenario, bool autopilotOn) : scenario_(scenario), autopilot_(autopilotOn) {}
@@ -75,12 +115,12 @@ bool ScenarioRunner::play(const ScenarioStep& step, const ScenarioContext& now) 
     const double waited = now.seconds - *stepStart_;
     switch (step.kind) {
         case Kind::Press:
-            if (!ui::press(step.name)) fail(step, whyUnusable<Button>(step.name, "button"));
+            if (!pressButton(step.name)) fail(step, whyNotPressed(step.name));
             return true;
         case Kind::PressRefused: {
-            const std::string why = whyUnusable<Button>(step.name, "button");
+            const std::string why = whyNotPressed(step.name);
             if (why.rfind("there is no object", 0) == 0) fail(step, why);
-            else if (ui::press(step.name)) fail(step, "the press went through");
+            else if (pressButton(step.name)) fail(step, "the press went through");
             else pass(step, why);
             return true;
         }

@@ -14,6 +14,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
@@ -67,7 +68,7 @@ const std::vector<ButtonActions::Row>& ButtonActions::table() {
          [](GeneralFunctions& g) {
              Time::setTimeScale(0);
              AudioListener::setVolume(0);
-             // The pause also asks for an interstitial once the ad manager exists.
+             g.Interstitial_ADS_Show();
              g.setPopup(GeneralFunctions::kPausePopup, true);
          }},
         {"resumeBtn",
@@ -105,8 +106,8 @@ const std::vector<ButtonActions::Row>& ButtonActions::table() {
              g.startEmergencyBrake();
          }},
         {"BreakRelease", [](GeneralFunctions& g) { g.StopRoutine("waitForEmargencyBreak"); }},
-        {"LBtn", [](GeneralFunctions& g) { TurnRules::applyLeftTurn(g, /*save=*/true); }},
-        {"RBtn", [](GeneralFunctions& g) { TurnRules::applyRightTurn(g, /*save=*/true); }},
+        {"LBtn", [](GeneralFunctions&) { TurnRules::applyLeftTurn(gameState.turnWindows, /*save=*/true); }},
+        {"RBtn", [](GeneralFunctions&) { TurnRules::applyRightTurn(gameState.turnWindows, /*save=*/true); }},
     };
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "frontend/GeneralFunctions.h"
 
+#include "ads/ADS_Manager.h"
 #include "audio/MusicPlayer.h"
 #include "audio/SoundObject.h"
 #include "audio/Sound_Manager.h"
@@ -60,13 +61,13 @@ void GeneralFunctions::describe(TypeInfo& t) {
     t.field("levelStarImg", &GeneralFunctions::levelStarImg);
     t.field("loadingImg", &GeneralFunctions::loadingImg);
     t.field("lightImg", &GeneralFunctions::lightImg);
-    t.field("isFirstRight", &GeneralFunctions::isFirstRight);
-    t.field("isSecondRight", &GeneralFunctions::isSecondRight);
-    t.field("isFirstLeft", &GeneralFunctions::isFirstLeft);
-    t.field("isSecondLeft", &GeneralFunctions::isSecondLeft);
-    t.field("isThirdLeft", &GeneralFunctions::isThirdLeft);
-    t.field("isThirdRight", &GeneralFunctions::isThirdRight);
-    t.field("isFourthRight", &GeneralFunctions::isFourthRight);
+    t.sharedField("isFirstRight", &GeneralFunctions::isFirstRight);
+    t.sharedField("isSecondRight", &GeneralFunctions::isSecondRight);
+    t.sharedField("isFirstLeft", &GeneralFunctions::isFirstLeft);
+    t.sharedField("isSecondLeft", &GeneralFunctions::isSecondLeft);
+    t.sharedField("isThirdLeft", &GeneralFunctions::isThirdLeft);
+    t.sharedField("isThirdRight", &GeneralFunctions::isThirdRight);
+    t.sharedField("isFourthRight", &GeneralFunctions::isFourthRight);
     t.field("cameraCounter", &GeneralFunctions::cameraCounter);
     t.field("loadIndex", &GeneralFunctions::loadIndex);
     t.field("isBackBtnPressed", &GeneralFunctions::isBackBtnPressed);
@@ -87,17 +88,10 @@ void GeneralFunctions::describe(TypeInfo& t) {
     t.method("soundOnOff", &GeneralFunctions::soundOnOff);
     t.method("musicOnOff", &GeneralFunctions::musicOnOff);
     t.method("buttonSoundOnOff", &GeneralFunctions::buttonSoundOnOff);
-}
 
-bool* GeneralFunctions::turnWindow(std::string_view triggerName) {
-    if (triggerName == "FirstRight") return &isFirstRight;
-    if (triggerName == "SecondRight") return &isSecondRight;
-    if (triggerName == "ThirdRight") return &isThirdRight;
-    if (triggerName == "FourthRight") return &isFourthRight;
-    if (triggerName == "FirstLeft") return &isFirstLeft;
-    if (triggerName == "SecondLeft") return &isSecondLeft;
-    if (triggerName == "ThirdLeft") return &isThirdLeft;
-    return nullptr;
+    // ---- ads ----
+    t.method("Interstitial_ADS_Show", &GeneralFunctions::Interstitial_ADS_Show);
+    t.method("Hide_BannerADS", &GeneralFunctions::Hide_BannerADS);
 }
 
 // ---- level outcome ----
@@ -214,8 +208,18 @@ void GeneralFunctions::gameOver() {
 
 Routine GeneralFunctions::Int_ADS_Delay() {
     co_await WaitSeconds(1);
-    // The interstitial is asked for here once the ad manager exists.
+    if (ADS_Manager::instance) ADS_Manager::instance->ShowInterstitial();
 }
+
+// ---- ads ----
+
+void GeneralFunctions::Interstitial_ADS_Show() {
+    if (ADS_Manager::instance) ADS_Manager::instance->ShowInterstitial();
+}
+
+void GeneralFunctions::Hide_BannerADS() { StartRoutine("Hide_Banner_Delay", Hide_Banner_Delay()); }
+
+Routine GeneralFunctions::Hide_Banner_Delay() { co_await WaitSeconds(0.1); }
 
 // ---- menus ----
 
@@ -397,7 +401,20 @@ void GeneralFunctions::musicOnOff() {
     if (MusicPlayer::instance) MusicPlayer::instance->musicPlayerOnOff();
 }
 
+namespace {
+// A switch holds 0 (on) or 1 (off); anything else counts as off, as the game reads it, and is
+// reported once. The stored value is left for the player's next press to set right.
+void checkSwitch(const char* key) {
+    const int stored = PrefStore::GetInt(key);
+    if (stored != kStoredOn && stored != kStoredOff)
+        log::errorOnce(std::string("GeneralFunctions: the saved \"") + key + "\" is " + std::to_string(stored) +
+                       ", neither 0 (on) nor 1 (off); it counts as off");
+}
+}  // namespace
+
 void GeneralFunctions::onOffMusicSound() {
+    checkSwitch(keys::SoundOnOff);
+    checkSwitch(keys::MusicOnOff);
     if (soundButton && musicButton) {
         showSprite(soundButton, changeSoundButtons, GameManager::isSoundOnOff() ? kSoundOnSprite : kSoundOffSprite, *this);
         showSprite(musicButton, changeSoundButtons, GameManager::isMusicOnOff() ? kMusicOnSprite : kMusicOffSprite, *this);

@@ -18,14 +18,15 @@ constexpr float kTurnWhileGrowing = 1.2f;    // turn back a little before the la
 constexpr float kTurnWhileShrinking = 1.05f;  // and a little before the normal size
 }  // namespace
 
-void Scalling::Update() {
-    const float k = math::clamp(Speed, 0.0f, 1.0f);
-    Transform& t = transform();
-    const Vec3 target = Scaling ? Vec3(kLargest) : Vec3(1.0f);
+void Scalling::Update() { Scaling = pulse(transform(), Scaling, math::clamp(Speed, 0.0f, 1.0f)); }
+
+bool Scalling::pulse(Transform& t, bool growing, float k) {
+    const Vec3 target = growing ? Vec3(kLargest) : Vec3(1.0f);
     const Vec3 now = t.localScale();
     t.setLocalScale(now + (target - now) * k);
-    if (Scaling && t.localScale().x >= kTurnWhileGrowing) Scaling = false;
-    else if (!Scaling && t.localScale().x <= kTurnWhileShrinking) Scaling = true;
+    if (growing && t.localScale().x >= kTurnWhileGrowing) return false;
+    if (!growing && t.localScale().x <= kTurnWhileShrinking) return true;
+    return growing;
 }
 
 }  // namespace tsim

@@ -5,6 +5,10 @@
 #include "platform/core/Behaviour.h"
 
 namespace tsim {
+class Transform;
+}
+
+namespace tsim {
 
 class Scalling : public Behaviour {
     TSIM_TYPE(Scalling, Behaviour)
@@ -15,6 +19,10 @@ public:
     float Speed = 0.1f;    // fraction of the remaining way covered per frame
 
     void Update() override;
+
+    // One frame of the pulse on `t`, covering the fraction k of the way; returns whether it is
+    // growing afterwards. Scalling_Move pulses the same way.
+    static bool pulse(Transform& t, bool growing, float k);
 };
 
 }  // namespace tsim

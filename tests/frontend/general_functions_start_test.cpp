@@ -33,6 +33,17 @@ TEST_F(MenuStartTest, TheHandOverKeysOpenTheRouteScreenOrTheShop) {
     }
 }
 
+TEST_F(MenuStartTest, ASavedSwitchThatIsNeitherOnNorOffCountsAsOffIsReportedOnceAndKept) {
+    PrefStore::SetInt(keys::SoundOnOff, 7);
+    PrefStore::SetInt(keys::MusicOnOff, -1);
+    buildHome();
+    EXPECT_FALSE(GameManager::isSoundOnOff());
+    EXPECT_EQ(world.errors.size(), 2u);
+    EXPECT_EQ(PrefStore::GetInt(keys::SoundOnOff), 7) << "nothing written until the player presses";
+    menus->soundOnOff();
+    EXPECT_EQ(PrefStore::GetInt(keys::SoundOnOff), 0) << "a press turns it on";
+}
+
 TEST_F(MenuStartTest, TheChosenLevelComesBackFromTheStoreAfterTheOldLevelsDetails) {
     GameManager::levelNo = 1;
     PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, 8);

@@ -66,6 +66,16 @@ TEST_F(FontBakeTest, ABakedFileThatIsCutShortOrFromAnotherFontIsPassedOver) {
     EXPECT_EQ(cut->atlas.pixels(), whole->atlas.pixels()) << "baked at start instead, the same glyphs";
 
     FontAtlas::writeBaked(font, baked);
+    {
+        // A glyph count far past what the file holds.
+        std::fstream f(baked, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(28);
+        const uint32_t many = 0xFFFF;
+        f.write(reinterpret_cast<const char*>(&many), sizeof many);
+    }
+    EXPECT_FALSE(load()->font->fromBakedFile());
+
+    FontAtlas::writeBaked(font, baked);
     std::ofstream(font, std::ios::app | std::ios::binary) << '\0';  // the font file has changed since
     EXPECT_FALSE(load()->font->fromBakedFile());
 }

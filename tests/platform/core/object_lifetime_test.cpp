@@ -113,29 +113,29 @@ TEST_F(ObjectLifetime, ObjectsCreatedUnderADyingObjectInItsOnDestroyAreKeptAsRoo
 }
 
 // Counts its Updates into a counter that outlives it.
-class Counter : public Behaviour {
-    TSIM_TYPE(Counter, Behaviour)
+class UpdateCounter : public Behaviour {
+    TSIM_TYPE(UpdateCounter, Behaviour)
 public:
     static void describe(TypeInfo&) {}
     int* updates = nullptr;
     void Update() override { ++*updates; }
 };
-TSIM_REGISTER(Counter);
+TSIM_REGISTER(UpdateCounter);
 
 TEST_F(ObjectLifetime, DestroyingOneBehaviourLeavesTheRestOfItsObject) {
     auto* t = world.add<TraceBehaviour>("a");
     SceneObject& o = t->gameObject();
     int updates = 0;
-    auto* c = o.AddComponent<Counter>();
+    auto* c = o.AddComponent<UpdateCounter>();
     c->updates = &updates;
-    Ref<Counter> ref(c);
+    Ref<UpdateCounter> ref(c);
     world.step();
     world.trace.clear();
 
     Destroy(c);
     world.step();
     EXPECT_FALSE(ref);
-    EXPECT_EQ(o.GetComponent<Counter>(), nullptr);
+    EXPECT_EQ(o.GetComponent<UpdateCounter>(), nullptr);
     EXPECT_EQ(updates, 2);
     world.step(2);
     EXPECT_EQ(updates, 2);

@@ -1,5 +1,6 @@
 #include "platform/backends/gl/FontAtlas.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -78,19 +79,26 @@ std::vector<unsigned char> readFile(const std::string& path) {
 // The glyphs of a baked file made from a font of these bytes; empty when the file is missing,
 // short, from another font or from other bake settings.
 std::vector<BakedGlyph> readBaked(const std::string& path, const std::vector<unsigned char>& font) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return {};
+    // What the file holds bounds what it may ask for: a spoilt count cannot claim more memory.
+    const auto fileBytes = static_cast<unsigned long long>(std::max<std::streamoff>(in.tellg(), 0));
+    in.seekg(0);
+    unsigned long long claimed = sizeof(BakedHeader);
     BakedHeader h{};
     if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 ||
         h.fontBytes != font.size() || h.fontHash != hashOf(font) || h.bakeSize != FontAtlas::kBakeSize ||
         h.padding != FontAtlas::kPadding || h.glyphCount > 0x10000)
         return {};
+    if (claimed + static_cast<unsigned long long>(h.glyphCount) * sizeof(BakedGlyphHeader) > fileBytes) return {};
     std::vector<BakedGlyph> glyphs(h.glyphCount);
     for (BakedGlyph& g : glyphs) {
         BakedGlyphHeader gh{};
         if (!in.read(reinterpret_cast<char*>(&gh), sizeof gh) || gh.width < 0 || gh.height < 0 || gh.width > 4096 ||
             gh.height > 4096)
             return {};
+        claimed += sizeof gh + static_cast<unsigned long long>(gh.width) * static_cast<unsigned long long>(gh.height);
+        if (claimed > fileBytes) return {};
         g = {gh.codePoint, gh.advance, gh.xoff, gh.yoff, gh.width, gh.height, {}};
         g.field.resize(static_cast<size_t>(gh.width) * static_cast<size_t>(gh.height));
         if (!g.field.empty() && !in.read(reinterpret_cast<char*>(g.field.data()), static_cast<std::streamsize>(g.field.size())))

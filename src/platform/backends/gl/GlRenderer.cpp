@@ -82,6 +82,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glowProgram_.build("glow", shaders::kGlowVertex, shaders::kGlowFragment);
     lineProgram_.build("line", shaders::kLineVertex, shaders::kLineFragment);
     uiProgram_.build("ui", shaders::kUiVertex, shaders::kUiFragment);
+    uiOpaqueProgram_.build("ui-opaque", shaders::kUiVertex, shaders::kUiOpaqueFragment);
 
     atlas_ = std::make_unique<AtlasImage>(kAtlasSize, kAtlasSize);
     icons_ = std::make_unique<SpriteIcons>(*atlas_);
@@ -102,6 +103,9 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) makeBuffer(*b, b == &ui_);
+    glBindVertexArray(ui_.vao);
+    glGenBuffers(1, &uiIndices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);  // part of the UI's vertex array
     // The sky's dome and the sun's square never change: made once.
     const std::vector<Vec3> dome = SkyDome::triangles();
     skyVertexCount_ = dome.size();
@@ -124,6 +128,7 @@ GlRenderer::~GlRenderer() {
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
     freeSceneTarget();
+    glDeleteBuffers(1, &uiIndices_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
 }
@@ -456,17 +461,45 @@ void GlRenderer::drawUi(int width, int height, const std::vector<const SceneObje
     stats_.uiVertices = uiScratch_.size();
     if (uiScratch_.empty()) return;
     upload(ui_, uiScratch_.data(), uiScratch_.size() * sizeof(UiVertex));
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    uiProgram_.use();
-    glUniform2f(uiProgram_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-    glUniform1i(uiProgram_.uniform("uAtlas"), 0);
+    splitUiLayers(uiScratch_, uiLayers_);
+    uiIndexScratch_.assign(uiLayers_.opaque.begin(), uiLayers_.opaque.end());
+    uiIndexScratch_.insert(uiIndexScratch_.end(), uiLayers_.blended.begin(), uiLayers_.blended.end());
     glBindVertexArray(ui_.vao);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(uiScratch_.size()));
-    ++stats_.drawCalls;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIndexScratch_.size() * sizeof(uint32_t)), uiIndexScratch_.data(),
+                 GL_STREAM_DRAW);
+    const float triangles = static_cast<float>(uiScratch_.size() / 3);
+    const float screen[2] = {static_cast<float>(width), static_cast<float>(height)};
+
+    // The opaque panels first, top-most first, writing depth; then the rest blended over them
+    // in painter's order, hidden where a later opaque panel covers them.
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    if (!uiLayers_.opaque.empty()) {
+        uiOpaqueProgram_.use();
+        glUniform2fv(uiOpaqueProgram_.uniform("uScreen"), 1, screen);
+        glUniform1f(uiOpaqueProgram_.uniform("uTriangles"), triangles);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(uiLayers_.opaque.size()), GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+    if (!uiLayers_.blended.empty()) {
+        glDepthMask(GL_FALSE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        uiProgram_.use();
+        glUniform2fv(uiProgram_.uniform("uScreen"), 1, screen);
+        glUniform1f(uiProgram_.uniform("uTriangles"), triangles);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, atlasTexture_);
+        glUniform1i(uiProgram_.uniform("uAtlas"), 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(uiLayers_.blended.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(uiLayers_.opaque.size() * sizeof(uint32_t)));
+        ++stats_.drawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
 }
 
 std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {

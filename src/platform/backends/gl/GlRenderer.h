@@ -16,6 +16,7 @@
 #include "platform/backends/gl/RenderScale.h"
 #include "platform/backends/gl/SceneBatcher.h"
 #include "platform/backends/gl/SceneIndex.h"
+#include "platform/backends/gl/UiLayers.h"
 #include "platform/backends/gl/UiVertex.h"
 
 namespace tsim {
@@ -100,7 +101,10 @@ private:
     void drawEffects(const View& view);
     void drawUi(int width, int height, const std::vector<const SceneObject*>& pressed);
 
-    GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_;
+    GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_, uiOpaqueProgram_;
+    GLuint uiIndices_ = 0;
+    UiLayers uiLayers_;
+    std::vector<uint32_t> uiIndexScratch_;
     GLuint emptyVao_ = 0;
     Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
     size_t skyVertexCount_ = 0;

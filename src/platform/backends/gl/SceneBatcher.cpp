@@ -24,9 +24,15 @@ unsigned long long poseKeyOf(const Transform& t) {
 }
 }  // namespace
 
+const std::vector<LocalTriangle>& SceneBatcher::trianglesOf(const Look& look) {
+    const ShapeKey key{look.mesh, look.size, look.segments};
+    if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
+    if (shapes_.size() >= kMaxShapes) shapes_.clear();
+    return shapes_.emplace(key, MeshBuilder::build(look.mesh, look.size, look.segments)).first->second;
+}
+
 void SceneBatcher::bake(const Look& look, SceneBatch& into) {
-    const auto triangles = MeshBuilder::build(look.mesh, look.size, look.segments);
-    MeshBuilder::bake(triangles, look.world, look.color, look.color.a < kSeeThrough ? into.transparent : into.opaque);
+    MeshBuilder::bake(trianglesOf(look), look.world, look.color, look.color.a < kSeeThrough ? into.transparent : into.opaque);
 }
 
 SceneBatcher::Square SceneBatcher::squareOf(const Look& look) {

@@ -18,6 +18,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/backends/gl/MeshBuilder.h"
 #include "platform/backends/gl/SceneVertex.h"
 #include "platform/core/Math.h"
 #include "platform/media/MeshRenderer.h"
@@ -94,11 +95,29 @@ private:
         bool isStatic = true;
     };
 
-    static void bake(const Look& look, SceneBatch& into);
+    // A mesh's triangles in its own space, built once per kind, size and segments: a level
+    // repeats a few shapes thousands of times (sleepers, rails, trees).
+    const std::vector<LocalTriangle>& trianglesOf(const Look& look);
+    void bake(const Look& look, SceneBatch& into);
     static Square squareOf(const Look& look);
     void follow(const std::vector<MeshRenderer*>& renderers);
     void look(Entry& e, bool full);
     void rebake();
+
+    struct ShapeKey {
+        MeshKind mesh;
+        Vec3 size;
+        int segments;
+        bool operator<(const ShapeKey& o) const {
+            if (mesh != o.mesh) return mesh < o.mesh;
+            if (segments != o.segments) return segments < o.segments;
+            if (size.x != o.size.x) return size.x < o.size.x;
+            if (size.y != o.size.y) return size.y < o.size.y;
+            return size.z < o.size.z;
+        }
+    };
+    static constexpr size_t kMaxShapes = 4096;  // past this many (sizes that keep changing) start again
+    std::map<ShapeKey, std::vector<LocalTriangle>> shapes_;
 
     std::vector<Entry> entries_;  // in the order of the renderers list
     unsigned long long listVersion_ = 0;

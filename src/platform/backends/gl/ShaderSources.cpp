@@ -172,6 +172,7 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aShape;
 layout(location = 3) in vec4 aColor;
 uniform vec2 uScreen;
+uniform float uTriangles;
 out vec2 vUv;
 out vec4 vShape;
 out vec4 vColor;
@@ -179,8 +180,19 @@ void main() {
     vUv = aUv;
     vShape = aShape;
     vColor = aColor;
-    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+    // Later in painter's order is nearer: the depth test keeps the order whatever the draw order.
+    float layer = float(gl_VertexID / 3) + 1.0;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0,
+                       1.0 - 2.0 * layer / (uTriangles + 1.0), 1.0);
 }
+)";
+
+// Opaque flat UI: the colour as it is, no blending, nothing discarded.
+const char* const kUiOpaqueFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 const char* const kUiFragment = R"(#version 300 es

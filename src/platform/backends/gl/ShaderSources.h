@@ -16,5 +16,6 @@ extern const char* const kLineVertex;
 extern const char* const kLineFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kUiOpaqueFragment;
 
 }  // namespace tsim::gl::shaders

@@ -1,0 +1,109 @@
+#include "ads/HouseAdPanels.h"
+
+#include <cmath>
+
+#include "ads/ADS_Manager.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Device.h"
+#include "platform/device/HouseAdNetwork.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "rules/RouteTable.h"
+
+namespace tsim {
+
+TSIM_REGISTER(HouseAdPanels);
+
+namespace {
+
+constexpr int kLevels = rules::kLevelCount;
+constexpr int kTrains = 4;
+const char* const kTrainNames[kTrains] = {"the Express", "the Superfast", "the Rajdhani", "the Bullet"};
+
+void setText(const Ref<Text>& t, const std::string& s) {
+    if (t) t->text = s;
+}
+
+}  // namespace
+
+void HouseAdPanels::describe(TypeInfo& t) {
+    t.field("banner", &HouseAdPanels::banner);
+    t.field("bannerText", &HouseAdPanels::bannerText);
+    t.field("bannerPicture", &HouseAdPanels::bannerPicture);
+    t.field("fullScreen", &HouseAdPanels::fullScreen);
+    t.field("kindText", &HouseAdPanels::kindText);
+    t.field("titleText", &HouseAdPanels::titleText);
+    t.field("bodyText", &HouseAdPanels::bodyText);
+    t.field("picture", &HouseAdPanels::picture);
+    t.field("countdownText", &HouseAdPanels::countdownText);
+    t.field("closeButton", &HouseAdPanels::closeButton);
+    t.field("showBannerAtStart", &HouseAdPanels::showBannerAtStart);
+    t.method("CloseAd", &HouseAdPanels::CloseAd);
+    t.method("ClickAd", &HouseAdPanels::ClickAd);
+}
+
+HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
+    const int n = ((index % (kLevels + kTrains)) + kLevels + kTrains) % (kLevels + kTrains);
+    if (n < kLevels) {
+        const rules::RouteDetails* r = rules::routeDetails(n);
+        if (r)
+            return {std::string(r->from) + " to " + r->to,
+                    "Level " + NumberFormat::integer(n + 1) + ": " + NumberFormat::integer(r->stops) + " stops" +
+                        (r->signals > 0 ? " and " + NumberFormat::integer(r->signals) + " signals" : std::string()) +
+                        ". Can you keep to time?",
+                    "map"};
+    }
+    const int train = n - kLevels + 1;
+    return {"Drive " + std::string(kTrainNames[train - 1]),
+            "Train " + NumberFormat::integer(train) + " waits in the shop: more speed, better brakes.",
+            "Train_" + NumberFormat::integer(train)};
+}
+
+void HouseAdPanels::Start() {
+    if (showBannerAtStart && ADS_Manager::instance) ADS_Manager::instance->Show_Banner_ADS();
+}
+
+void HouseAdPanels::LateUpdate() {
+    HouseAdNetwork* ads = Device::houseAds();
+    const bool inDrive = SceneLoader::activeSceneName().rfind("level", 0) == 0;
+    const bool bannerShown = ads && ads->bannerVisible() && !inDrive;
+    if (banner && banner->activeSelf() != bannerShown) banner->SetActive(bannerShown);
+    if (bannerShown) {
+        const Promotion p = promotion(static_cast<int>(Time::unscaledTime() / kBannerChangeSeconds));
+        setText(bannerText, p.title + "  -  " + p.body);
+        if (bannerPicture) bannerPicture->sprite = p.sprite;
+    }
+
+    const HouseAdNetwork::FullScreenAd* ad = ads ? ads->fullScreenAd() : nullptr;
+    if (ad && !wasShowing_) ++shownAds_;
+    wasShowing_ = ad != nullptr;
+    if (fullScreen && fullScreen->activeSelf() != (ad != nullptr)) fullScreen->SetActive(ad != nullptr);
+    if (!ad) return;
+
+    const Promotion p = promotion(shownAds_ * 5);  // a different route or train each time
+    const bool rewarded = ad->kind == AdKind::RewardedVideo;
+    setText(kindText, rewarded ? "REWARDED VIDEO" : "AD");
+    setText(titleText, p.title);
+    setText(bodyText, p.body);
+    if (picture) picture->sprite = p.sprite;
+    const int left = static_cast<int>(std::ceil(ad->remaining));
+    if (rewarded)
+        setText(countdownText, left > 0 ? "Reward in " + NumberFormat::integer(left) + " s" : "Reward earned!");
+    else
+        setText(countdownText, left > 0 ? "Close in " + NumberFormat::integer(left) + " s" : "");
+    if (closeButton) closeButton->interactable = ads->canClose();
+}
+
+void HouseAdPanels::CloseAd() {
+    if (HouseAdNetwork* ads = Device::houseAds()) ads->close();
+}
+
+void HouseAdPanels::ClickAd() {
+    if (HouseAdNetwork* ads = Device::houseAds()) ads->click();
+}
+
+}  // namespace tsim

@@ -1,0 +1,56 @@
+#pragma once
+// Draws the house ads of the local ad network: the banner along the bottom of the screen, and
+// the full-screen interstitial or rewarded video with its countdown and close button. The ads
+// promote the game's own routes and trains; nothing is fetched. The banner is not drawn over
+// a drive, where the bottom of the screen holds the controls.
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+namespace tsim {
+
+class Button;
+class Image;
+class SceneObject;
+class Text;
+
+class HouseAdPanels : public Behaviour {
+    TSIM_TYPE(HouseAdPanels, Behaviour)
+public:
+    static void describe(TypeInfo& t);
+
+    Ref<SceneObject> banner;
+    Ref<Text> bannerText;
+    Ref<Image> bannerPicture;
+    Ref<SceneObject> fullScreen;     // the interstitial and the rewarded video share it
+    Ref<Text> kindText;              // "AD" or "REWARDED VIDEO"
+    Ref<Text> titleText;
+    Ref<Text> bodyText;
+    Ref<Image> picture;
+    Ref<Text> countdownText;
+    Ref<Button> closeButton;
+    bool showBannerAtStart = true;  // the menus carry the banner from the first screen on
+
+    void Start() override;
+    static constexpr double kBannerChangeSeconds = 10;
+
+    void LateUpdate() override;
+    // The panel's buttons.
+    void CloseAd();
+    void ClickAd();
+
+    // The promotion shown for a running count: the routes of the twelve levels, then the trains.
+    struct Promotion {
+        std::string title;
+        std::string body;
+        std::string sprite;
+    };
+    static Promotion promotion(int index);
+
+private:
+    int shownAds_ = 0;       // full-screen ads opened so far
+    bool wasShowing_ = false;
+};
+
+}  // namespace tsim
