@@ -55,15 +55,18 @@ std::unique_ptr<input::GlfwWindow> openGameWindow(const GameOptions& o) {
     return window;
 }
 
-std::unique_ptr<gl::GlRenderer> startRenderer(const std::string& contentDir) {
+std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
     std::unique_ptr<gl::GlRenderer> renderer;
     try {
-        renderer = std::make_unique<gl::GlRenderer>(fontPath(contentDir));
+        renderer = std::make_unique<gl::GlRenderer>(fontPath(o.startup.contentDir));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "train-game: the renderer cannot start: %s\n", e.what());
         return nullptr;
     }
     if (!renderer->fontProblem().empty()) std::fprintf(stderr, "train-game: no text: %s\n", renderer->fontProblem().c_str());
+    renderer->chooseRenderScale(o.renderScale > 0       ? o.renderScale
+                                : !o.screenshot.empty() ? 1.0f
+                                                        : PrefStore::GetFloat(keys::RENDER_SCALE, 0));
     return renderer;
 }
 

@@ -16,8 +16,10 @@ namespace input { class GlfwWindow; }
 // Null, with the reason printed, when no window with a GL ES 3 (WebGL 2) context can be made.
 std::unique_ptr<input::GlfwWindow> openGameWindow(const GameOptions& options);
 // Null, with the reason printed, when the renderer cannot start. A missing font is printed
-// and the game runs without text.
-std::unique_ptr<gl::GlRenderer> startRenderer(const std::string& contentDir);
+// and the game runs without text. The 3D scene's render scale is the flag's, else the saved
+// setting (0: chosen from the frame time); a screenshot is full size unless a scale is given,
+// so that it is the same picture on every machine.
+std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& options);
 // Sound for a player's run; scripted runs and --mute play none.
 void startSound(Engine& engine, const GameOptions& options);
 // Tells the player of saved data that was set aside, prepares the store for a level started

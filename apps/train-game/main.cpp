@@ -16,8 +16,6 @@
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
 #include "platform/device/QuitSignals.h"
-#include "platform/store/PrefStore.h"
-#include "state/PrefKeys.h"
 
 using namespace tsim;
 
@@ -46,13 +44,8 @@ int main(int argc, char** argv) {
     GameStartup startup(engine, options.startup);
     const auto window = openGameWindow(options);
     if (!window) return 1;
-    const auto renderer = startRenderer(options.startup.contentDir);
+    const auto renderer = startRenderer(options);
     if (!renderer) return 1;
-    // The flag, else the saved setting (0: chosen from the frame time); a screenshot is the same
-    // picture on every machine, so full size unless a scale is given.
-    renderer->chooseRenderScale(options.renderScale > 0       ? options.renderScale
-                                : !options.screenshot.empty() ? 1.0f
-                                                              : PrefStore::GetFloat(keys::RENDER_SCALE, 0));
     startSound(engine, options);
     startFirstScene(engine, startup, options);
 

@@ -1,11 +1,16 @@
 // What the browser tests may ask the running game, read-only: is a text or a popup on the
-// screen, and what does the saved data hold. Called from the page as Module.ccall("tsim_web_…").
+// screen, where a control is, a slider's value, how many frames ran, what the saved data
+// holds. Called from the page as Module.ccall("tsim_web_…").
 #include <emscripten/emscripten.h>
+
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
 
 extern "C" {
 
@@ -26,6 +31,28 @@ EMSCRIPTEN_KEEPALIVE int tsim_web_object_shown(const char* name) {
     for (tsim::SceneObject* o : tsim::Engine::current().objects())
         if (o->name() == name && o->activeInHierarchy()) return 1;
     return 0;
+}
+
+// Frames the game has run: it stands still while the page is hidden or held upright.
+EMSCRIPTEN_KEEPALIVE double tsim_web_frames_run() {
+    return tsim::Engine::exists() ? static_cast<double>(tsim::Engine::current().time().frameCount) : 0;
+}
+
+// The value of the first active slider of that name; -1 when there is none.
+EMSCRIPTEN_KEEPALIVE double tsim_web_slider_value(const char* name) {
+    if (!tsim::Engine::exists()) return -1;
+    for (tsim::SceneObject* o : tsim::Engine::current().objects())
+        if (const tsim::Slider* s = o->name() == name && o->activeInHierarchy() ? o->GetComponent<tsim::Slider>() : nullptr)
+            return s->value();
+    return -1;
+}
+
+// The screen point (canvas pixels, "x y") at the centre of an active UI object; empty when none.
+EMSCRIPTEN_KEEPALIVE const char* tsim_web_screen_point(const char* name) {
+    static std::string out;
+    const auto at = tsim::ui::screenPointOf(name);
+    out = at ? std::to_string(at->x) + " " + std::to_string(at->y) : "";
+    return out.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int tsim_web_saved_int(const char* key) { return tsim::PrefStore::GetInt(key); }

@@ -48,8 +48,10 @@ struct WebGame {
             firstFrameTold = true;
         }
         if (loop->over()) {
+            // A page cannot close itself: the game saves, stops and says how to come back.
             loop->quit();
             emscripten_cancel_main_loop();
+            WebPage::showProblem("You left the game. Reload the page to play again.");
         }
     }
 };
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
             "Try a current Chrome, Firefox, Safari or Edge, or turn on hardware acceleration.");
         return 1;
     }
-    game->renderer = startRenderer(options.startup.contentDir);
+    game->renderer = startRenderer(options);
     if (!game->renderer) {
         WebPage::showProblem("The game cannot draw in this browser: its graphics refused to start.");
         return 1;

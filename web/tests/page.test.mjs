@@ -57,6 +57,28 @@ test("a phone held upright is asked to turn and the game waits", async () => {
   }
 });
 
+test("a hidden page pauses the game and showing it again resumes", async () => {
+  const context = await session.browser.newContext();
+  try {
+    const { page } = await openGame(context, session.url + "?level=0");
+    const frames = () => page.evaluate(() => Module.ccall("tsim_web_frames_run", "number", [], []));
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, "hidden", { value: h, configurable: true });
+      Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    await setHidden(true);
+    await page.waitForTimeout(100);
+    const atHide = await frames();
+    await page.waitForTimeout(700);
+    assert.equal(await frames(), atHide, "no frames run while hidden");
+    await setHidden(false);
+    await page.waitForFunction((n) => Module.ccall("tsim_web_frames_run", "number", [], []) > n + 5, atHide);
+  } finally {
+    await context.close();
+  }
+});
+
 test("a browser without WebGL 2 is told so instead of a blank page", async () => {
   const context = await session.browser.newContext();
   try {
@@ -126,6 +148,42 @@ test("an unreadable saved record is set aside, kept, and the game starts fresh w
       };
     }));
     assert.ok(kept.some((r) => r.key === "TOTAL_XP" && r.value === "a great many"), "the bad record is kept aside");
+  } finally {
+    await context.close();
+  }
+});
+
+test("fingers hold and drag: the horn held by one finger while another pushes the throttle up", async () => {
+  const context = await session.browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true });
+  try {
+    const { page } = await openGame(context, session.url + "?level=0");
+    const cdp = await context.newCDPSession(page);
+    // Canvas pixels of a control, in CSS pixels of the page (the canvas fills it).
+    const pointOf = (name) => page.evaluate((n) => {
+      const [x, y] = Module.ccall("tsim_web_screen_point", "string", ["string"], [n]).split(" ").map(Number);
+      return { x: x * innerWidth / Module.canvas.width, y: y * innerHeight / Module.canvas.height };
+    }, name);
+    const throttle = () => page.evaluate(() => Module.ccall("tsim_web_slider_value", "number", ["string"], ["SpeedSlider"]));
+    const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", {
+      type, touchPoints: points.map(([id, p]) => ({ id, x: p.x, y: p.y, radiusX: 4, radiusY: 4, force: 1 })),
+    });
+    const horn = await pointOf("HornBtn");
+    const handle = await pointOf("Handle");
+    assert.equal(await throttle(), 0);
+
+    await touch("touchStart", [[1, horn]]);
+    await touch("touchStart", [[1, horn], [2, handle]]);
+    for (let step = 1; step <= 10; step++) {
+      await touch("touchMove", [[1, horn], [2, { x: handle.x, y: handle.y - step * 12 }]]);
+      await page.waitForTimeout(30);
+    }
+    await page.waitForTimeout(200);
+    const pushed = await throttle();
+    assert.ok(pushed > 0, `the dragged throttle moved up, to ${pushed}`);
+    await touch("touchEnd", [[1, horn]]);
+    await touch("touchEnd", []);
+    await page.waitForTimeout(200);
+    assert.equal(await throttle(), pushed, "letting go leaves the throttle where the finger left it");
   } finally {
     await context.close();
   }
