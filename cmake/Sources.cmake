@@ -15,7 +15,17 @@ function(tsim_glob_sources out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# Object libraries do not pass their objects on, so each program links both layers itself.
+# One layer of the game: the sources of its folders (a new .cpp in one needs no edit here),
+# built against the layer below. An OBJECT library, so that every type's self-registration is
+# linked in.
+function(tsim_add_layer name below)
+  tsim_glob_sources(sources ${ARGN})
+  add_library(${name} OBJECT ${sources})
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PUBLIC ${below})
+endfunction()
+
+# Object libraries do not pass their objects on, so each program links every layer itself.
 function(tsim_link_game target)
-  target_link_libraries(${target} PRIVATE tsim_game tsim_platform)
+  target_link_libraries(${target} PRIVATE tsim_tools tsim_levels tsim_behaviours tsim_state tsim_platform)
 endfunction()

@@ -18,6 +18,7 @@
 #include "rules/Throttle.h"
 #include "rules/TrainFigures.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
@@ -98,14 +99,13 @@ void Autopilot::bonuses() {
 }
 
 void Autopilot::turns() {
-    GeneralFunctions* windows = GeneralFunctions::instance.get();
-    if (!windows) return;
+    if (!GeneralFunctions::instance) return;
     const TurnFlagSet taken = TurnRules::currentFlags();
     const auto& order = view_->turnOrder();
     for (size_t k = 0; k < order.size(); ++k) {
         if (taken & order[k]) continue;
         const JunctionTurn turn = RouteGeometry::turnFor(order[k]);
-        const bool* open = windows->turnWindow(turn.window);
+        const bool* open = turnWindow(turn.window);
         if (!open || !*open) return;
         if (k == 0 && mode_ == AutopilotMode::MissTurn) {
             mistakeMade_ = true;

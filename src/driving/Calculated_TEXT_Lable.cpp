@@ -3,12 +3,12 @@
 #include <array>
 
 #include "driving/Station_Distance_Count.h"
-#include "economy/Route_Select_Inventory.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
 #include "rules/Inventory.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
@@ -52,8 +52,9 @@ const LabelTable& Calculated_TEXT_Lable::labels() {
          []() -> Shown {
              return "You may earn up to <color=#AAFF08>" + saved(keys::M_EarnProfit) + "</color> coin with this drive";
          }},
-        // The loan dialog's train price: the inventory's price of the chosen train.
-        {"Engine_Cost_TXT_Borrow", []() -> Shown { return engineCostByTrain(Route_Select_Inventory::TRAIN_INDEX); }},
+        // The loan dialog's train price: the inventory's price of the chosen train
+        // (Route_Select_Inventory::TRAIN_INDEX).
+        {"Engine_Cost_TXT_Borrow", []() -> Shown { return engineCostByTrain(gameState.inventoryTrain); }},
     });
     return table;
 }

@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "audio/Sound_Manager.h"
-#include "frontend/GeneralFunctions.h"
+#include "driving/DriveMenu.h"
 #include "movement/AITrainScript.h"
 #include "movement/Train_Coach_CHECK.h"
 #include "movement/TurnRules.h"
@@ -349,7 +349,7 @@ Routine GamePlayManager::newStationStopSign() {
     // Failed while standing (another train ran into it): no departure, no completion.
     if (driveEnded()) co_return;
     if (GameManager::isGameCompleted) {
-        require(GeneralFunctions::instance, *this, "GeneralFunctions.instance").levelCompleted();
+        driveMenu::call(*this, "levelCompleted");
         enter(DriveState::Completed);
         co_return;
     }
@@ -425,15 +425,15 @@ void GamePlayManager::trainAccedent() {
         const Vec3 where = require(cylenderObject, *this, "cylenderObject").transform().position();
         blast = Instantiate(original, where, original.transform().rotation());
     });
-    if (GameManager::isSoundOnOff() && GeneralFunctions::instance && GeneralFunctions::instance->trainBlastSound)
-        GeneralFunctions::instance->trainBlastSound->Play();
+    if (GameManager::isSoundOnOff())
+        if (AudioSource* blastSound = driveMenu::sound("trainBlastSound")) blastSound->Play();
     StartRoutine("waitForTrainAccedent", waitForTrainAccedent(blast));
 }
 
 Routine GamePlayManager::waitForTrainAccedent(Ref<SceneObject> blast) {
     co_await WaitSeconds(kCrashSeconds);
     if (blast) Destroy(blast.get());
-    require(GeneralFunctions::instance, *this, "GeneralFunctions.instance").gameOver();
+    driveMenu::call(*this, "gameOver");
 }
 
 bool GamePlayManager::driveEnded() const {
@@ -502,14 +502,13 @@ void GamePlayManager::enableCamera(int index) {
 
 void GamePlayManager::enableDefaultDrivingCamera() {
     scenePiece([this] {
-        GeneralFunctions& menu = require(GeneralFunctions::instance, *this, "GeneralFunctions.instance");
-        require(at(menu.variousTrainCamera, 0, menu, "variousTrainCamera"), menu, "variousTrainCamera").setEnabled(true);
+        driveMenu::drivingView(*this, 0).setEnabled(true);
     });
 }
 
 void GamePlayManager::playHorn() {
-    if (!GameManager::isSoundOnOff() || !GeneralFunctions::instance || !GeneralFunctions::instance->hornSound) return;
-    GeneralFunctions::instance->hornSound->Play();
+    if (!GameManager::isSoundOnOff()) return;
+    if (AudioSource* horn = driveMenu::sound("hornSound")) horn->Play();
 }
 
 Sound_Manager* GamePlayManager::soundManager() {

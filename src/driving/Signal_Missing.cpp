@@ -1,6 +1,6 @@
 #include "driving/Signal_Missing.h"
 
-#include "frontend/GeneralFunctions.h"
+#include "driving/DriveMenu.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -19,7 +19,7 @@ void Signal_Missing::OnTriggerEnter(Collider& other) {
     if (require(Green_Light, *this, "Green_Light").activeInHierarchy()) return;
     GameManager::isGameOver = true;
     GameManager::failReason = rules::kSignalMissed;
-    require(GeneralFunctions::instance, *this, "GeneralFunctions.instance").gameOver();
+    driveMenu::call(*this, "gameOver");
 }
 
 }  // namespace tsim

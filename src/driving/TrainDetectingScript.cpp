@@ -4,8 +4,8 @@
 #include <map>
 
 #include "audio/Sound_Manager.h"
+#include "driving/DriveMenu.h"
 #include "driving/GamePlayManager.h"
-#include "frontend/GeneralFunctions.h"
 #include "movement/AITrainScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneError.h"
@@ -16,6 +16,7 @@
 #include "rules/FailReasons.h"
 #include "scenery/Scalling.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
@@ -65,7 +66,7 @@ const std::vector<TrainDetectingScript::TrainEffect>& TrainDetectingScript::trai
         {"AITrainStart", [](TrainDetectingScript& s) { s.controller().aiTrainTravels(1); }},
         {"AITrainStop", [](TrainDetectingScript& s) { s.controller().aiTrainTravels(2); }},
         // Ends the drive with whatever reason the game state already holds.
-        {"GameOver", [](TrainDetectingScript& s) { s.menu().gameOver(); }},
+        {"GameOver", [](TrainDetectingScript& s) { driveMenu::call(s, "gameOver"); }},
         {"ACCU_BONUS_START", &openHornBonus},
         {"ACCU_BONUS_STOP", [](TrainDetectingScript&) { PrefStore::SetInt(keys::CROSSING_HORN, 0); }},
         {"WIPER_BONUS_START", &openWiperBonus},
@@ -126,7 +127,7 @@ void TrainDetectingScript::openWiperBonus(TrainDetectingScript& self) {
 
 void TrainDetectingScript::toggleTurnWindow(TrainDetectingScript& self) {
     // Toggled, not set: a zone passed twice opens and then closes its window.
-    bool* window = self.menu().turnWindow(self.gameObject().name());
+    bool* window = turnWindow(self.gameObject().name());
     *window = !*window;
     self.StartRoutine("Delay_Gear_default", self.Delay_Gear_default());
 }
@@ -189,9 +190,6 @@ GamePlayManager& TrainDetectingScript::controller() const {
     return require(GamePlayManager::instance, *this, "GamePlayManager.instance");
 }
 
-GeneralFunctions& TrainDetectingScript::menu() const {
-    return require(GeneralFunctions::instance, *this, "GeneralFunctions.instance");
-}
 
 void TrainDetectingScript::guardedStep(const char* what, void (TrainDetectingScript::*step)(Collider&), Collider& other) {
     // The three tests are independent: a fault in one leaves the others to run.
@@ -236,7 +234,7 @@ void TrainDetectingScript::OnTriggerExit(Collider& other) {
         // Driven through without stopping.
         GameManager::isGameOver = true;
         GameManager::failReason = rules::kStationMissed;
-        menu().gameOver();
+        driveMenu::call(*this, "gameOver");
     } else {
         isStopFlag = false;
         GameManager::isTrainStop = false;

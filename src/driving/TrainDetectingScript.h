@@ -13,7 +13,6 @@
 namespace tsim {
 
 class GamePlayManager;
-class GeneralFunctions;
 
 class TrainDetectingScript : public Behaviour {
     TSIM_TYPE(TrainDetectingScript, Behaviour)
@@ -59,7 +58,6 @@ private:
     Routine Delay_Gear_default();
 
     GamePlayManager& controller() const;
-    GeneralFunctions& menu() const;
     void guardedStep(const char* what, void (TrainDetectingScript::*step)(Collider&), Collider& other);
     void trainEntered(Collider& other);
     void otherTrainEntered(Collider& other);

@@ -1,6 +1,6 @@
 #include "driving/Tunnel_Camera.h"
 
-#include "frontend/GeneralFunctions.h"
+#include "driving/DriveMenu.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 
@@ -13,17 +13,11 @@ void Tunnel_Camera::describe(TypeInfo& t) {
     t.field("Tunnel_Exit", &Tunnel_Camera::Tunnel_Exit);
 }
 
-GeneralFunctions* Tunnel_Camera::menus() {
-    SceneObject* scripts = SceneObject::Find("AllScripts");
-    return scripts ? scripts->GetComponent<GeneralFunctions>() : nullptr;
-}
-
 void Tunnel_Camera::OnTriggerEnter(Collider& other) {
     if (other.gameObject().name() != "Train") return;
-    if (Tunnel_Enter)
-        if (GeneralFunctions* g = menus()) g->Camera_Tunnel_Enter();
-    if (Tunnel_Exit)
-        if (GeneralFunctions* g = menus()) g->Camera_Tunnel_Exit();
+    // Without the menu behaviour the view simply stays.
+    if (Tunnel_Enter) driveMenu::callIfPresent("Camera_Tunnel_Enter");
+    if (Tunnel_Exit) driveMenu::callIfPresent("Camera_Tunnel_Exit");
 }
 
 }  // namespace tsim

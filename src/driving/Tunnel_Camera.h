@@ -5,8 +5,6 @@
 
 namespace tsim {
 
-class GeneralFunctions;
-
 class Tunnel_Camera : public Behaviour {
     TSIM_TYPE(Tunnel_Camera, Behaviour)
 public:
@@ -16,10 +14,6 @@ public:
     bool Tunnel_Exit = false;   // this trigger is a tunnel exit (after the entrance, if both)
 
     void OnTriggerEnter(Collider& other) override;
-
-private:
-    // The menu behaviour on the active "AllScripts" object; null skips the switch.
-    static GeneralFunctions* menus();
 };
 
 }  // namespace tsim

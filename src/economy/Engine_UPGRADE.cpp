@@ -28,8 +28,6 @@ namespace tsim {
 
 TSIM_REGISTER(Engine_UPGRADE);
 
-int Engine_UPGRADE::TRAIN_INDEX = 1;
-
 namespace {
 
 constexpr const char* kScreen = "Engine_UPGRADE";

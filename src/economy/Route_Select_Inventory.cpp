@@ -27,9 +27,6 @@ namespace tsim {
 
 TSIM_REGISTER(Route_Select_Inventory);
 
-int Route_Select_Inventory::TRAIN_INDEX = 1;
-int Route_Select_Inventory::Total_Route_KM = 0;
-
 namespace {
 
 constexpr const char* kScreen = "Route_Select_Inventory";

@@ -14,6 +14,7 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Image.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
@@ -105,8 +106,8 @@ const std::vector<ButtonActions::Row>& ButtonActions::table() {
              g.startEmergencyBrake();
          }},
         {"BreakRelease", [](GeneralFunctions& g) { g.StopRoutine("waitForEmargencyBreak"); }},
-        {"LBtn", [](GeneralFunctions& g) { TurnRules::applyLeftTurn(g, /*save=*/true); }},
-        {"RBtn", [](GeneralFunctions& g) { TurnRules::applyRightTurn(g, /*save=*/true); }},
+        {"LBtn", [](GeneralFunctions&) { TurnRules::applyLeftTurn(gameState.turnWindows, /*save=*/true); }},
+        {"RBtn", [](GeneralFunctions&) { TurnRules::applyRightTurn(gameState.turnWindows, /*save=*/true); }},
     };
     return rows;
 }

@@ -61,13 +61,13 @@ void GeneralFunctions::describe(TypeInfo& t) {
     t.field("levelStarImg", &GeneralFunctions::levelStarImg);
     t.field("loadingImg", &GeneralFunctions::loadingImg);
     t.field("lightImg", &GeneralFunctions::lightImg);
-    t.field("isFirstRight", &GeneralFunctions::isFirstRight);
-    t.field("isSecondRight", &GeneralFunctions::isSecondRight);
-    t.field("isFirstLeft", &GeneralFunctions::isFirstLeft);
-    t.field("isSecondLeft", &GeneralFunctions::isSecondLeft);
-    t.field("isThirdLeft", &GeneralFunctions::isThirdLeft);
-    t.field("isThirdRight", &GeneralFunctions::isThirdRight);
-    t.field("isFourthRight", &GeneralFunctions::isFourthRight);
+    t.sharedField("isFirstRight", &GeneralFunctions::isFirstRight);
+    t.sharedField("isSecondRight", &GeneralFunctions::isSecondRight);
+    t.sharedField("isFirstLeft", &GeneralFunctions::isFirstLeft);
+    t.sharedField("isSecondLeft", &GeneralFunctions::isSecondLeft);
+    t.sharedField("isThirdLeft", &GeneralFunctions::isThirdLeft);
+    t.sharedField("isThirdRight", &GeneralFunctions::isThirdRight);
+    t.sharedField("isFourthRight", &GeneralFunctions::isFourthRight);
     t.field("cameraCounter", &GeneralFunctions::cameraCounter);
     t.field("loadIndex", &GeneralFunctions::loadIndex);
     t.field("isBackBtnPressed", &GeneralFunctions::isBackBtnPressed);
@@ -92,17 +92,6 @@ void GeneralFunctions::describe(TypeInfo& t) {
     // ---- ads ----
     t.method("Interstitial_ADS_Show", &GeneralFunctions::Interstitial_ADS_Show);
     t.method("Hide_BannerADS", &GeneralFunctions::Hide_BannerADS);
-}
-
-bool* GeneralFunctions::turnWindow(std::string_view triggerName) {
-    if (triggerName == "FirstRight") return &isFirstRight;
-    if (triggerName == "SecondRight") return &isSecondRight;
-    if (triggerName == "ThirdRight") return &isThirdRight;
-    if (triggerName == "FourthRight") return &isFourthRight;
-    if (triggerName == "FirstLeft") return &isFirstLeft;
-    if (triggerName == "SecondLeft") return &isSecondLeft;
-    if (triggerName == "ThirdLeft") return &isThirdLeft;
-    return nullptr;
 }
 
 // ---- level outcome ----

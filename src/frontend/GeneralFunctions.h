@@ -1,13 +1,14 @@
 #pragma once
 // The menu behaviour of each scene; in a level scene it sits on "AllScripts" beside the drive
-// controller. It holds the scene's panels and widgets, the turn windows that the junction
-// triggers open and close and the turn rules consume, and settles a drive when it ends. Most
+// controller. It holds the scene's panels and widgets, names the turn windows of the game
+// state, and settles a drive when it ends. Most
 // buttons call buttonClicked with their own name; what each name does is ButtonActions.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "state/GameState.h"
 
 namespace tsim {
 
@@ -49,15 +50,14 @@ public:
     Ref<Image> loadingImg;             // loading animation image
     Ref<Image> lightImg;               // the light button's image
 
-    // Turn windows: open while the train is inside a junction's approach zone and the turn has
-    // not been taken yet.
-    bool isFirstRight = false;
-    bool isSecondRight = false;
-    bool isFirstLeft = false;
-    bool isSecondLeft = false;
-    bool isThirdLeft = false;
-    bool isThirdRight = false;
-    bool isFourthRight = false;
+    // The turn windows (state/TurnWindows.h), as names into the game state.
+    static inline bool& isFirstRight = gameState.turnWindows.isFirstRight;
+    static inline bool& isSecondRight = gameState.turnWindows.isSecondRight;
+    static inline bool& isFirstLeft = gameState.turnWindows.isFirstLeft;
+    static inline bool& isSecondLeft = gameState.turnWindows.isSecondLeft;
+    static inline bool& isThirdLeft = gameState.turnWindows.isThirdLeft;
+    static inline bool& isThirdRight = gameState.turnWindows.isThirdRight;
+    static inline bool& isFourthRight = gameState.turnWindows.isFourthRight;
 
 private:
     int cameraCounter = 0;          // the enabled entry of variousTrainCamera
@@ -67,10 +67,6 @@ private:
 
 public:
     void Start() override;
-
-    // The window that the junction trigger of that name ("FirstRight", "SecondLeft", ...) opens
-    // and closes; null for any other name.
-    bool* turnWindow(std::string_view triggerName);
 
     // ---- menus ----
     void Update() override;

@@ -1,9 +1,9 @@
 #include "movement/AUTO_Turn.h"
 
-#include "frontend/GeneralFunctions.h"
 #include "movement/TurnRules.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
+#include "state/GameState.h"
 
 namespace tsim {
 
@@ -16,12 +16,10 @@ void AUTO_Turn::describe(TypeInfo& t) {
 
 void AUTO_Turn::OnTriggerEnter(Collider& other) {
     if (other.gameObject().name() != "Train") return;
-    GeneralFunctions* windows = GeneralFunctions::instance.get();
-    if (!windows) return;
     if (Right_TURN)
-        TurnRules::applyRightTurn(*windows, /*save=*/false);
+        TurnRules::applyRightTurn(gameState.turnWindows, /*save=*/false);
     else if (Left_TURN)
-        TurnRules::applyLeftTurn(*windows, /*save=*/false);
+        TurnRules::applyLeftTurn(gameState.turnWindows, /*save=*/false);
 }
 
 }  // namespace tsim

@@ -1,10 +1,10 @@
 #include "movement/LeftRight_BTN.h"
 
-#include "frontend/GeneralFunctions.h"
 #include "movement/TurnRules.h"
 #include "platform/core/SceneError.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/RawImage.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 #include "platform/core/SceneObject.h"
 
@@ -31,10 +31,8 @@ void LeftRight_BTN::Start() { PrefStore::SetInt(keys::TURN_GEAR, kNoDirection); 
 void LeftRight_BTN::Update() {
     const int g = gear();
     // The turn comes before the picture so that a fault in the widget never costs a junction.
-    if (GeneralFunctions* windows = GeneralFunctions::instance.get()) {
-        if (g == kRight) TurnRules::applyRightTurn(*windows, /*save=*/true);
-        if (g == kLeft) TurnRules::applyLeftTurn(*windows, /*save=*/true);
-    }
+    if (g == kRight) TurnRules::applyRightTurn(gameState.turnWindows, /*save=*/true);
+    if (g == kLeft) TurnRules::applyLeftTurn(gameState.turnWindows, /*save=*/true);
     // A stored value other than left or right shows and acts as no direction.
     const int shown = directionChosen(g) ? g : kNoDirection;
     require(GEAR_RAW, *this, "GEAR_RAW").texture = at(Gear_Img, shown, *this, "Gear_Img");

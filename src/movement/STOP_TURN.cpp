@@ -1,10 +1,10 @@
 #include "movement/STOP_TURN.h"
 
-#include "frontend/GeneralFunctions.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "state/GameState.h"
 
 namespace tsim {
 namespace {
@@ -22,9 +22,7 @@ TSIM_REGISTER(STOP_TURN);
 
 void STOP_TURN::OnTriggerEnter(Collider& other) {
     if (other.gameObject().name() != "Train") return;
-    GeneralFunctions* windows = GeneralFunctions::instance.get();
-    if (!windows) return;
-    const bool* window = windows->turnWindow(gameObject().name());
+    const bool* window = turnWindow(gameObject().name());
     if (!window || *window) return;
     lockTurnButton("LBtn");
     lockTurnButton("RBtn");

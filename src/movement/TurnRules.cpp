@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "frontend/GeneralFunctions.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
+#include "state/TurnWindows.h"
 
 namespace tsim {
 namespace {
 
 struct RuleLine {
-    bool GeneralFunctions::*window;
+    bool TurnWindows::*window;
     bool* earlierTurn;  // null for the first junction of a side
     bool* turn;
     const char* key;
@@ -19,25 +19,25 @@ struct RuleLine {
 
 const std::array<RuleLine, 4>& rightLines() {
     static const std::array<RuleLine, 4> lines{{
-        {&GeneralFunctions::isFirstRight, nullptr, &GameManager::isFirstRightTurn, keys::FIRST_RT},
-        {&GeneralFunctions::isSecondRight, &GameManager::isFirstRightTurn, &GameManager::isSecondRightTurn, keys::SECOND_RT},
-        {&GeneralFunctions::isThirdRight, &GameManager::isSecondRightTurn, &GameManager::isThridRightTurn, keys::THIRD_RT},
-        {&GeneralFunctions::isFourthRight, &GameManager::isThridRightTurn, &GameManager::isFourthRightTurn, keys::FORTH_RT},
+        {&TurnWindows::isFirstRight, nullptr, &GameManager::isFirstRightTurn, keys::FIRST_RT},
+        {&TurnWindows::isSecondRight, &GameManager::isFirstRightTurn, &GameManager::isSecondRightTurn, keys::SECOND_RT},
+        {&TurnWindows::isThirdRight, &GameManager::isSecondRightTurn, &GameManager::isThridRightTurn, keys::THIRD_RT},
+        {&TurnWindows::isFourthRight, &GameManager::isThridRightTurn, &GameManager::isFourthRightTurn, keys::FORTH_RT},
     }};
     return lines;
 }
 
 const std::array<RuleLine, 3>& leftLines() {
     static const std::array<RuleLine, 3> lines{{
-        {&GeneralFunctions::isFirstLeft, nullptr, &GameManager::isFirstLeftTurn, keys::FIRST_LT},
-        {&GeneralFunctions::isSecondLeft, &GameManager::isFirstLeftTurn, &GameManager::isSecondLeftTurn, keys::SECOND_LT},
-        {&GeneralFunctions::isThirdLeft, &GameManager::isSecondLeftTurn, &GameManager::isThirdLeftTurn, keys::THIRD_LT},
+        {&TurnWindows::isFirstLeft, nullptr, &GameManager::isFirstLeftTurn, keys::FIRST_LT},
+        {&TurnWindows::isSecondLeft, &GameManager::isFirstLeftTurn, &GameManager::isSecondLeftTurn, keys::SECOND_LT},
+        {&TurnWindows::isThirdLeft, &GameManager::isSecondLeftTurn, &GameManager::isThirdLeftTurn, keys::THIRD_LT},
     }};
     return lines;
 }
 
 template <size_t N>
-bool applyFirstMatching(const std::array<RuleLine, N>& lines, GeneralFunctions& windows, bool save) {
+bool applyFirstMatching(const std::array<RuleLine, N>& lines, TurnWindows& windows, bool save) {
     for (const RuleLine& line : lines) {
         bool& window = windows.*line.window;
         // An open window whose earlier turn is missing stays open for a later attempt.
@@ -85,9 +85,9 @@ TurnFlagSet TurnRules::currentFlags() {
     return f;
 }
 
-bool TurnRules::applyRightTurn(GeneralFunctions& windows, bool save) { return applyFirstMatching(rightLines(), windows, save); }
+bool TurnRules::applyRightTurn(TurnWindows& windows, bool save) { return applyFirstMatching(rightLines(), windows, save); }
 
-bool TurnRules::applyLeftTurn(GeneralFunctions& windows, bool save) { return applyFirstMatching(leftLines(), windows, save); }
+bool TurnRules::applyLeftTurn(TurnWindows& windows, bool save) { return applyFirstMatching(leftLines(), windows, save); }
 
 void TurnRules::clearForFreshDrive() {
     for (const SavedTurn& t : savedTurns()) *t.flag = false;

@@ -6,7 +6,7 @@
 
 namespace tsim {
 
-class GeneralFunctions;
+struct TurnWindows;
 
 class TurnRules {
 public:
@@ -16,8 +16,8 @@ public:
     // Takes at most one turn: the first line whose window is open and whose earlier turn of the
     // same side was taken. The window closes; with `save` the turn's key is written as 1, so a
     // resumed drive restores it. Returns whether a turn was taken.
-    static bool applyRightTurn(GeneralFunctions& windows, bool save);
-    static bool applyLeftTurn(GeneralFunctions& windows, bool save);
+    static bool applyRightTurn(TurnWindows& windows, bool save);
+    static bool applyLeftTurn(TurnWindows& windows, bool save);
 
     // A drive without a saved stop: every flag false, every saved turn key 0.
     static void clearForFreshDrive();

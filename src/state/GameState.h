@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/device/AppInfo.h"
+#include "state/TurnWindows.h"
 
 namespace tsim {
 
@@ -59,6 +60,13 @@ struct GameState {
     float Current_Dist_KM = 0;    // Station_Distance_Count: km driven so far
     float TOTAL_Dist = 0;         // Station_Distance_Count: route length, the sum of the legs
     int wiper_start = 0;          // Wiper_On_Off: 1 while the wipers run
+
+    // ---- the menus' choices that outlive a screen (economy behaviours) ----
+    int inventoryTrain = 1;       // Route_Select_Inventory::TRAIN_INDEX: the chosen train type 1..4
+    int routeKm = 0;              // Route_Select_Inventory::Total_Route_KM: the chosen route's km
+    int shopTrain = 1;            // Engine_UPGRADE::TRAIN_INDEX: the train the shop shows, 1..4
+
+    TurnWindows turnWindows;      // the junction windows (GeneralFunctions names them)
 };
 
 // The one instance. The old static names bind to its fields at compile time, so they are valid
@@ -67,5 +75,8 @@ inline GameState gameState;
 
 // Every field back to the value a fresh process has.
 inline void resetGameState() { gameState = GameState{}; }
+
+// The turn window of a junction trigger's name, or null (TurnWindows::find).
+inline bool* turnWindow(std::string_view triggerName) { return gameState.turnWindows.find(triggerName); }
 
 }  // namespace tsim

@@ -184,7 +184,7 @@ TEST_F(StationsTest, AStationStopSavesEveryKeyOfTheSavedStop) {
     line.step();
     line.scene->boardAndDriveOff();
     line.scene->menu->isFirstRight = true;
-    TurnRules::applyRightTurn(*line.scene->menu, /*save=*/true);
+    TurnRules::applyRightTurn(gameState.turnWindows, /*save=*/true);
     line.scene->controller->aiIndex = 1;
     GameManager::accuracy = 91;
     GameManager::levelNo = 6;
@@ -227,7 +227,7 @@ TEST_F(StationsTest, AResumedDriveRestoresClockAccuracyTurnsOtherTrainCameraAndK
         line.step();
         line.scene->boardAndDriveOff();
         line.scene->menu->isFirstLeft = true;
-        TurnRules::applyLeftTurn(*line.scene->menu, /*save=*/true);
+        TurnRules::applyLeftTurn(gameState.turnWindows, /*save=*/true);
         GameManager::speed = 0;
         line.trainAt(100);
         first.runFor(5.1, kExactStep);

@@ -102,7 +102,7 @@ Row speedBoard(int limit) {
 Row turnZone(const std::string& name) {
     return {name, [](HubWorld&) { PrefStore::SetInt(keys::TURN_GEAR, 2); },
             [name](HubWorld& h) {
-                EXPECT_TRUE(*h.scene.menu->turnWindow(name));
+                EXPECT_TRUE(*turnWindow(name));
                 h.runFor(TrainDetectingScript::kGearResetSeconds - 0.2);
                 EXPECT_EQ(PrefStore::GetInt(keys::TURN_GEAR), 2);
                 h.runFor(0.3);

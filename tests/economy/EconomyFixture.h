@@ -28,9 +28,6 @@ public:
     EconomyTest() {
         PrefStore::useMemory();
         resetGameState();
-        Route_Select_Inventory::TRAIN_INDEX = 1;
-        Route_Select_Inventory::Total_Route_KM = 0;
-        Engine_UPGRADE::TRAIN_INDEX = 1;
         clock = &Device::install(std::make_unique<ManualClock>());  // a Monday
         setContentDirectory(TSIM_SOURCE_DIR "/content");
         for (const char* scene : {"Loading", "HomeScene"}) world.engine.scenes().registerScene(scene, [](Engine&) {});

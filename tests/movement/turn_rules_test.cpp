@@ -58,7 +58,7 @@ protected:
         for (const auto& n : words(names)) flag(n) = true;
     }
     void openWindows(const std::string& names) {
-        for (const auto& n : words(names)) *windows->turnWindow(n) = true;
+        for (const auto& n : words(names)) *turnWindow(n) = true;
     }
     std::string flagsSet() const {
         std::string out;
@@ -69,7 +69,7 @@ protected:
     std::string windowsOpen() const {
         std::string out;
         for (const char* n : kWindowNames)
-            if (*windows->turnWindow(n)) out += out.empty() ? n : std::string(" ") + n;
+            if (*turnWindow(n)) out += out.empty() ? n : std::string(" ") + n;
         return out;
     }
     std::string keysWritten() const {
@@ -123,12 +123,12 @@ TEST_F(TurnRulesTest, EachRuleLineTakesOneTurnAndSavesOnlyWhenAsked) {
                          (save ? ", saving" : ", not saving"));
             PrefStore::useMemory();
             resetGameState();
-            for (const char* w : kWindowNames) *windows->turnWindow(w) = false;
+            for (const char* w : kWindowNames) *turnWindow(w) = false;
             openWindows(c.openBefore);
             setFlags(c.flagsBefore);
 
-            const bool taken = std::string(c.rule) == "right" ? TurnRules::applyRightTurn(*windows, save)
-                                                              : TurnRules::applyLeftTurn(*windows, save);
+            const bool taken = std::string(c.rule) == "right" ? TurnRules::applyRightTurn(gameState.turnWindows, save)
+                                                              : TurnRules::applyLeftTurn(gameState.turnWindows, save);
             EXPECT_EQ(taken, std::string(c.savedKey) != "");
             EXPECT_EQ(flagsSet(), c.flagsAfter);
             EXPECT_EQ(windowsOpen(), c.openAfter);
@@ -138,10 +138,10 @@ TEST_F(TurnRulesTest, EachRuleLineTakesOneTurnAndSavesOnlyWhenAsked) {
 }
 
 TEST_F(TurnRulesTest, NoRuleEverSetsTheFourthLeftTurn) {
-    for (const char* w : kWindowNames) *windows->turnWindow(w) = true;
+    for (const char* w : kWindowNames) *turnWindow(w) = true;
     for (int i = 0; i < 5; ++i) {  // each application takes the next junction of its side
-        TurnRules::applyLeftTurn(*windows, true);
-        TurnRules::applyRightTurn(*windows, true);
+        TurnRules::applyLeftTurn(gameState.turnWindows, true);
+        TurnRules::applyRightTurn(gameState.turnWindows, true);
     }
     EXPECT_EQ(flagsSet(), "R1 R2 R3 R4 L1 L2 L3");
     EXPECT_FALSE(PrefStore::HasKey(keys::FORTH_LT));
@@ -170,9 +170,9 @@ TEST_F(TurnRulesTest, ResumeRestoresExactlyTheKeysHoldingOne) {
 
 TEST_F(TurnRulesTest, SavedTurnsSurviveAStopAndAResumeButAutomaticOnesDoNot) {
     openWindows("FirstRight");
-    TurnRules::applyRightTurn(*windows, /*save=*/true);
+    TurnRules::applyRightTurn(gameState.turnWindows, /*save=*/true);
     openWindows("FirstLeft");
-    TurnRules::applyLeftTurn(*windows, /*save=*/false);
+    TurnRules::applyLeftTurn(gameState.turnWindows, /*save=*/false);
     EXPECT_EQ(flagsSet(), "R1 L1");
     resetGameState();  // a later start of the game
     TurnRules::restoreSaved();
@@ -326,7 +326,7 @@ TEST_F(ButtonLockTest, LocksBothButtonsOnceItsWindowIsClosed) {
     lock->OnTriggerEnter(mover("Train"));
     EXPECT_TRUE(usable());
 
-    TurnRules::applyLeftTurn(*windows, true);
+    TurnRules::applyLeftTurn(gameState.turnWindows, true);
     lock->OnTriggerEnter(mover("AITrain"));
     EXPECT_TRUE(usable());
     lock->OnTriggerEnter(mover("Train"));

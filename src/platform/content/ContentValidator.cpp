@@ -10,6 +10,7 @@
 #include "platform/content/ContentLoader.h"
 #include "platform/content/JsonDocument.h"
 #include "platform/content/PrefabLibrary.h"
+#include "platform/content/SoundLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/device/SettingsLoader.h"
 
@@ -65,6 +66,10 @@ int ContentValidator::run(std::ostream& out, std::ostream& err) {
             objects += loader.objectCount();
         });
     }
+
+    // The sound list, when the folder has one.
+    const std::string sounds = SoundLibrary::pathIn(directory_);
+    if (fs::exists(sounds, ec)) SoundLibrary::readFile(sounds, report_);
 
     // The game reads the settings at start and falls back to its built-in values; here a fault is a fault.
     const std::string settingsPath = directory_ + "/settings.json";

@@ -10,8 +10,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace tsim {
 
@@ -40,7 +38,7 @@ void throwSceneError(const Component& where, const std::string& field, const std
 
 Engine::Engine()
     : scenes_(std::make_unique<SceneManager>(*this)),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
+      physics_(WorldSystem::physicsFactory()(*this)),
       random_(std::make_unique<SeededRandom>()) {
     previous_ = g_current;
     g_current = this;
@@ -108,7 +106,7 @@ void Engine::renameObject(SceneObject* o, std::string name) {
 void Engine::registerComponent(Component* c) {
     SceneObject& owner = c->gameObject();
     if (!owner.live_) return;  // joins the world with its object
-    if (auto* col = dynamic_cast<Collider*>(c)) physics_->add(col);
+    physics_->componentJoined(*c);
     auto* b = dynamic_cast<Behaviour*>(c);
     if (!b) return;
     addBehaviour(b);
@@ -130,7 +128,7 @@ void Engine::awaken(const std::vector<SceneObject*>& inLoadOrder) {
         o->live_ = true;
         o->staged_ = false;
         for (auto& c : o->components_) {
-            if (auto* col = dynamic_cast<Collider*>(c.get())) physics_->add(col);
+            physics_->componentJoined(*c);
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) addBehaviour(b);
         }
     }
@@ -324,8 +322,7 @@ void Engine::destroyNow(SceneObject* root) {
                 b->StopAllRoutines();
             }
     for (SceneObject* o : tree)
-        for (auto& c : o->components_)
-            if (auto* col = dynamic_cast<Collider*>(c.get())) physics_->remove(col);
+        for (auto& c : o->components_) physics_->componentLeft(*c);
     if (root->parent_ && !root->parent_->destroyed_) detachFrom_.push_back(root->parent_);
     structureChanged();
     compactPending_ = true;
@@ -341,7 +338,7 @@ void Engine::destroyComponentNow(Component* c) {
         b->StopAllRoutines();
         b->CancelInvoke();
     }
-    if (auto* col = dynamic_cast<Collider*>(c)) physics_->remove(col);
+    physics_->componentLeft(*c);
     // Off the object now; freed once the frame's destruction is over.
     auto& list = o.components_;
     auto it = std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; });

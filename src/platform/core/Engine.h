@@ -25,6 +25,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/time/Time.h"
+#include "platform/core/WorldSystem.h"
 
 namespace tsim {
 
@@ -48,7 +49,8 @@ public:
 
     TimeState& time() { return time_; }
     SceneManager& scenes() { return *scenes_; }
-    PhysicsWorld& physics() { return *physics_; }
+    // Defined with the physics world, which lies above the core.
+    PhysicsWorld& physics();
     RandomSource& random() { return *random_; }
     void setRandom(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
 
@@ -157,7 +159,7 @@ private:
 
     TimeState time_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<WorldSystem> physics_;  // the PhysicsWorld
     std::unique_ptr<RandomSource> random_;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;     // live, in load order

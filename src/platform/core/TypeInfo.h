@@ -84,6 +84,12 @@ public:
     void field(const char* name, F C::*member) {
         addField(name, FieldTypeOf<F>::make(), member);
     }
+    // A field whose storage is shared by every component of the type (a name into the game's
+    // state): reading or writing it on any of them reaches the same value.
+    template <class F>
+    void sharedField(const char* name, F* storage) {
+        fields_.push_back(FieldInfo{name, FieldTypeOf<F>::make(), [storage](Component&) -> void* { return storage; }});
+    }
     // Enums are listed with the names content files use for their values.
     template <class C, class E>
     void enumField(const char* name, E C::*member, std::vector<std::string> names) {

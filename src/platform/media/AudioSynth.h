@@ -1,8 +1,9 @@
 #pragma once
-// Makes the game's sounds in code, so no sound files are needed. A recipe is a few layers
-// (tones, sweeps and filtered noise) with simple envelopes; rendering is deterministic, so a
-// clip sounds the same on every run and every target.
+// Makes sounds in code, so no sound files are needed. A recipe is a few layers (tones, sweeps and
+// filtered noise) with simple envelopes; rendering is deterministic, so a clip sounds the same on
+// every run and every target. Which sounds a game has is content (platform/content/SoundLibrary).
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,14 @@ class AudioSynth {
 public:
     static constexpr int kSampleRate = 22050;
 
-    // The built-in recipe of that name, or null.
+    // Where the named recipes come from: the content's sound list, set before main runs.
+    using RecipeSource = const std::map<std::string, SynthRecipe>& (*)();
+    static RecipeSource& recipeSource() {
+        static RecipeSource source = nullptr;
+        return source;
+    }
+
+    // The recipe of that name, or null.
     static const SynthRecipe* recipe(const std::string& name);
     static std::vector<std::string> recipeNames();
 

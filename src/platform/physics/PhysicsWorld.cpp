@@ -10,7 +10,24 @@
 
 namespace tsim {
 
+namespace {
+// Every engine gets its physics world from here; set before main runs.
+[[maybe_unused]] const bool kMadeByEveryEngine = (WorldSystem::physicsFactory() = [](Engine& e) -> std::unique_ptr<WorldSystem> {
+    return std::make_unique<PhysicsWorld>(e);
+}, true);
+}  // namespace
+
+PhysicsWorld& Engine::physics() { return static_cast<PhysicsWorld&>(*physics_); }
+
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
+
+void PhysicsWorld::componentJoined(Component& c) {
+    if (auto* col = dynamic_cast<Collider*>(&c)) add(col);
+}
+
+void PhysicsWorld::componentLeft(Component& c) {
+    if (auto* col = dynamic_cast<Collider*>(&c)) remove(col);
+}
 
 // The engine frees its objects without removing them one by one; nothing here is read then.
 PhysicsWorld::~PhysicsWorld() = default;

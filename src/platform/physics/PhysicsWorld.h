@@ -42,26 +42,30 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/WorldSystem.h"
 #include "platform/physics/StaticIndex.h"
 
 namespace tsim {
 
 class Engine;
 class Collider;
+class Component;
 class Rigidbody;
 class SceneObject;
 
-class PhysicsWorld {
+class PhysicsWorld : public WorldSystem {
 public:
     explicit PhysicsWorld(Engine& engine);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // One fixed step: find the contacts and send the events.
-    void step();
+    void step() override;
 
-    // The engine calls these as colliders join and leave the live world.
+    // The engine tells of every component; colliders join and leave the world.
+    void componentJoined(Component& c) override;
+    void componentLeft(Component& c) override;
     void add(Collider* collider);
     void remove(Collider* collider);
     // Every Rigidbody announces itself when it is made (see Rigidbody.h).
@@ -71,7 +75,7 @@ public:
     void staticMoved();
 
     // Set by the engine around the replacement of one scene by another.
-    void setSceneChanging(bool changing) { sceneChanging_ = changing; }
+    void setSceneChanging(bool changing) override { sceneChanging_ = changing; }
 
     // For tests and benchmarks.
     std::size_t contactCount() const { return contacts_.size(); }

@@ -12,13 +12,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/store/FilePrefBackend.h"
 #include "platform/store/MemoryPrefBackend.h"
 #include "platform/store/PrefLimits.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/backends/web/IndexedDbPrefBackend.h"
-#else
-#include "platform/backends/sqlite/SqlitePrefBackend.h"
-#endif
 
 namespace tsim {
 namespace {
@@ -151,7 +147,7 @@ bool PrefStore::openFile(const std::string& path) {
     state().notice = "Your progress cannot be saved on this device.";
     return false;
 #else
-    SqlitePrefBackend::Opened opened = SqlitePrefBackend::open(path);
+    OpenedFileBackend opened = openFileBackend(path);
     if (!opened.backend) {
         log::error("saved data: cannot open " + path + ": " + opened.error + "; progress will not be saved");
         useMemory();
@@ -162,7 +158,7 @@ bool PrefStore::openFile(const std::string& path) {
     if (!opened.movedTo.empty()) {
         log::warning("saved data: " + path + " could not be read (" + opened.unreadableReason + "); moved it to " +
                      opened.movedTo + " and started with fresh saved data");
-        const bool newer = opened.unreadableReason.rfind(SqlitePrefBackend::kNewerVersion, 0) == 0;
+        const bool newer = opened.unreadableReason.rfind(kNewerVersionReason, 0) == 0;
         state().notice = (newer ? "Your saved progress was made by a newer version of the game, so this one started fresh. "
                                 : "Your saved progress could not be read, so the game started fresh. ") +
                          std::string("The old file was kept as ") + opened.movedTo + ".";
@@ -191,7 +187,7 @@ bool PrefStore::openDefault(const std::string& appId) {
 #ifdef __EMSCRIPTEN__
     // In the browser the saved data lives in the page's IndexedDB, whatever the identifier.
     (void)appId;
-    IndexedDbPrefBackend::Opened opened = IndexedDbPrefBackend::open();
+    OpenedFileBackend opened = openPageBackend();
     if (!opened.backend) {
         log::error("saved data: " + opened.error + "; progress will not be kept");
         useMemory();

@@ -303,5 +303,11 @@ bool SqlitePrefBackend::commit(const std::vector<PrefEntry>& batch, std::string&
     return true;
 }
 
+OpenedFileBackend openFileBackend(const std::string& path) {
+    SqlitePrefBackend::Opened opened = SqlitePrefBackend::open(path);
+    return {std::move(opened.backend), std::move(opened.movedTo), std::move(opened.unreadableReason),
+            std::move(opened.error)};
+}
+
 }  // namespace tsim
 #endif  // __EMSCRIPTEN__

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/FilePrefBackend.h"
 #include "platform/store/PrefBackend.h"
 
 struct sqlite3;
@@ -21,7 +22,7 @@ public:
     };
 
     // How the unreadable reason begins for a store written by a newer version of the game.
-    static constexpr const char* kNewerVersion = "made by a newer version of the game";
+    static constexpr const char* kNewerVersion = kNewerVersionReason;
 
     // Opens or creates the store at `path`. A file that is not a store of ours (not a database,
     // another layout, corrupt) is renamed with an ".unreadable-<time>" suffix, together with its

@@ -116,4 +116,10 @@ bool IndexedDbPrefBackend::commit(const std::vector<PrefEntry>& batch, std::stri
 
 std::string IndexedDbPrefBackend::location() const { return take(tsim_prefs_location()); }
 
+OpenedFileBackend openPageBackend() {
+    IndexedDbPrefBackend::Opened opened = IndexedDbPrefBackend::open();
+    return {std::move(opened.backend), std::move(opened.movedTo), std::move(opened.unreadableReason),
+            std::move(opened.error)};
+}
+
 }  // namespace tsim

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/FilePrefBackend.h"
 #include "platform/store/PrefBackend.h"
 
 namespace tsim {

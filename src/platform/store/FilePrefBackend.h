@@ -1,0 +1,27 @@
+#pragma once
+// The saved data kept in a file, or in the page's storage in the browser. The store does not know
+// what kind: each build links the one backend that defines the opener it calls (natively SQLite,
+// platform/backends/sqlite/; in the browser IndexedDB, platform/backends/web/).
+#include <memory>
+#include <string>
+
+#include "platform/store/PrefBackend.h"
+
+namespace tsim {
+
+// How an unreadable reason begins when the data was written by a newer version of the game.
+inline constexpr char kNewerVersionReason[] = "made by a newer version of the game";
+
+struct OpenedFileBackend {
+    std::unique_ptr<PrefBackend> backend;  // null when the file could not be opened at all
+    std::string movedTo;           // set when an unreadable file was moved aside to this path
+    std::string unreadableReason;  // why it was unreadable
+    std::string error;             // why opening failed, when `backend` is null
+};
+
+// Opens or creates the store at `path`; an unreadable file is moved aside, not lost.
+OpenedFileBackend openFileBackend(const std::string& path);
+// The browser's store that the page opened before start; unreadable records are set aside.
+OpenedFileBackend openPageBackend();
+
+}  // namespace tsim
