@@ -10,6 +10,7 @@
 #include "autopilot/Autopilot.h"
 #include "autopilot/PointerControls.h"
 #include "autopilot/ScenePath.h"
+#include "economy/Engine_UPGRADE.h"
 #include "levels/ThrottleModel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -78,6 +79,8 @@ public:
     // One decision before a frame; false once the campaign is over.
     bool beforeFrame(double now) {
         now_ = now;
+        // A full-screen ad covers every button: close it once its close button works, as a player does.
+        if (shown("AdInterstitial")) return act("AdInterstitial/AdCloseBtn"), true;
         const std::string& scene = SceneLoader::activeSceneName();
         if (scene == "HomeScene") {
             pilot_.reset();
@@ -134,11 +137,31 @@ private:
         if (shown("Fuel_Dialog_Can")) return act("Fuel_Dialog_Can/Card/YesBtn"), true;
 
         if (shown("InventoryScreen")) return inventory();
+        // A train the level's group needs is bought in the shop, where it costs a few thousand
+        // coins rather than the inventory's tens of thousands: back out to the home menu for it.
+        if (wantTrain_) {
+            if (shown("TrainShopScreen")) return shop();
+            if (shown("RouteSelectScreen")) return act("RouteSelectScreen/TopBar/BackBtn"), true;
+            if (shown("LevelMap_Can")) return act("LevelMap_Can/BackBtn"), true;
+            if (shown("Home_Can")) return act("ShopBtn"), true;
+            return true;
+        }
         if (shown("RouteSelectScreen")) return act("RouteSelectScreen/BottomBar/NextBtn"), true;
         if (shown("LevelMap_Can")) return act("LevelBtn_" + std::to_string(GameManager::levelNo)), true;
         if (shown("TrainShopScreen")) return act("TrainShopScreen/TopBar/BackBtn"), true;
         if (shown("Home_Can")) return act("PlayBtn"), true;
         return true;
+    }
+
+    bool shop() {
+        if (PrefStore::GetInt(keys::trainBuy(wantTrain_)) == 1) {
+            wantTrain_ = 0;
+            return act("TrainShopScreen/TopBar/BackBtn"), true;
+        }
+        const int shownTrain = Engine_UPGRADE::TRAIN_INDEX;
+        if (shownTrain < wantTrain_) return act("E_Next_BT"), true;
+        if (shownTrain > wantTrain_) return act("E_Prev_BT"), true;
+        return act("Train_Lock_Obj/BuyBtn"), true;
     }
 
     bool inventory() {
@@ -147,7 +170,10 @@ private:
             return act("InventoryScreen/BottomBar/Bank"), true;
         }
         const int train = ThrottleModel::trainOfLevel(GameManager::levelNo);
-        if (PrefStore::GetInt(keys::trainBuy(train)) != 1) return act("engineTile/BuyBtn"), true;
+        if (PrefStore::GetInt(keys::trainBuy(train)) != 1) {
+            wantTrain_ = train;
+            return act("InventoryScreen/TopBar/BackBtn"), true;
+        }
         if (PrefStore::GetInt(keys::TRAIN_REPAIR) == 0) return act("repairTile/BuyBtn"), true;
         if (PrefStore::GetInt(keys::TRAIN_WASH) == 0) return act("washTile/BuyBtn"), true;
         if (act("InventoryScreen/BottomBar/PlayBtn")) return true;
@@ -210,6 +236,7 @@ private:
     double now_ = 0, lastProgress_ = 0;
     int framesSinceTap_ = kFramesBetweenTaps;
     bool wantLoan_ = false;
+    int wantTrain_ = 0;  // the train to buy in the shop before the next drive, or 0
     int completed_ = 0;
     std::string why_;
     std::string lastTried_;

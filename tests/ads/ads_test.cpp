@@ -65,19 +65,19 @@ TEST_F(AdsTest, TheControllerStartsTheNetworkWithTheSettingsKey) {
 
 TEST_F(AdsTest, EachRewardCodeGrantsItsRewardOnceTheVideoIsWatched) {
     struct Case {
-        void (Video_ADS_Call::*button)();
+        void (*button)(Video_ADS_Call&);
         int coins, spins;
         float spinTimer, coinTimer;
     } cases[] = {
-        {&Video_ADS_Call::Video_To_FreeCoin, 1000, 0, 0, 300},
-        {&Video_ADS_Call::Video_To_FreeSpin, 0, 1, 1800, 0},
-        {&Video_ADS_Call::Video_To_FreeCoin_AnyTime, 1000, 0, 0, 0},
+        {[](Video_ADS_Call& v) { v.Video_To_FreeCoin(); }, 1000, 0, 0, 300},
+        {[](Video_ADS_Call& v) { v.Video_To_FreeSpin(); }, 0, 1, 1800, 0},
+        {[](Video_ADS_Call& v) { v.Video_To_FreeCoin_AnyTime(); }, 1000, 0, 0, 0},
     };
     for (const Case& c : cases) {
         PrefStore::SetFloat(keys::FREECOIN_ENABLE_TIME, 0);
         PrefStore::SetFloat(keys::FREECOIN_ENABLE_TIME_2, 0);
         const int wallet0 = wallet(), spins0 = spins();
-        (buttons->*c.button)();
+        c.button(*buttons);
         EXPECT_EQ(house->fullScreenAd(), nullptr);  // 0.1 s later
         world->runFor(0.15);
         watchToTheEnd();

@@ -1,0 +1,13 @@
+#include "economy/Economy_FirstRun.h"
+
+#include "economy/Route_Select_Inventory.h"
+
+namespace tsim {
+
+TSIM_REGISTER(Economy_FirstRun);
+
+void Economy_FirstRun::describe(TypeInfo&) {}
+
+void Economy_FirstRun::Awake() { Route_Select_Inventory::seedFirstRun(); }
+
+}  // namespace tsim
