@@ -39,6 +39,8 @@ void declare(CLI::App& app, GameOptions& o) {
                    "play a scenario file's steps in the window on a fresh install (from home, or in its level); "
                    "with --screenshot the picture is taken after its last step")
         ->check(CLI::ExistingFile);
+    app.add_flag("--campaign", o.campaign,
+                 "let the bot play the whole game from a fresh install through the menus' buttons, level after level");
     app.add_option("--render-scale", o.renderScale, "draw the 3D scene at this share of the window, 0.5 to 1 (default: the saved setting, else chosen from the frame time)")
         ->check(CLI::Range(0.5, 1.0));
 }
@@ -64,10 +66,10 @@ std::optional<int> parseGameOptions(int argc, const char* const* argv, GameOptio
         std::fprintf(stderr, "train-game: unknown autopilot mode \"%s\"\n", o.autopilot.c_str());
         return 2;
     }
-    // A scenario sets its own stage: a fresh install, whatever the player has saved.
-    o.startup.memoryStore = (o.scripted() || !o.scenario.empty()) && o.startup.dataDir.empty();
+    // A scenario or the campaign sets its own stage: a fresh install, whatever the player has saved.
+    o.startup.memoryStore = o.staged() && o.startup.dataDir.empty();
     // Runs that must repeat draw the same numbers every time.
-    if ((o.scripted() || !o.scenario.empty()) && !o.startup.seed) o.startup.seed = SeededRandom::kFixedSeed;
+    if (o.staged() && !o.startup.seed) o.startup.seed = SeededRandom::kFixedSeed;
     return std::nullopt;
 }
 

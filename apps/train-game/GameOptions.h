@@ -28,6 +28,7 @@ struct GameOptions {
     bool autopilotAsked = false;  // --autopilot was given (with or without a mode)
     std::string hands = "keys";   // how the bot works the controls
     std::string scenario;         // a scenario file played in the window
+    bool campaign = false;        // the bot plays the whole game through the menus in the window
     float renderScale = 0;        // share of the window the 3D scene is drawn at (0.5..1); 0: the saved setting
 
     // The bot's mode, when the bot drives (the benchmark always is a drive by the bot).
@@ -35,6 +36,8 @@ struct GameOptions {
     // Screenshots and benchmarks are throw-away runs: the same fixed steps every time, no
     // sound, and the player's saved data left alone unless a folder is named.
     bool scripted() const { return !screenshot.empty() || bench; }
+    // Runs that set their own stage: a fresh install unless a data folder is named, fixed numbers.
+    bool staged() const { return scripted() || !scenario.empty() || campaign; }
 };
 
 // Reads the flags over the defaults already in `options`. Returns an exit status when the program should stop now (help was asked,

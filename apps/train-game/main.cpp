@@ -5,6 +5,7 @@
 #include <vector>
 #include <filesystem>
 
+#include "CampaignInWindow.h"
 #include "GameLoop.h"
 #include "GameOptions.h"
 #include "GameStart.h"
@@ -52,7 +53,9 @@ int main(int argc, char** argv) {
     GameLoop loop(engine, *window, *renderer, options, started, &QuitSignals::flag());
     loop.prepare();
     int status = 0;
-    if (scenario)
+    if (options.campaign)
+        status = playCampaignInWindow(loop);
+    else if (scenario)
         status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames);
     else if (!options.screenshot.empty())
         status = takeScreenshot(loop, options.screenshot, options.frames);

@@ -72,9 +72,11 @@ struct LevelRecord {
     double startedAt = 0;
 };
 
-class CampaignRun {
+}  // namespace
+
+class CampaignPlayer::Run {
 public:
-    CampaignRun(Engine& engine, const CampaignOptions& options, std::ostream& out) : engine_(engine), options_(options), out_(out) {}
+    Run(Engine& engine, const CampaignOptions& options, std::ostream& out) : engine_(engine), options_(options), out_(out) {}
 
     // One decision before a frame; false once the campaign is over.
     bool beforeFrame(double now) {
@@ -90,8 +92,8 @@ public:
         return true;  // the loading screen
     }
 
-    void driveFrame() {
-        if (pilot_) pilot_->beforeFrame(kStep);
+    void driveFrame(double dt) {
+        if (pilot_) pilot_->beforeFrame(dt);
     }
 
     bool stuckFor(double seconds) const { return now_ - lastProgress_ > seconds; }
@@ -242,7 +244,15 @@ private:
     std::string lastTried_;
 };
 
-}  // namespace
+CampaignPlayer::CampaignPlayer(Engine& engine, const CampaignOptions& options, std::ostream& out)
+    : run_(std::make_unique<Run>(engine, options, out)) {}
+CampaignPlayer::~CampaignPlayer() = default;
+bool CampaignPlayer::beforeFrame(double now) { return run_->beforeFrame(now); }
+void CampaignPlayer::driveFrame(double dt) { run_->driveFrame(dt); }
+bool CampaignPlayer::stuckFor(double seconds) const { return run_->stuckFor(seconds); }
+const std::string& CampaignPlayer::why() const { return run_->why(); }
+const std::string& CampaignPlayer::lastTried() const { return run_->lastTried(); }
+int CampaignPlayer::completed() const { return run_->completed(); }
 
 int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostream& err) {
     int errors = 0;
@@ -265,7 +275,7 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         startup.memoryStore = true;
         GameStartup start(engine, startup);
         engine.scenes().loadNow("HomeScene");
-        CampaignRun run(engine, options, out);
+        CampaignPlayer run(engine, options, out);
         const long frames = static_cast<long>(kMaxSeconds / kStep);
         long frame = 1;
         engine.frame(kStep);
@@ -277,7 +287,7 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
                       SceneLoader::activeSceneName() + " (open: " + openScreens() + "; last tried: " + run.lastTried() + ")";
                 break;
             }
-            run.driveFrame();
+            run.driveFrame(kStep);
             engine.frame(kStep);
         }
         if (frame == frames) why = "out of time";

@@ -1,0 +1,34 @@
+#include "CampaignInWindow.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "GameLoop.h"
+#include "autopilot/Campaign.h"
+#include "platform/core/Engine.h"
+#include "platform/time/Time.h"
+
+namespace tsim {
+
+int playCampaignInWindow(GameLoop& loop) {
+    CampaignOptions options;
+    CampaignPlayer player(Engine::current(), options, std::cout);
+    bool stuck = false;
+    while (!loop.over()) {
+        const double now = Time::unscaledTime();
+        if (!player.beforeFrame(now)) break;
+        if (player.stuckFor(options.stuckSeconds)) {
+            stuck = true;
+            break;
+        }
+        const double dt = Time::unscaledDeltaTime();
+        player.driveFrame(dt > 0 ? dt : 1.0 / 60);
+        loop.step();
+    }
+    std::printf("{\"summary\":true,\"completed\":%d,\"levels\":%d}\n", player.completed(), Campaign::kLevels);
+    if (stuck) std::fprintf(stderr, "train-game: the campaign found nothing to press (last tried: %s)\n", player.lastTried().c_str());
+    else if (!player.why().empty()) std::fprintf(stderr, "train-game: the campaign stopped: %s\n", player.why().c_str());
+    return player.completed() == Campaign::kLevels ? 0 : 1;
+}
+
+}  // namespace tsim
