@@ -10,6 +10,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/IfSet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/RouteTable.h"
@@ -20,13 +21,11 @@ TSIM_REGISTER(HouseAdPanels);
 
 namespace {
 
+using ifset::setText;
+
 constexpr int kLevels = rules::kLevelCount;
 constexpr int kTrains = 4;
 const char* const kTrainNames[kTrains] = {"the Express", "the Superfast", "the Rajdhani", "the Bullet"};
-
-void setText(const Ref<Text>& t, const std::string& s) {
-    if (t) t->text = s;
-}
 
 }  // namespace
 

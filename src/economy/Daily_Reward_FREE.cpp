@@ -6,6 +6,7 @@
 #include "platform/media/ParticleEffect.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/IfSet.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "rules/Rewards.h"
@@ -33,9 +34,9 @@ void Daily_Reward_FREE::describe(TypeInfo& t) {
 }
 
 namespace {
-void show(const Ref<SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
+
+using ifset::show;
+
 bool shown(const Ref<SceneObject>& o) { return o && o->activeSelf(); }
 }  // namespace
 

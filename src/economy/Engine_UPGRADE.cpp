@@ -16,6 +16,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/IfSet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -30,18 +31,13 @@ TSIM_REGISTER(Engine_UPGRADE);
 
 namespace {
 
+using ifset::show;
+using ifset::setText;
+using ifset::setInteractable;
+
 constexpr const char* kScreen = "Engine_UPGRADE";
 constexpr int kSignalHintFromLevel = 2;
 
-void show(const Ref<SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-void setText(const Ref<Text>& t, const std::string& s) {
-    if (t) t->text = s;
-}
-void setInteractable(const Ref<Button>& b, bool on) {
-    if (b) b->interactable = on;
-}
 void play(const Ref<Animation>& a) {
     if (a) a->Play();
 }

@@ -13,6 +13,7 @@
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/IfSet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -27,17 +28,14 @@ TSIM_REGISTER(Quest_Calculation);
 Ref<Quest_Calculation> Quest_Calculation::instance;
 
 namespace {
+
+using ifset::show;
+using ifset::setText;
 // Where the quest list stands when the rank panel opens beside it.
 constexpr float kListBesideRanks = 256;
 constexpr double kRankDialogDelay = 1;
 constexpr double kRankClaimDelay = 2;
 
-void show(const Ref<SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-void setText(const Ref<Text>& t, const std::string& s) {
-    if (t) t->text = s;
-}
 void addToInt(const char* key, long long amount) {
     PrefStore::SetInt(key, rules::clampToInt(static_cast<long long>(PrefStore::GetInt(key)) + amount));
 }

@@ -17,6 +17,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/IfSet.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/Coins.h"
@@ -29,17 +30,12 @@ TSIM_REGISTER(Route_Select_Inventory);
 
 namespace {
 
+using ifset::show;
+using ifset::setText;
+using ifset::setInteractable;
+
 constexpr const char* kScreen = "Route_Select_Inventory";
 
-void show(const Ref<SceneObject>& o, bool shown) {
-    if (o) o->SetActive(shown);
-}
-void setText(const Ref<Text>& t, const std::string& s) {
-    if (t) t->text = s;
-}
-void setInteractable(const Ref<Button>& b, bool on) {
-    if (b) b->interactable = on;
-}
 int addClamped(long long a, long long b) { return rules::clampToInt(a + b); }
 
 }  // namespace
