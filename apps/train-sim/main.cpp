@@ -109,7 +109,8 @@ int main(int argc, char** argv) {
             campaign.killAt = KillPoint::parse(killAt);
             if (!campaign.killAt) return std::fprintf(stderr, "--kill-at \"%s\" is not drive:N, menus:N or purchase:N\n", killAt.c_str()), 2;
         }
-        return Campaign::run(campaign, std::cout, std::cerr);
+        const int status = Campaign::run(campaign, std::cout, std::cerr);
+        return QuitSignals::requested() ? QuitSignals::exitStatus() : status;
     }
 
     // The tool works on saved data that exists: a folder that is not there is a mistake, not an

@@ -22,6 +22,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
+#include "platform/device/QuitSignals.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -308,6 +309,10 @@ nlohmann::json resumeLine(const std::string& notice) {
 }  // namespace
 
 int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostream& err) {
+#if !TSIM_HAS_LEDGER
+    if (options.killAt && options.killAt->where == KillPoint::Where::Purchase)
+        return err << "campaign: --kill-at purchase needs the purchase ledger, which this build has not\n", 2;
+#endif
     if (!options.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.dataDir, ec);
@@ -339,16 +344,12 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         out << resume.dump() << std::endl;
 
         const std::optional<KillPoint> killAt = options.killAt;
-        if (killAt && killAt->where == KillPoint::Where::Purchase) {
 #if TSIM_HAS_LEDGER
-            long purchases = 0;
-            Ledger::setMidPurchaseHook([&purchases, &out, n = killAt->n] {
+        if (killAt && killAt->where == KillPoint::Where::Purchase)
+            Ledger::setMidPurchaseHook([&out, n = killAt->n, purchases = 0L]() mutable {
                 if (++purchases == n) dieNow(out);
             });
-#else
-            err << "campaign: this build has no purchase ledger to kill inside; the run is not killed\n";
 #endif
-        }
 
         // A drive left half-way is refunded once, when the inventory starts; seen here after the
         // frame that did it has been committed.
@@ -380,6 +381,11 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
                 run.driveFrame(kStep);
                 const int coinsBefore = wallet();
                 engine.frame(kStep);
+                // Ctrl-C or SIGTERM: stop after this frame; the quit below commits it.
+                if (QuitSignals::requested()) {
+                    why = "stopped by signal " + std::to_string(QuitSignals::signal());
+                    break;
+                }
                 if (refundDue && PrefStore::GetInt(keys::ROUTE_COMP_OR_NOT_CHK) == 0) {
                     refundDue = false;
                     ++refunds;

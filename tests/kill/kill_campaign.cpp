@@ -5,9 +5,10 @@
 //   - `train-sim check` finds nothing broken, and the wallet is the ledger's start plus its sum;
 //   - a drive cut off is refunded exactly once, by its fuel, at the next start.
 // At the end the campaign finishes all twelve levels, and one more start says so at once.
-//   kill-campaign TRAIN_SIM CONTENT_DIR [--kills N] [--seed S] [--keep]
+//   kill-campaign TRAIN_SIM CONTENT_DIR [--kills N] [--seed S] [--kinds drive,menus,purchase] [--keep]
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -47,7 +48,25 @@ struct Args {
     int kills = 10;
     std::uint64_t seed = 1;
     bool keep = false;
+    std::vector<int> kinds = {0, 1, 2};  // indexes into kKinds
 };
+
+// "drive,purchase" -> their indexes; nothing when a name is unknown or none is given.
+std::optional<std::vector<int>> parseKinds(const std::string& text) {
+    std::vector<int> out;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const std::string name = text.substr(from, comma - from);
+        int found = -1;
+        for (int i = 0; i < kKindCount; ++i)
+            if (name == kKinds[i].name) found = i;
+        if (found < 0) return std::nullopt;
+        out.push_back(found);
+        from = comma + 1;
+    }
+    return out;
+}
 
 std::optional<Args> parseArgs(int argc, char** argv) {
     std::vector<std::string> a(argv + 1, argv + argc);
@@ -56,6 +75,10 @@ std::optional<Args> parseArgs(int argc, char** argv) {
     for (size_t i = 2; i < a.size(); ++i) {
         if (a[i] == "--keep") {
             args.keep = true;
+        } else if (a[i] == "--kinds" && i + 1 < a.size()) {
+            auto kinds = parseKinds(a[++i]);
+            if (!kinds) return std::nullopt;
+            args.kinds = *kinds;
         } else if ((a[i] == "--kills" || a[i] == "--seed") && i + 1 < a.size()) {
             char* end = nullptr;
             const unsigned long long v = std::strtoull(a[i + 1].c_str(), &end, 10);
@@ -96,12 +119,12 @@ public:
         root_ = pattern;
         startRound();
 
-        int order[kKindCount];
-        for (int i = 0; i < kKindCount; ++i) order[i] = i;
+        std::vector<int> order = args_.kinds;
+        const int kinds = static_cast<int>(order.size());
         while (kills_ < args_.kills && failures_.empty()) {
             // Every few kills cover each kind once, in a seeded order.
-            if (kills_ % kKindCount == 0) std::shuffle(order, order + kKindCount, random_);
-            const KillKind& kind = kKinds[order[kills_ % kKindCount]];
+            if (kills_ % kinds == 0) std::shuffle(order.begin(), order.end(), random_);
+            const KillKind& kind = kKinds[order[kills_ % kinds]];
             const long n = std::uniform_int_distribution<long>(1, kind.upTo)(random_);
             playUntilKilled(kind, std::string(kind.name) + ":" + std::to_string(n));
         }
@@ -206,7 +229,7 @@ private:
         if (cutOff && (!abandoned_ || refundsThisRun_ > 0)) ++drivesCutOff_;
         abandoned_ = cutOff;
         coinsAtKill_ = saved.integer("TOTAL_XP");
-        std::cout << "kill " << kills_ << " at " << killAt << ": " << (*resume)["completed"].get<int>() << " levels done at the start, wallet "
+        std::cout << "kill " << kills_ << " at " << killAt << " (the run began with " << (*resume)["completed"].get<int>() << " levels done): wallet "
                   << saved.integer("TOTAL_XP") << ", loan " << saved.integer("Total_Borrow_Money")
                   << (cutOff ? ", a drive cut off" : "") << "\n";
     }
@@ -298,7 +321,7 @@ private:
 int main(int argc, char** argv) {
     const auto args = parseArgs(argc, argv);
     if (!args) {
-        std::cerr << "usage: kill-campaign TRAIN_SIM CONTENT_DIR [--kills N] [--seed S] [--keep]\n";
+        std::cerr << "usage: kill-campaign TRAIN_SIM CONTENT_DIR [--kills N] [--seed S] [--kinds drive,menus,purchase] [--keep]\n";
         return 2;
     }
     return KillCampaign(*args).run();
