@@ -13,7 +13,7 @@
 namespace tsim {
 namespace {
 
-constexpr std::array<std::pair<LedgerKind, const char*>, 21> kKindNames{{
+constexpr std::array<std::pair<LedgerKind, const char*>, 21> kLedgerKindNames{{
     {LedgerKind::FirstRun, "first-run"}, {LedgerKind::Fuel, "fuel"},         {LedgerKind::Repair, "repair"},
     {LedgerKind::Wash, "wash"},          {LedgerKind::Coach, "coach"},       {LedgerKind::Train, "train"},
     {LedgerKind::Upgrade, "upgrade"},    {LedgerKind::EntryFee, "entry-fee"}, {LedgerKind::Retry, "retry"},
@@ -28,14 +28,14 @@ std::function<void()>& midPurchaseHook() {
     return hook;
 }
 
-void write(const LedgerItem& item) {
+void writeLedgerItem(const LedgerItem& item) {
     if (const int32_t* i = std::get_if<int32_t>(&item.value)) PrefStore::SetInt(item.key, *i);
     else if (const float* f = std::get_if<float>(&item.value)) PrefStore::SetFloat(item.key, *f);
     else PrefStore::SetString(item.key, std::get<std::string>(item.value));
 }
 
 // Read as the game reads it: an absent key holds 0, or "".
-bool holds(const LedgerItem& item) {
+bool ledgerItemHolds(const LedgerItem& item) {
     if (const int32_t* i = std::get_if<int32_t>(&item.value)) return PrefStore::GetInt(item.key) == *i;
     if (const float* f = std::get_if<float>(&item.value)) return PrefStore::GetFloat(item.key) == *f;
     return PrefStore::GetString(item.key) == std::get<std::string>(item.value);
@@ -43,7 +43,7 @@ bool holds(const LedgerItem& item) {
 
 // Adds one entry of `moved` coins to the books (started at `startWallet` when the store kept none)
 // and keeps its text in the ring.
-void record(LedgerKind kind, long long moved, int walletAfter, int startWallet, const std::string& note = "") {
+void recordEntry(LedgerKind kind, long long moved, int walletAfter, int startWallet, const std::string& note = "") {
     LedgerBooks b = Ledger::books();
     if (!b.kept) {
         b.start = startWallet;
@@ -60,7 +60,7 @@ void record(LedgerKind kind, long long moved, int walletAfter, int startWallet, 
     PrefStore::SetInt(keys::LEDGER_ENTRIES, number);
 }
 
-void onRepair(const std::string& key, const PrefValue& was, const PrefValue& now) {
+void bookCorrection(const std::string& key, const PrefValue& was, const PrefValue& now) {
     if (key != keys::TOTAL_XP) return;
     const int wallet = Ledger::wallet();
     const LedgerBooks b = Ledger::books();
@@ -68,13 +68,13 @@ void onRepair(const std::string& key, const PrefValue& was, const PrefValue& now
     // difference between what its entries add up to and what the wallet holds now.
     const long long moved = b.kept ? wallet - b.balance() : 0;
     log::warning("ledger: the wallet held " + describeValue(was) + "; booked as a correction to " + describeValue(now));
-    record(LedgerKind::Correction, moved, wallet, wallet, "was " + describeValue(was));
+    recordEntry(LedgerKind::Correction, moved, wallet, wallet, "was " + describeValue(was));
 }
 
 }  // namespace
 
 const char* ledgerKindName(LedgerKind kind) {
-    for (const auto& [k, name] : kKindNames)
+    for (const auto& [k, name] : kLedgerKindNames)
         if (k == kind) return name;
     return "unknown";
 }
@@ -92,7 +92,7 @@ LedgerBooks Ledger::books() {
 
 bool Ledger::apply(const Purchase& p) {
     for (const LedgerItem& item : p.needs)
-        if (!holds(item)) return false;
+        if (!ledgerItemHolds(item)) return false;
     const int booked = wallet();  // the books count an absent wallet as 0
     const long long before = PrefStore::HasKey(keys::TOTAL_XP) ? booked : p.walletIfUnset;
     const long long after = before + p.coins;
@@ -101,12 +101,12 @@ bool Ledger::apply(const Purchase& p) {
 
     PrefStore::SetInt(keys::TOTAL_XP, walletAfter);
     if (const std::function<void()>& hook = midPurchaseHook()) hook();
-    for (const LedgerItem& item : p.items) write(item);
-    record(p.kind, static_cast<long long>(walletAfter) - booked, walletAfter, booked);
+    for (const LedgerItem& item : p.items) writeLedgerItem(item);
+    recordEntry(p.kind, static_cast<long long>(walletAfter) - booked, walletAfter, booked);
     return true;
 }
 
-void Ledger::install() { PrefStore::setRepairListener(onRepair); }
+void Ledger::install() { PrefStore::setRepairListener(bookCorrection); }
 
 void Ledger::setMidPurchaseHook(std::function<void()> hook) { midPurchaseHook() = std::move(hook); }
 

@@ -17,9 +17,9 @@ namespace tsim {
 namespace {
 
 // The entries by key, read the way the game reads them.
-class Saved {
+class SavedEntries {
 public:
-    explicit Saved(const std::vector<PrefEntry>& entries) {
+    explicit SavedEntries(const std::vector<PrefEntry>& entries) {
         for (const PrefEntry& e : entries) values_.emplace(e.key, e.value);
     }
     const PrefValue* find(const std::string& key) const {
@@ -47,7 +47,7 @@ private:
     std::unordered_map<std::string, PrefValue> values_;
 };
 
-std::string range(const PrefLimit& limit) {
+std::string limitRule(const PrefLimit& limit) {
     switch (limit.type) {
         case PrefLimit::Type::Int:
             return "must be a whole number from " + NumberFormat::general(static_cast<float>(limit.lo)) + " to " +
@@ -61,11 +61,11 @@ std::string range(const PrefLimit& limit) {
 }
 
 // Each value on its own: the sound range the game keeps it in (SavedValueLimits).
-void checkRanges(const Saved& s, std::vector<CheckProblem>& out) {
+void checkRanges(const SavedEntries& s, std::vector<CheckProblem>& out) {
     for (const PrefLimit& limit : SavedValueLimits::all()) {
         const PrefValue* v = s.find(limit.key);
         if (!v || !limit.repair(*v)) continue;
-        std::string rule = range(limit);
+        std::string rule = limitRule(limit);
         if (limit.key == keys::TOTAL_XP) rule = "a wallet " + rule;
         if (limit.key == keys::UnlockedLevel) rule = "the highest open level " + rule;
         out.push_back({limit.key, describeValue(*v), rule});
@@ -73,7 +73,7 @@ void checkRanges(const Saved& s, std::vector<CheckProblem>& out) {
 }
 
 // The books: the wallet is where the ledger's entries lead from its start.
-void checkBooks(const Saved& s, const LedgerBooks& b, long long wallet, std::vector<CheckProblem>& out) {
+void checkBooks(const SavedEntries& s, const LedgerBooks& b, long long wallet, std::vector<CheckProblem>& out) {
     for (const char* key : {keys::LEDGER_START, keys::LEDGER_SUM, keys::LEDGER_ENTRIES})
         if (s.has(key) && !std::holds_alternative<int32_t>(*s.find(key)))
             out.push_back({key, s.shown(key), "the ledger's figures are whole numbers"});
@@ -91,7 +91,7 @@ void checkBooks(const Saved& s, const LedgerBooks& b, long long wallet, std::vec
 }
 
 // The values that must agree with each other.
-void checkTogether(const Saved& s, std::vector<CheckProblem>& out) {
+void checkTogether(const SavedEntries& s, std::vector<CheckProblem>& out) {
     for (int n = rules::kFirstTrain; n <= rules::kLastTrain; ++n) {
         const std::string coach = keys::trainCoach(n), most = keys::trainCoachMax(n);
         if (s.has(coach) && s.has(most) && s.integer(coach) > s.integer(most))
@@ -128,7 +128,7 @@ std::string CheckReport::summaryJson() const {
 }
 
 CheckReport checkSavedData(const std::vector<PrefEntry>& entries) {
-    const Saved s(entries);
+    const SavedEntries s(entries);
     CheckReport report;
     report.wallet = s.integer(keys::TOTAL_XP);
     report.books.kept = s.has(keys::LEDGER_START);
