@@ -4,7 +4,6 @@
 #include <climits>
 #include <utility>
 
-#include "platform/core/Log.h"
 #include "platform/store/PrefLimits.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Coins.h"
@@ -60,14 +59,14 @@ void recordEntry(LedgerKind kind, long long moved, int walletAfter, int startWal
     PrefStore::SetInt(keys::LEDGER_ENTRIES, number);
 }
 
-void bookCorrection(const std::string& key, const PrefValue& was, const PrefValue& now) {
+// The store has reported the replacement already; the books only record it.
+void bookCorrection(const std::string& key, const PrefValue& was, const PrefValue&) {
     if (key != keys::TOTAL_XP) return;
     const int wallet = Ledger::wallet();
     const LedgerBooks b = Ledger::books();
     // A store without a ledger starts it at the corrected wallet; one with a ledger books the
     // difference between what its entries add up to and what the wallet holds now.
     const long long moved = b.kept ? wallet - b.balance() : 0;
-    log::warning("ledger: the wallet held " + describeValue(was) + "; booked as a correction to " + describeValue(now));
     recordEntry(LedgerKind::Correction, moved, wallet, wallet, "was " + describeValue(was));
 }
 

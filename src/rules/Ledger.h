@@ -8,6 +8,7 @@
 // tests it). Code outside this file never writes the wallet: scripts/check-wallet fails on it.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/store/PrefValue.h"
@@ -27,11 +28,15 @@ struct LedgerItem {
 };
 
 struct Purchase {
-    LedgerKind kind = LedgerKind::Adjustment;
-    long long coins = 0;               // the wallet's change: negative = paid by the player
-    std::vector<LedgerItem> items;     // saved values set with it
-    std::vector<LedgerItem> needs;     // saved values that must hold (absent = 0 or ""), or it is refused
-    int walletIfUnset = 0;             // what an absent wallet counts as (the daily reward's 1000)
+    Purchase(LedgerKind kind, long long coins, std::vector<LedgerItem> items = {}, std::vector<LedgerItem> needs = {},
+             int walletIfUnset = 0)
+        : kind(kind), coins(coins), items(std::move(items)), needs(std::move(needs)), walletIfUnset(walletIfUnset) {}
+
+    LedgerKind kind;
+    long long coins;                // the wallet's change: negative = paid by the player
+    std::vector<LedgerItem> items;  // saved values set with it
+    std::vector<LedgerItem> needs;  // saved values that must hold (absent = 0 or ""), or it is refused
+    int walletIfUnset;              // what an absent wallet counts as (the daily reward's 1000)
 };
 
 // The ledger as saved. A store that has never kept one starts it at its wallet.

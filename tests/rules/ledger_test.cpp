@@ -67,7 +67,9 @@ TEST_F(LedgerTest, EachPurchaseMovesTheCoinsAndSetsItsItemsInOneEntry) {
         const LedgerBooks after = Ledger::books();
         EXPECT_EQ(after.entries, before.entries + (c.paid ? 1 : 0));
         EXPECT_EQ(after.balance(), Ledger::wallet());
-        if (c.paid) EXPECT_NE(lastEntry().find(c.word + " wallet " + std::to_string(c.walletAfter)), std::string::npos) << lastEntry();
+        if (c.paid) {
+            EXPECT_NE(lastEntry().find(c.word + " wallet " + std::to_string(c.walletAfter)), std::string::npos) << lastEntry();
+        }
     }
 }
 

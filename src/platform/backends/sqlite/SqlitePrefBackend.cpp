@@ -308,8 +308,24 @@ bool readFileStore(const std::string& path, std::vector<PrefEntry>& entries, std
         error = "there is no saved-data file " + path;
         return false;
     }
+    // A read-only connection to a store in WAL mode still creates the journal files beside it. Without
+    // a journal there is nothing beyond the main file to read, so it is opened as immutable and nothing
+    // appears; with one (a game killed before it closed) the journal holds committed frames and must
+    // be read, so the files are already there.
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    uri += exists(path + "-wal") ? "?mode=ro" : "?immutable=1";
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, 1000);  // the game may be committing a frame
         std::string text;
