@@ -1,5 +1,6 @@
 #include "rules/Ledger.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <utility>
@@ -55,19 +56,19 @@ void recordEntry(LedgerKind kind, long long moved, int walletAfter, int startWal
                        std::to_string(moved) + " wallet " + std::to_string(walletAfter);
     if (!note.empty()) text += " (" + note + ")";
     PrefStore::SetString(keys::ledgerLast((number - 1) % keys::kLedgerRing), text);
-    // The count goes last: a purchase's writes are whole once it moves.
     PrefStore::SetInt(keys::LEDGER_ENTRIES, number);
 }
 
-// The store has reported the replacement already; the books only record it.
-void bookCorrection(const std::string& key, const PrefValue& was, const PrefValue&) {
-    if (key != keys::TOTAL_XP) return;
-    const int wallet = Ledger::wallet();
+// The wallet was set to `now` outside any purchase (a damaged value replaced): the books take the
+// step from what their entries add up to, or start at `now` when the store kept none.
+void bookCorrection(int now, const std::string& note) {
     const LedgerBooks b = Ledger::books();
-    // A store without a ledger starts it at the corrected wallet; one with a ledger books the
-    // difference between what its entries add up to and what the wallet holds now.
-    const long long moved = b.kept ? wallet - b.balance() : 0;
-    recordEntry(LedgerKind::Correction, moved, wallet, wallet, "was " + describeValue(was));
+    recordEntry(LedgerKind::Correction, b.kept ? now - b.balance() : 0, now, now, note);
+}
+
+// The store has reported the replacement already; the books only record it.
+void bookRepair(const std::string& key, const PrefValue& was, const PrefValue&) {
+    if (key == keys::TOTAL_XP) bookCorrection(Ledger::wallet(), "was " + describeValue(was));
 }
 
 }  // namespace
@@ -92,11 +93,16 @@ LedgerBooks Ledger::books() {
 bool Ledger::apply(const Purchase& p) {
     for (const LedgerItem& item : p.needs)
         if (!ledgerItemHolds(item)) return false;
-    const int booked = wallet();  // the books count an absent wallet as 0
-    const long long before = PrefStore::HasKey(keys::TOTAL_XP) ? booked : p.walletIfUnset;
+    // A negative wallet (damaged data the store did not check) counts as empty, as every screen shows it.
+    const long long before = PrefStore::HasKey(keys::TOTAL_XP) ? std::max(wallet(), 0) : p.walletIfUnset;
     const long long after = before + p.coins;
     if (p.coins < 0 && after < 0) return false;
     const int walletAfter = rules::clampToInt(after);
+    if (const int negative = wallet(); negative < 0) {
+        PrefStore::SetInt(keys::TOTAL_XP, 0);
+        bookCorrection(0, "was " + std::to_string(negative));
+    }
+    const int booked = wallet();  // the books count an absent wallet as 0
 
     PrefStore::SetInt(keys::TOTAL_XP, walletAfter);
     if (const std::function<void()>& hook = midPurchaseHook()) hook();
@@ -105,7 +111,7 @@ bool Ledger::apply(const Purchase& p) {
     return true;
 }
 
-void Ledger::install() { PrefStore::setRepairListener(bookCorrection); }
+void Ledger::install() { PrefStore::setRepairListener(bookRepair); }
 
 void Ledger::setMidPurchaseHook(std::function<void()> hook) { midPurchaseHook() = std::move(hook); }
 

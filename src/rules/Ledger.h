@@ -55,6 +55,8 @@ public:
     // Applies `p` whole: the wallet moves by its coins (kept inside the integer's range; the entry
     // records what it really moved), its items are written and one entry is recorded. Refused,
     // writing nothing, when it would take the wallet below zero or a required value does not hold.
+    // A negative wallet (damaged data the store did not check) counts as empty: a purchase that
+    // goes ahead books setting it so as a correction of its own first.
     static bool apply(const Purchase& p);
     // The wallet as saved (0 when absent).
     static int wallet();

@@ -109,6 +109,20 @@ TEST_F(LedgerTest, AWalletAtTheIntegersEndKeepsItAndTheEntryBooksOnlyWhatMoved) 
     EXPECT_NE(lastEntry().find("payout +10 "), std::string::npos) << lastEntry();
 }
 
+TEST_F(LedgerTest, ANegativeWalletCountsAsEmptyAndIsCorrectedOnlyByAPurchaseThatGoesAhead) {
+    startWith(800);
+    PrefStore::SetInt(keys::TOTAL_XP, -500);  // damage the store's limits never saw
+    EXPECT_FALSE(Ledger::apply({LedgerKind::Wash, -1, {{keys::TRAIN_WASH, 1}}}));
+    EXPECT_EQ(Ledger::wallet(), -500);
+    EXPECT_EQ(Ledger::books().entries, 1);
+    ASSERT_TRUE(Ledger::apply({LedgerKind::Refund, 300, {}}));
+    EXPECT_EQ(Ledger::wallet(), 300);
+    const LedgerBooks b = Ledger::books();
+    EXPECT_EQ(b.entries, 3);  // the correction to 0, then the refund
+    EXPECT_EQ(b.balance(), 300);
+    EXPECT_NE(lastEntry().find("refund +300 wallet 300"), std::string::npos) << lastEntry();
+}
+
 TEST_F(LedgerTest, TheRingKeepsTheLastEntriesInAFixedSetOfKeys) {
     startWith(0);
     for (int i = 1; i <= 3 * keys::kLedgerRing; ++i) ASSERT_TRUE(Ledger::apply({LedgerKind::Video, i, {}}));
