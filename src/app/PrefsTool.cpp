@@ -54,9 +54,16 @@ int runPrefsTool(const std::string& action, const std::string& key, const std::s
             const int i = type == "int" ? std::stoi(value, &used) : 0;
             const float f = type == "float" ? std::stof(value, &used) : 0.0f;
             if (used != value.size()) throw std::invalid_argument(value);
-            if (type == "int" && key == keys::TOTAL_XP) Ledger::apply({LedgerKind::Adjustment, 1LL * i - Ledger::wallet(), {}});
-            else if (type == "int") PrefStore::SetInt(key, i);
-            else PrefStore::SetFloat(key, f);
+            if (type == "int" && key == keys::TOTAL_XP) {
+                if (!Ledger::apply(Ledger::settingWallet(LedgerKind::Adjustment, i))) {
+                    std::fprintf(stderr, "prefs: the wallet cannot be set below 0\n");
+                    return 1;
+                }
+            } else if (type == "int") {
+                PrefStore::SetInt(key, i);
+            } else {
+                PrefStore::SetFloat(key, f);
+            }
         } catch (const std::exception&) {
             std::fprintf(stderr, "prefs: \"%s\" is not a valid %s\n", value.c_str(), type.c_str());
             return 1;

@@ -162,7 +162,6 @@ void Sound_Manager::BT_XP_Require_Claim() {
     BT_CLICK_Sound();
     setDialog(LVL_Require_XP_Canvas, "LVL_Require_XP_Canvas", false);
     const int fuel = PrefStore::GetInt(keys::LAST_FUEL_VALUE);
-    if (Ledger::wallet() < fuel) return;
     if (!Ledger::apply({LedgerKind::Retry, -static_cast<long long>(fuel), {{keys::ROUTE_COMP_OR_NOT_CHK, 1}}})) return;
     // The loading screen finds the level number unchanged and opens the same level again.
     SceneLoader::LoadScene("Loading");

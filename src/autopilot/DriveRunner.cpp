@@ -89,7 +89,7 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
     const int price = static_cast<int>(fuel);
     const int revenue = static_cast<int>(fuel + fuel * 0.5f);
     const int passengers = coaches * rules::kPassengersPerCoach;
-    Ledger::apply({LedgerKind::FirstRun, static_cast<long long>(rules::kFirstRunWallet) - Ledger::wallet(), {{keys::TOTAL_SPIN, 3}}});
+    Ledger::apply(Ledger::settingWallet(LedgerKind::FirstRun, rules::kFirstRunWallet, {{keys::TOTAL_SPIN, 3}}));
     Ledger::apply({LedgerKind::Fuel, -static_cast<long long>(price), {}});
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
     PrefStore::SetInt(keys::TRAIN_WASH, 0);

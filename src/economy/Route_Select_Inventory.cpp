@@ -150,8 +150,7 @@ void Route_Select_Inventory::seedFirstRun() {
             if (first || !PrefStore::HasKey(key)) PrefStore::SetInt(key, value);
     }
     if (!first) return;
-    // The starting wallet is set, not added: the books take the step from whatever was there.
-    Purchase seed{LedgerKind::FirstRun, static_cast<long long>(rules::kFirstRunWallet) - Ledger::wallet(), {}};
+    Purchase seed = Ledger::settingWallet(LedgerKind::FirstRun, rules::kFirstRunWallet);
     for (int n = 1; n <= rules::kTrainCount; ++n) seed.items.push_back({keys::trainBuy(n), n == 1 ? 1 : 0});
     seed.items.insert(seed.items.end(), {{keys::TRAIN_REPAIR, 1},
                                          {keys::TRAIN_WASH, 0},

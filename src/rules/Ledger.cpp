@@ -79,6 +79,10 @@ const char* ledgerKindName(LedgerKind kind) {
     return "unknown";
 }
 
+Purchase Ledger::settingWallet(LedgerKind kind, int coins, std::vector<LedgerItem> items) {
+    return {kind, static_cast<long long>(coins) - std::max(wallet(), 0), std::move(items)};
+}
+
 int Ledger::wallet() { return PrefStore::GetInt(keys::TOTAL_XP); }
 
 LedgerBooks Ledger::books() {

@@ -58,6 +58,9 @@ public:
     // A negative wallet (damaged data the store did not check) counts as empty: a purchase that
     // goes ahead books setting it so as a correction of its own first.
     static bool apply(const Purchase& p);
+    // A purchase that leaves the wallet at `coins`, whatever it held (the first run's wallet, a
+    // tool's edit): it moves the difference.
+    static Purchase settingWallet(LedgerKind kind, int coins, std::vector<LedgerItem> items = {});
     // The wallet as saved (0 when absent).
     static int wallet();
     static LedgerBooks books();
