@@ -28,12 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiLayout.h"
-#if __has_include("rules/Ledger.h")
 #include "rules/Ledger.h"
-#define TSIM_HAS_LEDGER 1
-#else
-#define TSIM_HAS_LEDGER 0
-#endif
 #include "state/GameManager.h"
 #include "state/GameState.h"
 #include "state/PrefKeys.h"
@@ -131,15 +126,17 @@ private:
 
     bool menus() {
         beginLevel();
-        // Dialogs first, as a player answers what the screen asks.
-        for (const char* dialog : {"ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "QuestClim_Require_Can",
-                                   "Quest_Claim_Require_Can", "Coach_Conform_Can", "CommingSoon_Can", "RouteInfo_Can"})
-            if (shown(dialog)) return act(std::string(dialog) + "/Card/CloseBtn"), true;
-        // The day's reward, taken as a player would.
+        // The day's reward, taken as a player would. Its panel covers the whole screen, the
+        // inventory's dialogs too (the refund notice after a restart opens under it), so it is
+        // answered first.
         if (shown("DailyRewardScreen")) {
             if (!act("DailyRewardScreen/Panel/CLIMB_BT")) act("DailyRewardScreen/Panel/CloseBtn");
             return true;
         }
+        // Dialogs next, as a player answers what the screen asks.
+        for (const char* dialog : {"ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "QuestClim_Require_Can",
+                                   "Quest_Claim_Require_Can", "Coach_Conform_Can", "CommingSoon_Can", "RouteInfo_Can"})
+            if (shown(dialog)) return act(std::string(dialog) + "/Card/CloseBtn"), true;
         if (shown("BankLimit_Over_Can")) return fail("the bank lends no more and the coins do not pay the drive");
         if (shown("NotEnough_XP_can")) {
             act("NotEnough_XP_can/Card/CloseBtn");
@@ -309,10 +306,6 @@ nlohmann::json resumeLine(const std::string& notice) {
 }  // namespace
 
 int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostream& err) {
-#if !TSIM_HAS_LEDGER
-    if (options.killAt && options.killAt->where == KillPoint::Where::Purchase)
-        return err << "campaign: --kill-at purchase needs the purchase ledger, which this build has not\n", 2;
-#endif
     if (!options.dataDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(options.dataDir, ec);
@@ -344,12 +337,10 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         out << resume.dump() << std::endl;
 
         const std::optional<KillPoint> killAt = options.killAt;
-#if TSIM_HAS_LEDGER
         if (killAt && killAt->where == KillPoint::Where::Purchase)
             Ledger::setMidPurchaseHook([&out, n = killAt->n, purchases = 0L]() mutable {
                 if (++purchases == n) dieNow(out);
             });
-#endif
 
         // A drive left half-way is refunded once, when the inventory starts; seen here after the
         // frame that did it has been committed.
@@ -400,9 +391,7 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
             if (why.empty()) why = run.why();
             completedNow = run.completed();
         }
-#if TSIM_HAS_LEDGER
         Ledger::setMidPurchaseHook(nullptr);
-#endif
         completed = levelsDoneInSave();
         coins = wallet();
         owed = loan();

@@ -30,7 +30,7 @@ using killtest::ChildRun;
 namespace {
 
 constexpr int kLevels = 12;
-constexpr int kRunSeconds = 900;    // one run of the campaign, wall time, before it counts as hung
+constexpr int kRunSeconds = 600;    // one run of the campaign, wall time, before it counts as hung
 constexpr int kToolSeconds = 60;
 
 // Where the kills fall. A level's drive takes 8000 to 28000 frames and its menus a few hundred,
@@ -105,7 +105,7 @@ std::string tail(const ChildRun& run) {
     std::string out;
     const size_t from = run.lines.size() > 4 ? run.lines.size() - 4 : 0;
     for (size_t i = from; i < run.lines.size(); ++i) out += "\n    " + run.lines[i];
-    if (!run.errors.empty()) out += "\n    stderr: " + run.errors.substr(0, 600);
+    if (!run.errors.empty()) out += "\n    stderr: " + run.errors.substr(run.errors.size() > 600 ? run.errors.size() - 600 : 0);
     return out;
 }
 
@@ -231,7 +231,7 @@ private:
         coinsAtKill_ = saved.integer("TOTAL_XP");
         std::cout << "kill " << kills_ << " at " << killAt << " (the run began with " << (*resume)["completed"].get<int>() << " levels done): wallet "
                   << saved.integer("TOTAL_XP") << ", loan " << saved.integer("Total_Borrow_Money")
-                  << (cutOff ? ", a drive cut off" : "") << "\n";
+                  << (cutOff ? ", a drive cut off" : "") << std::endl;
     }
 
     Saved afterKill(const std::string& label) {
@@ -250,13 +250,7 @@ private:
     void check(const std::string& label) {
         const ChildRun run = ChildRun::run(sim({"check"}), kToolSeconds);
         const auto last = run.lines.empty() ? std::nullopt : jsonLine(run.lines.back());
-        if (!last || !last->contains("check")) {
-            if (!run.exited(0) && !run.exited(1) && !run.exited(2)) {
-                checkMissing_ = true;  // a train-sim without the check: the other figures still hold
-                return;
-            }
-            return fail(label + ": check printed no summary (" + run.status() + ")" + tail(run));
-        }
+        if (!last || !last->contains("check")) return fail(label + ": check printed no summary (" + run.status() + ")" + tail(run));
         ++checks_;
         const long long problems = (*last)["problems"].get<long long>();
         tornOrBroken_ += problems;
@@ -298,8 +292,7 @@ private:
         }
         std::cout << ")\n";
         std::cout << "  coins lost beyond the frame in progress: " << coinsLost_ << "\n";
-        if (checkMissing_) std::cout << "  torn purchases found: not checked (this train-sim has no check)\n";
-        else std::cout << "  torn purchases and other broken values found: " << tornOrBroken_ << " in " << checks_ << " checks\n";
+        std::cout << "  torn purchases and other broken values found: " << tornOrBroken_ << " in " << checks_ << " checks\n";
         std::cout << "  drives cut off: " << drivesCutOff_ << ", refunds paid: " << refunds_ << "\n";
         std::cout << "  levels completed after the last restart: " << levelsAtEnd_ << " of " << kLevels << "\n";
     }
@@ -311,7 +304,6 @@ private:
     std::map<std::string, int> killsOf_;
     long long coinsLost_ = 0, tornOrBroken_ = 0;
     bool abandoned_ = false;  // the saved data holds a drive cut off and not yet refunded
-    bool checkMissing_ = false;
     std::optional<long long> coinsAtKill_;
     std::vector<std::string> failures_;
 };
