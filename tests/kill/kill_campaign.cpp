@@ -33,14 +33,14 @@ constexpr int kLevels = 12;
 constexpr int kRunSeconds = 600;    // one run of the campaign, wall time, before it counts as hung
 constexpr int kToolSeconds = 60;
 
-// Where the kills fall. A level's drive takes 8000 to 28000 frames and its menus a few hundred,
-// so kills land early and late in drives and some runs get a level or more further before they
-// die; purchases come a few per level.
+// Where the kills fall. A level's drive takes 8000 to 28000 frames and its menus about a hundred,
+// so kills land early and late in drives and some runs get a level or two further before they
+// die; purchases come three to five per level.
 struct KillKind {
     const char* name;
     long upTo;  // the kill moment is drawn from 1 .. upTo
 };
-constexpr KillKind kKinds[] = {{"drive", 20000}, {"menus", 900}, {"purchase", 8}};
+constexpr KillKind kKinds[] = {{"drive", 20000}, {"menus", 300}, {"purchase", 8}};
 constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 
 struct Args {
