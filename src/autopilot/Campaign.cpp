@@ -16,6 +16,7 @@
 #include "autopilot/PointerControls.h"
 #include "autopilot/ScenePath.h"
 #include "economy/Engine_UPGRADE.h"
+#include "frontend/Level_Manager.h"
 #include "levels/ThrottleModel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -158,7 +159,10 @@ private:
             return true;
         }
         if (shown("RouteSelectScreen")) return act("RouteSelectScreen/BottomBar/NextBtn"), true;
-        if (shown("LevelMap_Can")) return act("LevelBtn_" + std::to_string(GameManager::levelNo)), true;
+        // The map shows the first ten levels; the last two are reached by "next" from the one
+        // before, so a campaign resumed on them plays the map's last level again first.
+        if (shown("LevelMap_Can"))
+            return act("LevelBtn_" + std::to_string(std::min(GameManager::levelNo, Level_Manager::kMapLevels - 1))), true;
         if (shown("TrainShopScreen")) return act("TrainShopScreen/TopBar/BackBtn"), true;
         if (shown("Home_Can")) return act("PlayBtn"), true;
         return true;
