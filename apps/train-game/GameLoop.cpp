@@ -47,6 +47,11 @@ void GameLoop::prepare() {
     for (double t = 0; t < options_.fastForward && !Device::quit().requested(); t += kFixedStep) advance(kFixedStep);
     for (int k = 0; k < options_.view; ++k) ui::press("CameraBtn");
     for (const std::string& name : options_.presses) ui::press(name);
+    // The scene's first step (every behaviour's Start) and first drawing (the bake and upload
+    // of everything standing still, the shaders' first use) cost several frames' time: they
+    // belong to the load, before the first frame the player sees.
+    if (options_.fastForward <= 0) advance(kFixedStep);
+    renderer_.warmUp(engine_, window_.framebufferWidth(), window_.framebufferHeight());
     skipTime();
 }
 
