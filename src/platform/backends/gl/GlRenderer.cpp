@@ -277,12 +277,12 @@ void GlRenderer::draw(Engine& engine, int width, int height, const std::vector<c
     if (sceneWidth < width || sceneHeight < height || samples > 0) {
         useSceneTarget(sceneWidth, sceneHeight, samples);
         glViewport(0, 0, sceneWidth, sceneHeight);
-        drawScene(sceneWidth, sceneHeight);
+        drawScene(engine, sceneWidth, sceneHeight);
         showSceneTarget(width, height);
     } else {
         freeSceneTarget();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        drawScene(width, height);
+        drawScene(engine, width, height);
     }
     drawUi(width, height, pressed);
     glBindVertexArray(0);
@@ -315,7 +315,7 @@ struct GlRenderer::View {
     Frustum frustum;
 };
 
-void GlRenderer::drawScene(int width, int height) {
+void GlRenderer::drawScene(Engine& engine, int width, int height) {
     const Camera* camera = scene_.mainCamera();
     if (!camera) {
         // Nothing looks at the world: the UI alone, on a dark screen.
@@ -346,7 +346,7 @@ void GlRenderer::drawScene(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    uploadMeshes();
+    uploadMeshes(engine);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
@@ -363,8 +363,11 @@ void GlRenderer::drawScene(int width, int height) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::uploadMeshes() {
-    batcher_.update(scene_.meshes(), scene_.seenVersion());
+void GlRenderer::uploadMeshes(Engine& engine) {
+    // Only what changed since the last look is looked at again (taken here, where it is used:
+    // a frame with no camera leaves the notices for the next).
+    const Engine::Changes changes = engine.takeChanges();
+    batcher_.update(scene_.meshes(), scene_.seenVersion(), changes.everything ? nullptr : &changes.objects);
     if (batcher_.staticChanged()) syncChunks();
     const SceneBatch& moving = batcher_.dynamicBatch();
     dynamicScratch_.assign(moving.opaque.begin(), moving.opaque.end());

@@ -110,8 +110,8 @@ private:
     static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
     void syncChunks();
-    void drawScene(int width, int height);
-    void uploadMeshes();
+    void drawScene(Engine& engine, int width, int height);
+    void uploadMeshes(Engine& engine);
     void drawMeshes(const View& view, bool transparent);
     void drawSky(const View& view);
     void drawEffects(const View& view);
