@@ -81,22 +81,25 @@ TEST(RenderScaleTest, OneHitchIsNotASlowWindow) {
     EXPECT_EQ(scale.samples(), RenderScale::kSmoothSamples);
 }
 
-TEST(RenderScaleTest, ASmoothedFrameTimedAtLoadDropsSmoothingBeforePlayWhenSlow) {
+TEST(RenderScaleTest, SmoothingJudgedAtLoadNotToFitIsLeftOutBeforePlay) {
     const struct {
         float chosen;
-        double loadMs;
+        bool fits;
         int samples;
     } cases[] = {
-        {0, 30, 0},                                  // slow: dropped at once
-        {0, 8, RenderScale::kSmoothSamples},         // fast: kept
-        {0, NAN, RenderScale::kSmoothSamples},       // no measure: kept
-        {0.75f, 30, RenderScale::kSmoothSamples},    // the player's choice is kept whatever the time
+        {0, false, 0},
+        {0, true, RenderScale::kSmoothSamples},
+        {0.75f, false, RenderScale::kSmoothSamples},  // the player's choice is kept whatever the time
     };
     for (const auto& c : cases) {
         RenderScale scale(c.chosen);
-        scale.triedAtLoad(c.loadMs);
-        EXPECT_EQ(scale.samples(), c.samples) << c.chosen << " " << c.loadMs;
+        scale.judgedSmoothingAtLoad(c.fits);
+        EXPECT_EQ(scale.samples(), c.samples) << c.chosen << " " << c.fits;
+        EXPECT_EQ(scale.scale(), c.chosen > 0 ? c.chosen : 1.0f) << "full size kept";
     }
+    EXPECT_TRUE(RenderScale::roomForSmoothing(8) && !RenderScale::roomForSmoothing(12)) << "half a frame's time or less";
+    EXPECT_TRUE(RenderScale::fastEnough(16.7) && !RenderScale::fastEnough(25));
+    EXPECT_FALSE(RenderScale::fastEnough(NAN)) << "no measure is no proof";
 }
 
 TEST(RenderScaleTest, AChosenShareStaysWhateverTheFrameTime) {

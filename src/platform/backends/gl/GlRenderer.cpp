@@ -250,19 +250,31 @@ void GlRenderer::render(Engine& engine, int width, int height, const std::vector
 }
 
 void GlRenderer::warmUp(Engine& engine, int width, int height) {
-    using Clock = std::chrono::steady_clock;
-    draw(engine, width, height, {}, renderScale(), sceneSamples());
-    if (scaleChoice_.automatic() && sceneSamples() > 0) {
-        // Whether this GPU can afford smoothing is measured here, once the shaders are built,
-        // rather than over the first half second of play: a weak one would show it slow.
-        glFinish();
-        const Clock::time_point start = Clock::now();
+    if (!scaleChoice_.automatic() || sceneSamples() == 0) {
         draw(engine, width, height, {}, renderScale(), sceneSamples());
         glFinish();
-        scaleChoice_.triedAtLoad(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (sceneSamples() == 0) draw(engine, width, height, {}, renderScale(), 0);
+        drewBefore_ = false;
+        return;
     }
-    glFinish();
+    // Whether this GPU can afford smoothing is measured here, once the shaders are built,
+    // rather than over the first half second of play, which a weak one would show slow.
+    // Smoothing's own shaders are built (a long wait on a software GPU) only when a plain
+    // frame leaves room for it.
+    using Clock = std::chrono::steady_clock;
+    auto timed = [&](int samples) {
+        glFinish();
+        const Clock::time_point start = Clock::now();
+        draw(engine, width, height, {}, 1.0f, samples);
+        glFinish();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    draw(engine, width, height, {}, 1.0f, 0);
+    bool fits = RenderScale::roomForSmoothing(timed(0));
+    if (fits) {
+        draw(engine, width, height, {}, 1.0f, sceneSamples());
+        fits = RenderScale::fastEnough(timed(sceneSamples()));
+    }
+    scaleChoice_.judgedSmoothingAtLoad(fits);
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
 }
 

@@ -54,9 +54,9 @@ public:
     // `pressed`: the objects of the buttons held down now, drawn pressed.
     void render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {});
     // While a level loads: draws the scene unseen, so the first frames find its chunks baked
-    // and on the GPU and the shaders built; when the choice is automatic, also times a smoothed
-    // frame and leaves smoothing out at once if that is slow. The next render() is then timed
-    // as the first frame.
+    // and on the GPU and the shaders built; when the choice is automatic, also times a plain
+    // and a smoothed frame and leaves smoothing out at once if it does not fit. The next
+    // render() is then timed as the first frame.
     void warmUp(Engine& engine, int width, int height);
 
     // The share of the window's size the 3D scene is drawn at, then stretched over the window;

@@ -38,9 +38,10 @@ bool RenderScale::frameEnded(double milliseconds) {
     return true;
 }
 
-void RenderScale::triedAtLoad(double milliseconds) {
-    if (!automatic_ || settled_ || !std::isfinite(milliseconds) || milliseconds <= kSlowFrameMs) return;
-    if (step_ + 1 < static_cast<int>(std::size(kLadder))) rung_ = kLadder[++step_];
+void RenderScale::judgedSmoothingAtLoad(bool fits) {
+    if (!automatic_ || fits || rung_.samples == 0) return;
+    while (kLadder[step_].samples > 0) ++step_;
+    rung_ = kLadder[step_];
 }
 
 }  // namespace tsim::gl

@@ -38,9 +38,13 @@ public:
 
     // A frame that took this long has ended; true when the rung changed.
     bool frameEnded(double milliseconds);
-    // A frame drawn at load on the current rung took this long (drawn to the end, the
-    // shaders already built): a rung that makes every frame slow is left before play begins.
-    void triedAtLoad(double milliseconds);
+    // Whether smoothing fits was measured at load, before play: if not, it is left out now.
+    void judgedSmoothingAtLoad(bool fits);
+    // A frame drawn this fast (to the end, its shaders built) is not slow.
+    static bool fastEnough(double milliseconds) { return milliseconds <= kSlowFrameMs; }
+    // A plain frame drawn this fast leaves room for smoothing, which costs a GPU drawing pixel
+    // by pixel at least as much again; slower, smoothing is not worth trying.
+    static bool roomForSmoothing(double plainMilliseconds) { return plainMilliseconds <= kSlowFrameMs / 2; }
     // A step down must make the median frame at least this much faster to be kept.
     static constexpr double kKeptGain = 0.95;
 
