@@ -1,4 +1,5 @@
 #include "autopilot/Campaign.h"
+#include "autopilot/HeadlessStep.h"
 
 #include <cmath>
 #include <memory>
@@ -30,7 +31,7 @@ namespace tsim {
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr double kStep = kHeadlessStep;
 constexpr int kFramesBetweenTaps = 12;   // the screen answers a tap before the next one
 constexpr double kRatingWait = 2.5;      // the rating popup opens 2 s after a completion
 constexpr int kBotFinger = 7;            // apart from the driving hands' pointer
