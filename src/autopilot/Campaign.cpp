@@ -1,7 +1,11 @@
 #include "autopilot/Campaign.h"
 #include "autopilot/HeadlessStep.h"
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,11 +22,13 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
+#include "platform/device/QuitSignals.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiLayout.h"
+#include "rules/Ledger.h"
 #include "state/GameManager.h"
 #include "state/GameState.h"
 #include "state/PrefKeys.h"
@@ -120,15 +126,17 @@ private:
 
     bool menus() {
         beginLevel();
-        // Dialogs first, as a player answers what the screen asks.
-        for (const char* dialog : {"ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "QuestClim_Require_Can",
-                                   "Quest_Claim_Require_Can", "Coach_Conform_Can", "CommingSoon_Can", "RouteInfo_Can"})
-            if (shown(dialog)) return act(std::string(dialog) + "/Card/CloseBtn"), true;
-        // The day's reward, taken as a player would.
+        // The day's reward, taken as a player would. Its panel covers the whole screen, the
+        // inventory's dialogs too (the refund notice after a restart opens under it), so it is
+        // answered first.
         if (shown("DailyRewardScreen")) {
             if (!act("DailyRewardScreen/Panel/CLIMB_BT")) act("DailyRewardScreen/Panel/CloseBtn");
             return true;
         }
+        // Dialogs next, as a player answers what the screen asks.
+        for (const char* dialog : {"ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "QuestClim_Require_Can",
+                                   "Quest_Claim_Require_Can", "Coach_Conform_Can", "CommingSoon_Can", "RouteInfo_Can"})
+            if (shown(dialog)) return act(std::string(dialog) + "/Card/CloseBtn"), true;
         if (shown("BankLimit_Over_Can")) return fail("the bank lends no more and the coins do not pay the drive");
         if (shown("NotEnough_XP_can")) {
             act("NotEnough_XP_can/Card/CloseBtn");
@@ -255,7 +263,54 @@ const std::string& CampaignPlayer::why() const { return run_->why(); }
 const std::string& CampaignPlayer::lastTried() const { return run_->lastTried(); }
 int CampaignPlayer::completed() const { return run_->completed(); }
 
+std::optional<KillPoint> KillPoint::parse(const std::string& text) {
+    static const std::pair<const char*, Where> kinds[] = {{"drive:", Where::Drive}, {"menus:", Where::Menus}, {"purchase:", Where::Purchase}};
+    for (const auto& [prefix, where] : kinds) {
+        const std::string p = prefix;
+        if (text.rfind(p, 0) != 0) continue;
+        const std::string digits = text.substr(p.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        const long n = std::stol(digits);
+        if (n < 1) return std::nullopt;
+        return KillPoint{where, n};
+    }
+    return std::nullopt;
+}
+
+int Campaign::levelsDoneInSave() {
+    if (PrefStore::HasKey(keys::LVL_COMPLETE) && PrefStore::GetInt(keys::LVL_COMPLETE) >= kLevels - 1) return kLevels;
+    return std::clamp(PrefStore::GetInt(keys::CURRENT_SELECTED_LEVEL), 0, kLevels - 1);
+}
+
+namespace {
+
+[[noreturn]] void dieNow(std::ostream& out) {
+    out.flush();
+    std::raise(SIGKILL);
+    std::abort();  // not reached: SIGKILL cannot be caught
+}
+
+// What the saved data holds before the first frame: where the campaign takes up.
+nlohmann::json resumeLine(const std::string& notice) {
+    nlohmann::json j;
+    j["resume"] = true;
+    j["completed"] = Campaign::levelsDoneInSave();
+    j["coins"] = wallet();
+    j["loan"] = loan();
+    j["abandonedDrive"] = PrefStore::GetInt(keys::ROUTE_COMP_OR_NOT_CHK) == 1;
+    j["fuel"] = PrefStore::GetInt(keys::LAST_FUEL_VALUE);
+    j["notice"] = notice;
+    return j;
+}
+
+}  // namespace
+
 int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostream& err) {
+    if (!options.dataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.dataDir, ec);
+        if (ec) return err << "campaign: cannot create the data folder " << options.dataDir << ": " << ec.message() << "\n", 2;
+    }
     int errors = 0;
     std::string firstError;
     log::setSink([&](log::Level level, const std::string& message) {
@@ -265,35 +320,79 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     Device::reset();
     Device::install(std::make_unique<RecordingLinks>());
     resetGameState();
-    int completed = 0;
-    std::string why;
+    int completedNow = 0, completed = 0, refunds = 0;
+    std::string why, notice;
     double seconds = 0;
     int coins = 0, owed = 0;
     {
         Engine engine;
         StartupOptions startup;
         startup.contentDir = options.contentDir;
-        startup.memoryStore = true;
+        startup.dataDir = options.dataDir;
+        startup.memoryStore = options.dataDir.empty();
+        startup.seed = options.seed;
         GameStartup start(engine, startup);
-        engine.scenes().loadNow("HomeScene");
-        CampaignPlayer run(engine, options, out);
-        const long frames = static_cast<long>(kMaxSeconds / kStep);
-        long frame = 1;
-        engine.frame(kStep);
-        for (; frame < frames; ++frame) {
-            seconds = static_cast<double>(frame) * kStep;
-            if (!run.beforeFrame(seconds)) break;
-            if (run.stuckFor(options.stuckSeconds)) {
-                why = "nothing to press for " + std::to_string(static_cast<int>(options.stuckSeconds)) + " s in " +
-                      SceneLoader::activeSceneName() + " (open: " + openScreens() + "; last tried: " + run.lastTried() + ")";
-                break;
-            }
-            run.driveFrame(kStep);
+        notice = start.notice();
+        const nlohmann::json resume = resumeLine(notice);
+        out << resume.dump() << std::endl;
+
+        const std::optional<KillPoint> killAt = options.killAt;
+        if (killAt && killAt->where == KillPoint::Where::Purchase)
+            Ledger::setMidPurchaseHook([&out, n = killAt->n, purchases = 0L]() mutable {
+                if (++purchases == n) dieNow(out);
+            });
+
+        // A drive left half-way is refunded once, when the inventory starts; seen here after the
+        // frame that did it has been committed.
+        bool refundDue = resume["abandonedDrive"].get<bool>();
+        const int refundOf = resume["fuel"].get<int>();
+        long driveFrames = 0, menuFrames = 0;
+        const auto killNow = [&](const std::string& scene) {
+            if (!killAt) return false;
+            if (killAt->where == KillPoint::Where::Drive && scene.rfind("level", 0) == 0) return ++driveFrames == killAt->n;
+            if (killAt->where == KillPoint::Where::Menus && scene == "HomeScene") return ++menuFrames == killAt->n;
+            return false;
+        };
+
+        if (levelsDoneInSave() < kLevels) {
+            engine.scenes().loadNow("HomeScene");
+            CampaignPlayer run(engine, options, out);
+            const long frames = static_cast<long>(kMaxSeconds / kStep);
+            long frame = 1;
             engine.frame(kStep);
+            for (; frame < frames; ++frame) {
+                seconds = static_cast<double>(frame) * kStep;
+                if (killNow(SceneLoader::activeSceneName())) dieNow(out);
+                if (!run.beforeFrame(seconds)) break;
+                if (run.stuckFor(options.stuckSeconds)) {
+                    why = "nothing to press for " + std::to_string(static_cast<int>(options.stuckSeconds)) + " s in " +
+                          SceneLoader::activeSceneName() + " (open: " + openScreens() + "; last tried: " + run.lastTried() + ")";
+                    break;
+                }
+                run.driveFrame(kStep);
+                const int coinsBefore = wallet();
+                engine.frame(kStep);
+                // Ctrl-C or SIGTERM: stop after this frame; the quit below commits it.
+                if (QuitSignals::requested()) {
+                    why = "stopped by signal " + std::to_string(QuitSignals::signal());
+                    break;
+                }
+                if (refundDue && PrefStore::GetInt(keys::ROUTE_COMP_OR_NOT_CHK) == 0) {
+                    refundDue = false;
+                    ++refunds;
+                    nlohmann::json j;
+                    j["refund"] = refundOf;
+                    j["coinsBefore"] = coinsBefore;
+                    j["coinsAfter"] = wallet();
+                    out << j.dump() << std::endl;
+                }
+            }
+            if (frame == frames) why = "out of time";
+            if (why.empty()) why = run.why();
+            completedNow = run.completed();
         }
-        if (frame == frames) why = "out of time";
-        if (why.empty()) why = run.why();
-        completed = run.completed();
+        Ledger::setMidPurchaseHook(nullptr);
+        completed = levelsDoneInSave();
         coins = wallet();
         owed = loan();
         engine.applicationQuit();
@@ -305,11 +404,14 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     nlohmann::json summary;
     summary["summary"] = true;
     summary["completed"] = completed;
+    summary["completedNow"] = completedNow;
     summary["levels"] = kLevels;
     summary["coins"] = coins;
     summary["loan"] = owed;
+    summary["refunds"] = refunds;
     summary["seconds"] = std::round(seconds);
     summary["errors"] = errors;
+    if (!notice.empty()) summary["notice"] = notice;
     if (!why.empty()) summary["stuck"] = why;
     if (!firstError.empty()) summary["firstError"] = firstError;
     out << summary.dump() << std::endl;
