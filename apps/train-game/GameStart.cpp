@@ -85,7 +85,7 @@ void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptio
     // leaves it (train, fuel paid), and the loading screen's resets.
     if (o.level >= 0) {
         if (PrefStore::GetInt(keys::FIRST_TIME_INVENTORY) == 0)
-            DriveRunner::seedStore(o.level, ThrottleModel::trainOfLevel(o.level), true);
+            DriveRunner::seedStore(o.level, ThrottleModel::trainOfLevel(o.level), o.freshPlayer);
         GameManager::levelNo = o.level;
         Loading_Script::resetDriveBeforeLevel();
     }

@@ -37,7 +37,10 @@ int main(int argc, char** argv) {
             for (const ScenarioError& e : problems) std::fprintf(stderr, "%s\n", e.str().c_str());
             return 2;
         }
-        if (!scenario->atHome) options.level = scenario->level;
+        if (!scenario->atHome) {
+            options.level = scenario->level;
+            options.freshPlayer = scenario->freshPlayer;
+        }
     }
     QuitSignals::install();  // Ctrl-C or a polite kill ends the game as closing the window does
 

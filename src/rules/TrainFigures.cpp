@@ -5,10 +5,10 @@
 namespace tsim::rules {
 
 namespace {
-constexpr TrainFigures kTrains[] = {{100, 5, 6, 2}, {140, 8, 8, 4}, {180, 10, 10, 5}, {220, 15, 12, 6}};
+constexpr TrainFigures kFirstRunTrains[] = {{100, 5, 6, 2}, {140, 8, 8, 4}, {180, 10, 10, 5}, {220, 15, 12, 6}};
 }  // namespace
 
-const TrainFigures& firstRunTrain(int n) { return kTrains[std::clamp(n, kFirstTrain, kLastTrain) - 1]; }
+const TrainFigures& firstRunTrain(int n) { return kFirstRunTrains[std::clamp(n, kFirstTrain, kLastTrain) - 1]; }
 
 int trainOfLevel(int level) { return std::clamp(level / 3 + 1, kFirstTrain, kLastTrain); }
 
