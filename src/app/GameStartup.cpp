@@ -1,6 +1,8 @@
 #include "app/GameStartup.h"
 
 #include "app/StartClock.h"
+#include "economy/Daily_Reward.h"
+#include "economy/FortuneWheelManager.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
@@ -33,6 +35,9 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     notice_ = PrefStore::startupNotice();
     if (!notice_.empty()) log::warning(notice_);
     PrefStore::attach(engine);
+    // A reward shown but not yet paid when the game last stopped is paid now.
+    FortuneWheelManager::payOwedPrize();
+    Daily_Reward::payOwedReward();
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
     if (!options.clock.empty() && !startClockAt(options.clock))

@@ -71,17 +71,26 @@ void Daily_Reward::BT_RewardAccept() {
     if (!rules::dailyRewardAvailable(today, PrefStore::GetString(keys::ACCEPT_DAY, ""), Increse_Val)) return;
     if (Sound_Manager* s = activeSoundManager()) s->BT_GetReward_Sound();
     if (const auto reward = rules::dailyDialogReward(Increse_Val)) _xpRewardValue = *reward;
-    StartRoutine("payRoutine", payRoutine(_xpRewardValue));
+    // The day is taken and its coins owed in one purchase, paid after the animation (or at the
+    // next start, if the game is quit in between).
+    Ledger::apply({LedgerKind::Daily,
+                   0,
+                   {{keys::INC_VALUE, rules::nextDailyDay(Increse_Val)},
+                    {keys::ACCEPT_DAY, today},
+                    {keys::TICK_VAL, Increse_Val},
+                    {keys::DAILY_REWARD_OWED, _xpRewardValue}},
+                   {},
+                   kBalanceBeforeFirstRun});
+    StartRoutine("payRoutine", payRoutine());
     if (Get_REWARD_Anim) Get_REWARD_Anim->Play();
-    PrefStore::SetInt(keys::INC_VALUE, rules::nextDailyDay(Increse_Val));
-    PrefStore::SetString(keys::ACCEPT_DAY, today);
-    PrefStore::SetInt(keys::TICK_VAL, Increse_Val);
     if (DailyXP_Canvas) DailyXP_Canvas->SetActive(false);
 }
 
-Routine Daily_Reward::payRoutine(int coins) {
+Routine Daily_Reward::payRoutine() {
     co_await WaitSeconds(1);
-    Ledger::apply({LedgerKind::Daily, coins, {}, {}, kBalanceBeforeFirstRun});
+    payOwedReward();
 }
+
+bool Daily_Reward::payOwedReward() { return Ledger::payOwed(LedgerKind::Daily, keys::DAILY_REWARD_OWED, kBalanceBeforeFirstRun); }
 
 }  // namespace tsim

@@ -18,6 +18,8 @@ class Daily_Reward : public Behaviour {
     TSIM_TYPE(Daily_Reward, Behaviour)
 public:
     static void describe(TypeInfo& t);
+    // Pays the day's coins of a claim cut off by a quit (at start); false when nothing is owed.
+    static bool payOwedReward();
 
     std::string Current_Day;
     std::string Accept_Day;
@@ -35,7 +37,7 @@ public:
     void BT_RewardAccept();
 
 private:
-    Routine payRoutine(int coins);
+    Routine payRoutine();
 };
 
 }  // namespace tsim

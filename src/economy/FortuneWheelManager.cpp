@@ -52,8 +52,10 @@ void FortuneWheelManager::TurnWheel() {
     PreviousCoinsAmount = CurrentCoinsAmount;
     _isStarted = true;
     _finalAngle = rules::wheelFinalAngle(angle);
+    // The prize is owed with the spin taken, so a quit while the wheel turns still pays it.
     const int spins = PrefStore::GetInt(keys::TOTAL_SPIN);
-    Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, spins - 1}}});
+    const int prize = rules::wheelPrize(rules::wheelLandingAngle(_finalAngle));
+    Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, spins - 1}, {keys::WHEEL_PRIZE_OWED, prize}}});
 }
 
 void FortuneWheelManager::Update() {
@@ -96,12 +98,14 @@ Routine FortuneWheelManager::prizeRoutine(int prize) {
         Get_REWARD_Anim->Play();
     }
     if (Coin_Particle) Coin_Particle->Play();
-    StartRoutine("payRoutine", payRoutine(prize));
+    StartRoutine("payRoutine", payRoutine());
 }
 
-Routine FortuneWheelManager::payRoutine(int prize) {
+Routine FortuneWheelManager::payRoutine() {
     co_await WaitSeconds(1);
-    Ledger::apply({LedgerKind::Wheel, prize, {}});
+    payOwedPrize();
 }
+
+bool FortuneWheelManager::payOwedPrize() { return Ledger::payOwed(LedgerKind::Wheel, keys::WHEEL_PRIZE_OWED); }
 
 }  // namespace tsim

@@ -19,6 +19,8 @@ class FortuneWheelManager : public Behaviour {
     TSIM_TYPE(FortuneWheelManager, Behaviour)
 public:
     static void describe(TypeInfo& t);
+    // Pays the prize of a spin cut off by a quit (at start); false when nothing is owed.
+    static bool payOwedPrize();
 
     bool _isStarted = false;
     std::vector<float> _sectorsAngles;
@@ -42,7 +44,7 @@ public:
 private:
     void awardByAngle();
     Routine prizeRoutine(int prize);
-    Routine payRoutine(int prize);
+    Routine payRoutine();
 };
 
 }  // namespace tsim

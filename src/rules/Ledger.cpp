@@ -117,6 +117,12 @@ bool Ledger::apply(const Purchase& p) {
 
 void Ledger::install() { PrefStore::setRepairListener(bookRepair); }
 
+bool Ledger::payOwed(LedgerKind kind, const char* owedKey, int walletIfUnset) {
+    const int owed = PrefStore::GetInt(owedKey);
+    if (owed <= 0) return false;
+    return apply({kind, owed, {{owedKey, 0}}, {{owedKey, owed}}, walletIfUnset});
+}
+
 void Ledger::setMidPurchaseHook(std::function<void()> hook) { midPurchaseHook() = std::move(hook); }
 
 }  // namespace tsim

@@ -69,6 +69,10 @@ public:
     // its own, so the books still balance. Connects to the store; call once at start.
     static void install();
 
+    // Pays the coins saved under `owedKey` (a reward shown before it is paid) and clears them, in
+    // one purchase; false when nothing is owed. Twice pays once.
+    static bool payOwed(LedgerKind kind, const char* owedKey, int walletIfUnset = 0);
+
     // For fault injection: called inside every purchase after its first write and before its
     // last; nullptr for none.
     static void setMidPurchaseHook(std::function<void()> hook);

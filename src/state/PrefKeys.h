@@ -24,6 +24,10 @@ inline constexpr char RENDER_SCALE[] = "RENDER_SCALE";                      // s
 // ---- wallet and trip accounting ----
 inline constexpr char TOTAL_XP[] = "TOTAL_XP";                        // the wallet (coins)
 inline constexpr char TOTAL_SPIN[] = "TOTAL_SPIN";                    // fortune-wheel spins owned
+// Coins a reward has shown but not yet paid (the wheel's prize, the day's coins): taken with the spin
+// or the day, paid with the reward's animation, or at the next start after a quit in between.
+inline constexpr char WHEEL_PRIZE_OWED[] = "WHEEL_PRIZE_OWED";
+inline constexpr char DAILY_REWARD_OWED[] = "DAILY_REWARD_OWED";
 inline constexpr char Total_Borrow_Money[] = "Total_Borrow_Money";    // outstanding bank loan
 inline constexpr char LAST_FUEL_VALUE[] = "LAST_FUEL_VALUE";          // fuel price paid for the current or last drive
 inline constexpr char ROUTE_COMP_OR_NOT_CHK[] = "ROUTE_COMP_OR_NOT_CHK";  // 1 while a paid drive is under way

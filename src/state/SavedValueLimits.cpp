@@ -28,6 +28,7 @@ std::vector<PrefLimit> SavedValueLimits::all() {
         L::integer(keys::All_Route_Enable, 0, 1), L::real(keys::RENDER_SCALE, 0, 1),
 
         L::integer(keys::TOTAL_XP, 0, kCoins), L::integer(keys::TOTAL_SPIN, 0, kCount),
+        L::integer(keys::WHEEL_PRIZE_OWED, 0, kCoins), L::integer(keys::DAILY_REWARD_OWED, 0, kCoins),
         L::integer(keys::Total_Borrow_Money, 0, kCoins), L::integer(keys::LAST_FUEL_VALUE, 0, kFuel),
         L::integer(keys::ROUTE_COMP_OR_NOT_CHK, 0, 1), L::integer(keys::TRAIN_REPAIR, 0, 1),
         L::integer(keys::TRAIN_WASH, 0, 1), L::integer(keys::M_Coachs, 0, rules::kMaxCoaches),

@@ -114,10 +114,25 @@ TEST_F(DailyRewardTest, TheDialogPaysOneSecondAfterTheClaimAndHides) {
     d->BT_RewardAccept();
     EXPECT_FALSE(shown(d->DailyXP_Canvas));
     world->runFor(0.9);
-    EXPECT_FALSE(PrefStore::HasKey(keys::TOTAL_XP));
+    EXPECT_EQ(wallet(), 1000);
     world->runFor(0.2);
     EXPECT_EQ(wallet(), 1500);  // an absent wallet counts as 1000 here
     EXPECT_EQ(d->XP_REWARD_TXT->text, "+500") << "the pop-up shows what the claim paid, not the next day's";
+}
+
+TEST_F(DailyRewardTest, AClaimCutOffByAQuitBeforeItsPaymentIsPaidOnceAtTheNextStart) {
+    PrefStore::SetInt(keys::TOTAL_XP, 2000);
+    Daily_Reward* d = dialog();
+    world->step(2);
+    d->BT_RewardAccept();
+    PrefStore::commit();
+    PrefStore::reopen();  // killed before the second the payment waits for
+    EXPECT_EQ(wallet(), 2000);
+    EXPECT_TRUE(Daily_Reward::payOwedReward());
+    EXPECT_EQ(wallet(), 2500);
+    EXPECT_FALSE(Daily_Reward::payOwedReward());
+    world->runFor(2);  // the claim's own payment finds nothing owed
+    EXPECT_EQ(wallet(), 2500);
 }
 
 TEST_F(DailyRewardTest, AClaimInOneVariantIsSeenByTheOther) {

@@ -81,6 +81,22 @@ TEST_F(FortuneWheelTest, TwoPressesInOneFrameTakeOneSpinAndPayOnce) {
     EXPECT_EQ(wallet(), 3000);
 }
 
+TEST_F(FortuneWheelTest, ASpinCutOffByAQuitWhileTheWheelTurnsPaysItsPrizeOnceAtTheNextStart) {
+    drawSector(7);
+    world->step();
+    wheel->TurnWheel();
+    world->runFor(3);
+    PrefStore::commit();
+    PrefStore::reopen();  // killed mid-turn: the spin is gone, the prize not yet paid
+    EXPECT_EQ(spins(), 1);
+    EXPECT_EQ(wallet(), 1000);
+    EXPECT_TRUE(FortuneWheelManager::payOwedPrize());
+    EXPECT_EQ(wallet(), 1300);
+    EXPECT_FALSE(FortuneWheelManager::payOwedPrize());
+    world->runFor(10);  // the turn's own payment finds nothing owed
+    EXPECT_EQ(wallet(), 1300);
+}
+
 TEST_F(FortuneWheelTest, TheButtonIsOffWhileTurningAndWithoutSpins) {
     PrefStore::SetInt(keys::TOTAL_SPIN, 1);
     world->step();
