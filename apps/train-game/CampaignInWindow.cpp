@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "GameLoop.h"
 #include "autopilot/Campaign.h"
+#include "autopilot/CampaignClaims.h"
 #include "platform/core/Engine.h"
 #include "platform/time/Time.h"
 
@@ -25,8 +27,13 @@ int playCampaignInWindow(GameLoop& loop) {
         player.driveFrame(dt > 0 ? dt : 1.0 / 60);
         loop.step();
     }
-    std::printf("{\"summary\":true,\"completed\":%d,\"levels\":%d}\n", player.completed(), Campaign::kLevels);
-    if (stuck) std::fprintf(stderr, "train-game: the campaign found nothing to press (last tried: %s)\n", player.lastTried().c_str());
+    nlohmann::json summary;
+    summary["summary"] = true;
+    summary["completed"] = player.completed();
+    summary["levels"] = Campaign::kLevels;
+    summary["claimed"] = player.claimed().toJson();
+    std::cout << summary.dump() << std::endl;
+    if (stuck) std::fprintf(stderr, "train-game: the campaign stopped: %s\n", player.stuckReport(options.stuckSeconds).c_str());
     else if (!player.why().empty()) std::fprintf(stderr, "train-game: the campaign stopped: %s\n", player.why().c_str());
     return player.completed() == Campaign::kLevels ? 0 : 1;
 }

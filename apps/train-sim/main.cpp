@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
     }
     if (*campaignCommand) {
         campaign.contentDir = options.contentDir;
+        if (!options.clock.empty()) campaign.clock = options.clock;
         return Campaign::run(campaign, std::cout, std::cerr);
     }
 
