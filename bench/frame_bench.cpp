@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "QuietLog.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -52,13 +53,6 @@ public:
     }
 };
 TSIM_REGISTER(Churner);
-
-struct QuietLog {
-    QuietLog() {
-        log::setSink([](log::Level, const std::string&) {});
-    }
-    ~QuietLog() { log::setSink(nullptr); }
-};
 
 void runFrames(benchmark::State& state, Engine& engine) {
     engine.frame(kFrame);  // Start

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "QuietLog.h"
 #include "autopilot/DriveRunner.h"
 #include "state/GameState.h"
 #include "frontend/Loading_Script.h"
@@ -21,13 +22,6 @@
 
 namespace tsim {
 namespace {
-
-struct QuietLog {
-    QuietLog() {
-        log::setSink([](log::Level, const std::string&) {});
-    }
-    ~QuietLog() { log::setSink(nullptr); }
-};
 
 // Route file to scene document, without making any object.
 void BM_LevelDocument(benchmark::State& state) {

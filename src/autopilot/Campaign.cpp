@@ -1,4 +1,5 @@
 #include "autopilot/Campaign.h"
+#include "autopilot/HeadlessStep.h"
 
 #include <cmath>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "app/GameStartup.h"
 #include "app/StartClock.h"
 #include "autopilot/CampaignClaims.h"
+#include "autopilot/HeadlessStep.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -20,7 +22,7 @@ namespace tsim {
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr double kStep = kHeadlessStep;
 constexpr double kMaxSeconds = 12 * 1800;
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/HeadlessStep.h"
 #include "rules/Inventory.h"
 #include "rules/TrainFigures.h"
 #include "state/GameState.h"
@@ -34,7 +35,6 @@ namespace tsim {
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
 
 const char* kTutorialKeys[] = {keys::First_Tutorial,          keys::First_Tutorial_START_TIME, keys::First_Tutorial_TOUCH_SC,
                                keys::First_Tutorial_TURN_NOTIFY, keys::First_Tutorial_Signal_Notify, keys::First_Tutorial_BREAK,
@@ -134,17 +134,17 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             Autopilot pilot(engine, options.mode, options.controls);
             std::optional<ScenarioRunner> script;
             if (options.script) script.emplace(*options.script, options.autopilot);
-            const long frames = static_cast<long>(options.maxSeconds / kStep);
+            const long frames = static_cast<long>(options.maxSeconds / kHeadlessStep);
             long frame = 0, framesRun = 0;
             for (; frame < frames; ++frame) {
                 // A script first looks after the first frame, once every behaviour has started.
                 if (script && frame > 0) {
-                    script->beforeFrame({static_cast<double>(frame) * kStep, errors});
+                    script->beforeFrame({static_cast<double>(frame) * kHeadlessStep, errors});
                     if (script->failed() || (options.scriptEndsDrive && script->done())) break;
                 }
-                if (script ? script->autopilotOn() : options.autopilot) pilot.beforeFrame(kStep);
+                if (script ? script->autopilotOn() : options.autopilot) pilot.beforeFrame(kHeadlessStep);
                 if (options.beforeEachFrame) options.beforeEachFrame(engine);
-                engine.frame(kStep);
+                engine.frame(kHeadlessStep);
                 ++framesRun;
                 if (options.afterEachFrame) options.afterEachFrame(engine);
                 result.outcome = SceneObject::Find("CompletionPopup") ? "completed"
@@ -157,12 +157,12 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             if (QuitSignals::requested()) engine.applicationQuit();
             if (script) {
                 const bool outOfTime = frame == frames;
-                script->afterDrive({static_cast<double>(framesRun) * kStep, errors},
+                script->afterDrive({static_cast<double>(framesRun) * kHeadlessStep, errors},
                                    outOfTime ? "the time limit of " + NumberFormat::general(static_cast<float>(options.maxSeconds)) + " s"
                                              : result.outcome);
                 result.script = script->report();
             }
-            result.simSeconds = static_cast<double>(framesRun) * kStep;
+            result.simSeconds = static_cast<double>(framesRun) * kHeadlessStep;
             result.failReason = GameManager::failReason;
             result.clock = labelText("TimerLbl");
             result.km = Station_Distance_Count::Current_Dist_KM;

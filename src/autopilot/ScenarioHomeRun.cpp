@@ -6,6 +6,7 @@
 #include "app/GameStartup.h"
 #include "app/StartClock.h"
 #include "autopilot/Autopilot.h"
+#include "autopilot/HeadlessStep.h"
 #include "state/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -17,7 +18,6 @@
 namespace tsim {
 
 namespace {
-constexpr double kStep = 1.0 / 60.0;
 }
 
 HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& contentDir, double maxSeconds) {
@@ -48,11 +48,11 @@ HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& 
         script.allowRelaunch();
         // The bot exists only once a step asks for it: it reads the scene of a drive.
         std::optional<Autopilot> pilot;
-        const long frames = static_cast<long>(maxSeconds / kStep);
+        const long frames = static_cast<long>(maxSeconds / kHeadlessStep);
         long frame = 0;
         for (; frame < frames; ++frame) {
             if (frame > 0) {
-                script.beforeFrame({static_cast<double>(frame) * kStep, result.errors});
+                script.beforeFrame({static_cast<double>(frame) * kHeadlessStep, result.errors});
                 if (script.failed() || script.done()) break;
             }
             if (const auto away = script.takeRelaunch()) {
@@ -67,12 +67,12 @@ HomeRunResult ScenarioHomeRun::run(const Scenario& scenario, const std::string& 
             }
             if (script.autopilotOn()) {
                 if (!pilot) pilot.emplace(*engine);
-                pilot->beforeFrame(kStep);
+                pilot->beforeFrame(kHeadlessStep);
             }
-            engine->frame(kStep);
+            engine->frame(kHeadlessStep);
             if (Device::quit().requested()) break;
         }
-        result.simSeconds = static_cast<double>(frame) * kStep;
+        result.simSeconds = static_cast<double>(frame) * kHeadlessStep;
         if (!script.done() && !script.failed()) {
             const std::string why = frame == frames ? "the time limit of " + NumberFormat::general(static_cast<float>(maxSeconds)) + " s"
                                                     : "the game quit";

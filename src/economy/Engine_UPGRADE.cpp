@@ -35,7 +35,7 @@ using ifset::show;
 using ifset::setText;
 using ifset::setInteractable;
 
-constexpr const char* kScreen = "Engine_UPGRADE";
+constexpr const char* kShopScreen = "Engine_UPGRADE";
 constexpr int kSignalHintFromLevel = 2;
 
 void play(const Ref<Animation>& a) {
@@ -124,12 +124,12 @@ Engine_UPGRADE::UpgradeKeys Engine_UPGRADE::keysOf(rules::Upgrade u, int n) {
     return {keys::trainControl(n), keys::trainControlMax(n), keys::trainControlSlot(n)};
 }
 
-int Engine_UPGRADE::train() const { return soundTrain(TRAIN_INDEX, kScreen); }
+int Engine_UPGRADE::train() const { return soundTrain(TRAIN_INDEX, kShopScreen); }
 
 float Engine_UPGRADE::slot(const std::string& key) const {
     const float saved = PrefStore::GetFloat(key);
     const float sound = rules::soundSlot(saved);
-    if (sound != saved) soundValue(static_cast<int>(saved), 0, rules::kUpgradeSteps, "saved \"" + key + "\"", kScreen);
+    if (sound != saved) soundValue(static_cast<int>(saved), 0, rules::kUpgradeSteps, "saved \"" + key + "\"", kShopScreen);
     return sound;
 }
 
@@ -150,13 +150,13 @@ void Engine_UPGRADE::Start() {
 
     if (PrefStore::GetInt(keys::LAST_VERSION_LEVEL_CHK) == 0) {
         PrefStore::SetInt(keys::LAST_VERSION_LEVEL_CHK, rules::kDoneFlag);
-        PrefStore::SetInt(keys::LVL_COMPLETE, savedUnlockedLevel(kScreen));
+        PrefStore::SetInt(keys::LVL_COMPLETE, savedUnlockedLevel(kShopScreen));
     }
     // Levels 0..9 are open from the first visit on; levels opened since by completing drives
     // stay open (writing 9 every time took 10 and 11 away again).
-    GameManager::setLevelUnlocked(rules::unlockedAfterShopStart(savedUnlockedLevel(kScreen)));
+    GameManager::setLevelUnlocked(rules::unlockedAfterShopStart(savedUnlockedLevel(kShopScreen)));
 
-    TRAIN_INDEX = savedTrain(kScreen);
+    TRAIN_INDEX = savedTrain(kShopScreen);
     showBrowseLimits();
     play(HomeScreen_Animation);
 }
@@ -192,7 +192,7 @@ void Engine_UPGRADE::Update() {
         if (Image* bar = at(Fill_Bar, static_cast<long long>(i), *this, "Fill_Bar").get())
             bar->setFillAmount(slot(slots[i]) / TOTAL_UPGRADE_SLOT);
 
-    const std::string wallet = NumberFormat::integer(savedWallet(kScreen));
+    const std::string wallet = NumberFormat::integer(savedWallet(kShopScreen));
     setText(XP_TXT, wallet);
     setText(XP_TXT2, wallet);
 
@@ -246,7 +246,7 @@ void Engine_UPGRADE::upgrade(rules::Upgrade u) {
     const float s = slot(k.slot);
     if (!rules::upgradeOpen(s)) return;
     const int price = static_cast<int>(rules::upgradePrice(u, s));
-    const int wallet = savedWallet(kScreen);
+    const int wallet = savedWallet(kShopScreen);
     if (!owned()) return;  // the buttons of a train not owned are locked
     if (!rules::affordable(wallet, price)) {
         XP_NOT_Enough();
@@ -287,14 +287,14 @@ void Engine_UPGRADE::BT_PREV() {
 
 void Engine_UPGRADE::BT_Train_Buy() {
     BT_Sound();
-    if (!owned() && rules::affordable(savedWallet(kScreen), Train_Buy_Price))
+    if (!owned() && rules::affordable(savedWallet(kShopScreen), Train_Buy_Price))
         show(Buy_Canvas, true);
     else
         XP_NOT_Enough();
 }
 
 void Engine_UPGRADE::BT_Train_Buy_Claim() {
-    const int wallet = savedWallet(kScreen);
+    const int wallet = savedWallet(kShopScreen);
     if (owned() || !rules::affordable(wallet, Train_Buy_Price)) return;
     PrefStore::SetInt(keys::TOTAL_XP, wallet - Train_Buy_Price);
     PrefStore::SetInt(keys::trainBuy(train()), 1);
@@ -310,17 +310,17 @@ void Engine_UPGRADE::BT_FreeXP() {
     BT_Sound();
     // The button locks while the timer runs; a press that still arrives gives nothing.
     if (PrefStore::GetFloat(keys::FREECOIN_ENABLE_TIME) > 0.0f) return;
-    PrefStore::SetInt(keys::TOTAL_XP, static_cast<int>(std::min<long long>(1LL * savedWallet(kScreen) + rules::kFreeCoins, INT_MAX)));
+    PrefStore::SetInt(keys::TOTAL_XP, static_cast<int>(std::min<long long>(1LL * savedWallet(kShopScreen) + rules::kFreeCoins, INT_MAX)));
     callOnObject("SOUND", "Counter", "FreeCoin_Disable");
 }
 
 void Engine_UPGRADE::BT_LVL_Require_XP() {
-    const int level = soundLevel(GameManager::levelNo, kScreen);
+    const int level = soundLevel(GameManager::levelNo, kShopScreen);
     if (PrefStore::GetInt(keys::levelFreeEntry(level)) != 0) {
         SceneLoader::LoadScene("Loading");
         return;
     }
-    if (rules::affordable(savedWallet(kScreen), rules::kLevelEntryFee)) {
+    if (rules::affordable(savedWallet(kShopScreen), rules::kLevelEntryFee)) {
         show(LVL_Require_XP_Canvas, true);
         return;
     }
@@ -329,10 +329,10 @@ void Engine_UPGRADE::BT_LVL_Require_XP() {
 }
 
 void Engine_UPGRADE::BT_LVL_Require_XP_Claim() {
-    const int wallet = savedWallet(kScreen);
+    const int wallet = savedWallet(kShopScreen);
     if (!rules::affordable(wallet, rules::kLevelEntryFee)) return;
     PrefStore::SetInt(keys::TOTAL_XP, wallet - rules::kLevelEntryFee);
-    PrefStore::SetInt(keys::levelFreeEntry(soundLevel(GameManager::levelNo, kScreen)), 1);
+    PrefStore::SetInt(keys::levelFreeEntry(soundLevel(GameManager::levelNo, kShopScreen)), 1);
 }
 
 // ---- panels ----

@@ -25,7 +25,7 @@ TSIM_REGISTER(Route_Select_Info);
 Ref<Route_Select_Info> Route_Select_Info::instance;
 
 namespace {
-constexpr const char* kScreen = "Route_Select_Info";
+constexpr const char* kInfoScreen = "Route_Select_Info";
 }
 
 void Route_Select_Info::describe(TypeInfo& t) {
@@ -131,7 +131,7 @@ void Route_Select_Info::Update() {
     }
 
     // A level number the menus should never hold is shown as the nearest real one.
-    const int level = soundLevel(GameManager::levelNo, kScreen);
+    const int level = soundLevel(GameManager::levelNo, kInfoScreen);
     if (!require(at(SelectedLvl_Obj, level, *this, "SelectedLvl_Obj"), *this, "SelectedLvl_Obj").activeSelf()) {
         // The two arrays are parallel: each highlight goes with the route marker of its index.
         for (size_t i = 0; i < SelectedLvl_Obj.size(); ++i) {

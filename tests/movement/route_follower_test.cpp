@@ -21,7 +21,7 @@
 namespace tsim {
 namespace {
 
-constexpr double kStep = 0.02;
+constexpr double kFixedStep = 0.02;
 
 class RouteFollowerTest : public ::testing::Test {
 protected:
@@ -81,7 +81,7 @@ TEST_F(RouteFollowerTest, ReachDistanceIsRecomputedEachFrameForTheFollowersKind)
     for (const Case& c : cases) {
         GameManager::speed = c.speed;
         GameManager::levelNo = c.level;
-        world.step(1, kStep);
+        world.step(1, kFixedStep);
         EXPECT_FLOAT_EQ(engine->reachDistance, c.engine) << c.speed << " on level " << c.level;
         EXPECT_FLOAT_EQ(coach->reachDistance, c.coach) << c.speed << " on level " << c.level;
     }
@@ -91,10 +91,10 @@ TEST_F(RouteFollowerTest, ReachIsTestedOnTheDistanceBeforeTheMove) {
     auto* engine = follower<TrainScript>("100");
     engine->transform().setPosition(Vec3(0, 0, 100 - 3.3f));
     GameManager::speed = 60;  // 0.6 units per 0.02 s frame, reach 3
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_NEAR(math::distance(engine->transform().position(), Vec3(0, 0, 100)), 2.7f, 1e-4);
     EXPECT_EQ(engine->currentPoint, 0);
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_EQ(engine->currentPoint, 1);
 }
 
@@ -102,20 +102,20 @@ TEST_F(RouteFollowerTest, AWaypointExactlyAtReachCountsAndOneJustBeyondDoesNot) 
     auto* engine = follower<TrainScript>("100");
     GameManager::speed = 0;  // reach 2, and nothing moves
     engine->transform().setPosition(Vec3(0, 0, 100 - 2.01f));
-    world.step(3, kStep);
+    world.step(3, kFixedStep);
     EXPECT_EQ(engine->currentPoint, 0);
     engine->transform().setPosition(Vec3(0, 0, 100 - 2.0f));
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_EQ(engine->currentPoint, 1);
 }
 
 TEST_F(RouteFollowerTest, StepIsSpeedTimesHalfPerSecondAndLandsOnTheWaypoint) {
     auto* engine = follower<TrainScript>("100");
     GameManager::speed = 100;  // 50 units per second
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_NEAR(engine->transform().position().z, 1.0f, 1e-4);
     engine->transform().setPosition(Vec3(0, 0, 99.5f));
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_EQ(engine->transform().position(), Vec3(0, 0, 100));
 }
 
@@ -124,16 +124,16 @@ TEST_F(RouteFollowerTest, ALaterTurnFlagSwitchesArraysAtOnceKeepingTheIndex) {
     engine->currentPoint = 2;
     GameManager::speed = 100;
     Vec3 before = engine->transform().position();
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_GT(headingX(*engine, before), 0);  // toward firstRightPath[2]
     GameManager::isFirstRightTurn = true;
     before = engine->transform().position();
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_LT(headingX(*engine, before), 0);  // toward firstLeftPath[2]
     EXPECT_EQ(engine->currentPoint, 2);
     GameManager::isFirstLeftTurn = true;
     engine->transform().setPosition(Vec3(0, 0, 0));
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_NEAR(engine->transform().position().x, 0, 1e-5);  // straight on toward path[2]
     EXPECT_GT(engine->transform().position().z, 0);
 }
@@ -143,11 +143,11 @@ TEST_F(RouteFollowerTest, WithFlagsOutsideThePlanTheTrainStandsWhileTheIndexRuns
     GameManager::speed = 80;
     GameManager::isFirstRightTurn = true;  // "1L2R" has no state with R1 alone
     const Vec3 start = engine->transform().position();
-    world.step(5, kStep);
+    world.step(5, kFixedStep);
     EXPECT_EQ(engine->transform().position(), start);
     EXPECT_EQ(engine->currentPoint, 5);
     GameManager::isFirstLeftTurn = true;
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_NEAR(engine->transform().position().x, 0, 1e-5);  // heads for path[5], far ahead on +Z
     EXPECT_GT(engine->transform().position().z, start.z);
     EXPECT_EQ(engine->currentPoint, 5);
@@ -157,7 +157,7 @@ TEST_F(RouteFollowerTest, TheIndexStopsRunningAtTheEndOfPath) {
     auto* engine = follower<TrainScript>("1L2R", 4);
     GameManager::speed = 80;
     GameManager::isFirstRightTurn = true;
-    world.step(10, kStep);
+    world.step(10, kFixedStep);
     EXPECT_EQ(engine->currentPoint, 4);
 }
 
@@ -165,7 +165,7 @@ TEST_F(RouteFollowerTest, AnUnknownPlanLeavesTheTrainStanding) {
     for (const char* plan : {"1l2r", "", "1L2R3"}) {
         auto* engine = follower<TrainScript>(plan);
         GameManager::speed = 80;
-        world.step(5, kStep);
+        world.step(5, kFixedStep);
         EXPECT_EQ(engine->transform().position(), Vec3(0, 0, 0)) << '"' << plan << '"';
         EXPECT_EQ(engine->currentPoint, 0);
     }
@@ -174,14 +174,14 @@ TEST_F(RouteFollowerTest, AnUnknownPlanLeavesTheTrainStanding) {
 
 TEST_F(RouteFollowerTest, PlanOneHundredIgnoresTheFlagsAndStandsAtTheEnd) {
     auto* engine = follower<TrainScript>("100", 3);
-    world.runFor(1.1, kStep);  // past the resume of the start, which sets the index to the save point
+    world.runFor(1.1, kFixedStep);  // past the resume of the start, which sets the index to the save point
     GameManager::isFirstRightTurn = GameManager::isSecondLeftTurn = GameManager::isFourthRightTurn = true;
     GameManager::speed = 200;
-    world.runFor(3, kStep);  // 100 units per second: time enough for far more than the route
+    world.runFor(3, kFixedStep);  // 100 units per second: time enough for far more than the route
     EXPECT_EQ(engine->currentPoint, 3);
     const Vec3 end = engine->transform().position();
     EXPECT_NEAR(end.z, 140, 5) << "the last waypoint counts as passed once within reach";
-    world.step(5, kStep);
+    world.step(5, kFixedStep);
     EXPECT_EQ(engine->transform().position(), end);
 }
 
@@ -189,12 +189,12 @@ TEST_F(RouteFollowerTest, GameOverStopsTheTrainAndItsSound) {
     auto* engine = follower<TrainScript>("100");
     AudioSource* sound = soundFor(engine);
     GameManager::speed = 60;
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     ASSERT_TRUE(sound->isPlaying());
     GameManager::isGameOver = true;
     const Vec3 at = engine->transform().position();
     const Quat facing = engine->transform().rotation();
-    world.step(3, kStep);
+    world.step(3, kFixedStep);
     EXPECT_EQ(engine->transform().position(), at);
     EXPECT_EQ(engine->transform().rotation(), facing);
     EXPECT_FALSE(sound->isPlaying());
@@ -203,7 +203,7 @@ TEST_F(RouteFollowerTest, GameOverStopsTheTrainAndItsSound) {
 
 TEST_F(RouteFollowerTest, WithoutAProbeTheTrainFacesItsWaypointEvenAtRest) {
     auto* engine = follower<TrainScript>("1R_Turn");  // heads for firstRightPath[0] at (100, 0, 100)
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_EQ(engine->transform().position(), Vec3(0, 0, 0));
     const Vec3 forward = engine->transform().forward();
     EXPECT_NEAR(forward.x, std::sqrt(0.5f), 1e-4);
@@ -214,15 +214,15 @@ TEST_F(RouteFollowerTest, WithAProbeTheTrainTurnsSmoothlyAndOnlyWhileMoving) {
     auto* engine = follower<TrainScript>("1R_Turn");
     SceneObject* probe = world.create("Look");
     engine->Look_Obj = &probe->transform();
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_EQ(engine->transform().rotation(), math::identity());
     const Vec3 towardWaypoint = glm::normalize(Vec3(100, 0, 100));
     EXPECT_NEAR(glm::dot(probe->transform().forward(), towardWaypoint), 1, 1e-4);
 
     GameManager::speed = 10;
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_EQ(probe->transform().position(), engine->transform().position());
-    const Quat expected = math::nlerp(math::identity(), probe->transform().rotation(), kStep * 3);
+    const Quat expected = math::nlerp(math::identity(), probe->transform().rotation(), kFixedStep * 3);
     EXPECT_NEAR(glm::dot(engine->transform().rotation(), expected), 1, 1e-4);
     EXPECT_LT(glm::dot(engine->transform().forward(), towardWaypoint), 0.99f);  // not yet facing it
 }
@@ -233,7 +233,7 @@ TEST_F(RouteFollowerTest, PitchFollowsSpeedUpToFifty) {
     const std::pair<int, float> cases[] = {{0, 0.0f}, {25, 0.5f}, {50, 1.0f}, {51, 1.0f}, {120, 1.0f}};
     for (const auto& [speed, pitch] : cases) {
         GameManager::speed = speed;
-        world.step(1, kStep);
+        world.step(1, kFixedStep);
         EXPECT_FLOAT_EQ(sound->pitch(), pitch) << "speed " << speed;
     }
 }
@@ -241,34 +241,34 @@ TEST_F(RouteFollowerTest, PitchFollowsSpeedUpToFifty) {
 TEST_F(RouteFollowerTest, RunningSoundStartsOnMovingKeepsAtRestAndFollowsTheSoundSwitch) {
     auto* engine = follower<TrainScript>("100", 40);
     AudioSource* sound = soundFor(engine);
-    world.step(3, kStep);
+    world.step(3, kFixedStep);
     EXPECT_FALSE(sound->isPlaying());
     GameManager::speed = 1;
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_TRUE(sound->isPlaying());
     GameManager::speed = 0;
-    world.step(3, kStep);
+    world.step(3, kFixedStep);
     EXPECT_TRUE(sound->isPlaying()) << "a train at rest keeps its sound, at pitch 0";
 
     GameManager::speed = 40;
     PrefStore::SetInt(keys::SoundOnOff, 1);
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_FALSE(sound->isPlaying());
     EXPECT_FALSE(engine->isSoundOn);
     PrefStore::SetInt(keys::SoundOnOff, 0);
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_TRUE(sound->isPlaying());
 
     // Restarted only on a change: a sound stopped by someone else stays stopped.
     sound->Stop();
-    world.step(3, kStep);
+    world.step(3, kFixedStep);
     EXPECT_FALSE(sound->isPlaying());
 }
 
 TEST_F(RouteFollowerTest, ASilentSceneStillDrives) {
     auto* engine = follower<TrainScript>("100");
     GameManager::speed = 60;
-    world.step(2, kStep);
+    world.step(2, kFixedStep);
     EXPECT_TRUE(engine->isSoundOn);
     EXPECT_GT(engine->transform().position().z, 0);
     EXPECT_TRUE(world.errors.empty());
@@ -279,16 +279,16 @@ TEST_F(RouteFollowerTest, OneSecondAfterStartEveryFollowerTakesTheSavePoint) {
     auto* coach1 = world.add<TrainCoach1>("Coach1");
     auto* coach3 = world.add<TrainCoach3>("Coach3");
     engine->currentPoint = 2;
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     TrainScript::SavePoint = 17;  // the station restore writes it after the followers start
-    world.runFor(0.9, kStep);
+    world.runFor(0.9, kFixedStep);
     EXPECT_EQ(engine->currentPoint, 2);
-    world.runFor(0.12, kStep);
+    world.runFor(0.12, kFixedStep);
     EXPECT_EQ(engine->currentPoint, 17);
     EXPECT_EQ(coach1->currentPoint, 17);
     EXPECT_EQ(coach3->currentPoint, 17);
     TrainScript::SavePoint = 3;
-    world.runFor(2, kStep);
+    world.runFor(2, kFixedStep);
     EXPECT_EQ(engine->currentPoint, 17) << "taken once";
 }
 
@@ -298,7 +298,7 @@ TEST_F(RouteFollowerTest, CoachesFollowTheLocomotivesPlansExceptThree) {
         auto* engine = follower<TrainScript>(plan);
         auto* coach = follower<TrainCoach2>(plan);
         GameManager::speed = 60;
-        world.step(2, kStep);
+        world.step(2, kFixedStep);
         const bool coachKnows = std::string(plan) == "1R2L3L4L";
         EXPECT_NE(engine->transform().position(), Vec3(0, 0, 0));
         EXPECT_EQ(coach->transform().position() != Vec3(0, 0, 0), coachKnows);
@@ -313,13 +313,13 @@ TEST_F(RouteFollowerTest, AnArrayShorterThanPathIsReportedOnceAndNothingIsReadBe
     engine->firstLeftPath.resize(2);
     engine->currentPoint = 2;
     GameManager::speed = 60;
-    world.step(5, kStep);
+    world.step(5, kFixedStep);
     ASSERT_EQ(world.errors.size(), 1u);
     EXPECT_NE(world.errors[0].find("Engine/TrainCoach1.firstLeftPath"), std::string::npos) << world.errors[0];
     EXPECT_EQ(engine->transform().position(), Vec3(0, 0, 0));
     EXPECT_EQ(engine->currentPoint, 2);
     GameManager::isFirstLeftTurn = true;  // back on an array that is long enough
-    world.step(1, kStep);
+    world.step(1, kFixedStep);
     EXPECT_GT(engine->transform().position().z, 0);
 }
 

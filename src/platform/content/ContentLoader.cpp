@@ -53,11 +53,6 @@ struct ContentLoader::Scope {
 
 namespace {
 
-const json* member(const json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -129,7 +124,7 @@ void ContentLoader::buildObjects(Scope& scope, const json& root, const ErrorPlac
         return;
     }
     checkKeys(root, {"objects"}, place, "a content file");
-    const json* objects = member(root, "objects");
+    const json* objects = memberOf(root, "objects");
     if (!objects) {
         report_.add(place, "missing \"objects\": the list of the file's objects");
         return;
@@ -153,7 +148,7 @@ SceneObject* ContentLoader::buildObject(Scope& scope, const json& entry, ErrorPl
         return nullptr;
     }
     std::string id;
-    if (const json* idValue = member(entry, "id")) {
+    if (const json* idValue = memberOf(entry, "id")) {
         if (!idValue->is_string())
             report_.add(place.key("id").withField("id"),
                         "wrong value type: expected an id (a string), found " + FieldValueReader::describe(*idValue));
@@ -164,7 +159,7 @@ SceneObject* ContentLoader::buildObject(Scope& scope, const json& entry, ErrorPl
             id = idValue->get<std::string>();
     }
     std::string name = id;
-    if (const json* nameValue = member(entry, "name")) {
+    if (const json* nameValue = memberOf(entry, "name")) {
         if (nameValue->is_string())
             name = nameValue->get<std::string>();
         else
@@ -174,22 +169,22 @@ SceneObject* ContentLoader::buildObject(Scope& scope, const json& entry, ErrorPl
     place.objectId = id;
     place.objectName = name;
 
-    if (member(entry, "prefab")) return buildInstance(scope, entry, place, id);
+    if (memberOf(entry, "prefab")) return buildInstance(scope, entry, place, id);
 
     checkKeys(entry, {"id", "name", "active", "parent", "transform", "components"}, place, "an object");
     SceneObject* object = engine_.createObject(name);
     ++objectCount_;
     registerId(scope, id, object, place);
-    if (const json* active = member(entry, "active")) {
+    if (const json* active = memberOf(entry, "active")) {
         if (active->is_boolean())
             object->SetActive(active->get<bool>());
         else
             report_.add(place.key("active").withField("active"),
                         "wrong value type: expected true or false, found " + FieldValueReader::describe(*active));
     }
-    if (const json* transform = member(entry, "transform"))
+    if (const json* transform = memberOf(entry, "transform"))
         readTransform(scope, object->transform(), *transform, PlaceRef::of([&] { return place.key("transform"); }));
-    if (const json* components = member(entry, "components"))
+    if (const json* components = memberOf(entry, "components"))
         readComponents(scope, *object, *components, PlaceRef::of([&] { return place.key("components"); }));
     readParent(scope, *object, entry, std::move(place));
     return object;
@@ -204,7 +199,7 @@ void ContentLoader::registerId(Scope& scope, const std::string& id, SceneObject*
 }
 
 void ContentLoader::readParent(Scope& scope, SceneObject& object, const json& entry, ErrorPlace place) {
-    const json* parent = member(entry, "parent");
+    const json* parent = memberOf(entry, "parent");
     scope.entries.push_back(Scope::Entry{&object, std::move(place), parent != nullptr});
     if (!parent || parent->is_null()) return;
     if (!parent->is_string()) {
@@ -232,7 +227,7 @@ void ContentLoader::readTransform(Scope& scope, Transform& transform, const json
     FieldValueReader reader(report_, scope.references);
     for (size_t k = 0; k < 3; ++k) {
         const char* key = keys[k].first;
-        const json* v = member(value, key);
+        const json* v = memberOf(value, key);
         const FieldInfo* field = fields[k];
         if (v && field)
             reader.set(transform, *field, *v,
@@ -256,7 +251,7 @@ void ContentLoader::readComponents(Scope& scope, SceneObject& object, const json
             continue;
         }
         checkKeys(entry, {"type", "fields"}, PlaceRef::of(at), "a component");
-        const json* typeName = member(entry, "type");
+        const json* typeName = memberOf(entry, "type");
         if (!typeName || !typeName->is_string()) {
             report_.add(typeName ? at().key("type") : at(), "a component needs \"type\": the name of its type");
             continue;
@@ -276,7 +271,7 @@ void ContentLoader::readComponents(Scope& scope, SceneObject& object, const json
             report_.add(at().key("type"), type + " cannot be added: it is an abstract base type");
             continue;
         }
-        const json* fields = member(entry, "fields");
+        const json* fields = memberOf(entry, "fields");
         if (!fields) continue;
         if (!fields->is_object()) {
             report_.add(at().key("fields").withField(type), "wrong value type: expected an object of field values, found " +
@@ -300,7 +295,7 @@ void ContentLoader::readComponents(Scope& scope, SceneObject& object, const json
 SceneObject* ContentLoader::buildInstance(Scope& scope, const json& entry, ErrorPlace place,
                                           const std::string& id) {
     checkKeys(entry, {"prefab", "id", "name", "active", "parent", "transform", "overrides"}, place, "a prefab instance");
-    const json& prefab = *member(entry, "prefab");
+    const json& prefab = *memberOf(entry, "prefab");
     SceneObject* root = nullptr;
     if (!prefab.is_string())
         report_.add(place.key("prefab").withField("prefab"),
@@ -313,17 +308,17 @@ SceneObject* ContentLoader::buildInstance(Scope& scope, const json& entry, Error
         return nullptr;
     }
     registerId(scope, id, root, place);
-    if (const json* name = member(entry, "name"); name && name->is_string()) root->setName(name->get<std::string>());
-    if (const json* active = member(entry, "active")) {
+    if (const json* name = memberOf(entry, "name"); name && name->is_string()) root->setName(name->get<std::string>());
+    if (const json* active = memberOf(entry, "active")) {
         if (active->is_boolean())
             root->SetActive(active->get<bool>());
         else
             report_.add(place.key("active").withField("active"),
                         "wrong value type: expected true or false, found " + FieldValueReader::describe(*active));
     }
-    if (const json* transform = member(entry, "transform"))
+    if (const json* transform = memberOf(entry, "transform"))
         readTransform(scope, root->transform(), *transform, PlaceRef::of([&] { return place.key("transform"); }));
-    if (const json* overrides = member(entry, "overrides"))
+    if (const json* overrides = memberOf(entry, "overrides"))
         applyOverrides(scope, *root, *overrides, place.key("overrides"));
     readParent(scope, *root, entry, std::move(place));
     return root;
@@ -361,9 +356,9 @@ std::unique_ptr<PrefabTemplate> ContentLoader::makeTemplate(const std::string& n
                                                             const std::vector<std::string>& chain) {
     // A prefab inside would be read by the template's loader first: its problems would go
     // unreported here, so such files are always built from their text.
-    if (const json* objects = doc.root().is_object() ? member(doc.root(), "objects") : nullptr; objects && objects->is_array())
+    if (const json* objects = doc.root().is_object() ? memberOf(doc.root(), "objects") : nullptr; objects && objects->is_array())
         for (const json& entry : *objects)
-            if (entry.is_object() && member(entry, "prefab")) return nullptr;
+            if (entry.is_object() && memberOf(entry, "prefab")) return nullptr;
     ContentReport problems;
     ContentLoader builder(engine_, prefabs_, problems);
     SceneObject* root = nullptr;
@@ -381,7 +376,7 @@ SceneObject* ContentLoader::buildPrefabFile(const std::string& name, const JsonD
     buildObjects(inner, doc->root(), ErrorPlace(doc));
     if (inner.entries.empty()) {
         // When its objects failed, they said why already.
-        const json* objects = doc->root().is_object() ? member(doc->root(), "objects") : nullptr;
+        const json* objects = doc->root().is_object() ? memberOf(doc->root(), "objects") : nullptr;
         if (objects && objects->is_array() && objects->empty())
             report_.add(ErrorPlace(doc, "/objects"), "a prefab needs at least one object: the first is its root");
         return nullptr;
@@ -538,8 +533,8 @@ void ContentLoader::resolve(Scope& scope, const PendingReference& ref) {
             return;
         case FieldKind::ComponentRef: {
             // The shape was checked when the value was read: "object" is there and "type", if given, is a name.
-            const json* typeName = v.is_object() ? member(v, "type") : nullptr;
-            const json& id = v.is_object() ? *member(v, "object") : v;
+            const json* typeName = v.is_object() ? memberOf(v, "type") : nullptr;
+            const json& id = v.is_object() ? *memberOf(v, "object") : v;
             const std::string wanted = typeName ? typeName->get<std::string>() : type->refType;
             SceneObject* target = lookup(scope, id, PlaceRef::of(place));
             if (!target) return;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/content/ContentReport.h"
+#include "platform/content/JsonDocument.h"
 #include "platform/core/BoundCall.h"
 #include "platform/core/Component.h"
 #include "platform/core/TypeInfo.h"
@@ -81,11 +82,6 @@ std::optional<Quat> readRotation(const json& v) {
     const float length = glm::length(q);
     if (!(length > 1e-6f)) return std::nullopt;
     return q / length;
-}
-
-const json* member(const json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
 }
 
 std::string joinNames(const std::vector<std::string>& names) {
@@ -261,8 +257,8 @@ bool FieldValueReader::readComponentRef(const FieldType& type, const json& v, Pl
             report_.add(place().key(item.key()), "unknown key \"" + item.key() + "\" in a component reference");
             ok = false;
         }
-    const json* object = member(v, "object");
-    const json* typeName = member(v, "type");
+    const json* object = memberOf(v, "object");
+    const json* typeName = memberOf(v, "type");
     if (!object || !object->is_string()) {
         report_.add(object ? place().key("object") : place(), "a component reference needs \"object\": an object id");
         return false;
@@ -297,11 +293,11 @@ bool FieldValueReader::readBoundCall(void* address, const json& v, Walk& walk) {
             ok = false;
         }
     }
-    const json* target = member(v, "target");
-    const json* typeName = member(v, "type");
-    const json* methodName = member(v, "method");
-    const json* arg = member(v, "arg");
-    const json* dynamic = member(v, "dynamic");
+    const json* target = memberOf(v, "target");
+    const json* typeName = memberOf(v, "type");
+    const json* methodName = memberOf(v, "method");
+    const json* arg = memberOf(v, "arg");
+    const json* dynamic = memberOf(v, "dynamic");
 
     if (!target) {
         report_.add(place(), "a bound call needs \"target\": the id of the object to call");

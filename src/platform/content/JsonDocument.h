@@ -11,6 +11,12 @@ namespace tsim {
 
 class ContentReport;
 
+// The member `key` of a JSON object, or null when it has none.
+inline const nlohmann::json* memberOf(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
 class JsonDocument {
 public:
     // Nesting deeper than this is refused: nothing we author needs it, and the tree code

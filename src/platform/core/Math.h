@@ -1,7 +1,6 @@
 #pragma once
 // Space is left-handed, +Y up, +Z forward, in scene metres. Euler angles are degrees applied
 // Z, then X, then Y. Only the renderer's view matrix knows any other convention.
-#define GLM_FORCE_XYZW_ONLY
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

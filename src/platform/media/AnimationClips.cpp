@@ -7,18 +7,18 @@
 namespace tsim {
 
 namespace {
-std::map<std::string, std::shared_ptr<const AnimationClip>>& library() {
+std::map<std::string, std::shared_ptr<const AnimationClip>>& animationLibrary() {
     static std::map<std::string, std::shared_ptr<const AnimationClip>> clips;
     return clips;
 }
 }  // namespace
 
 std::shared_ptr<const AnimationClip> AnimationClips::get(const std::string& name) {
-    auto it = library().find(name);
-    return it == library().end() ? nullptr : it->second;
+    auto it = animationLibrary().find(name);
+    return it == animationLibrary().end() ? nullptr : it->second;
 }
 
-bool AnimationClips::has(const std::string& name) { return library().count(name) > 0; }
+bool AnimationClips::has(const std::string& name) { return animationLibrary().count(name) > 0; }
 
 std::shared_ptr<const AnimationClip> AnimationClips::add(const std::string& name, AnimationClip clip) {
     // Sampling searches keys by time, so they must be numbers in order.
@@ -27,13 +27,13 @@ std::shared_ptr<const AnimationClip> AnimationClips::add(const std::string& name
         std::stable_sort(t.keys.begin(), t.keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     }
     auto shared = std::make_shared<const AnimationClip>(std::move(clip));
-    library()[name] = shared;
+    animationLibrary()[name] = shared;
     return shared;
 }
 
 std::vector<std::string> AnimationClips::names() {
     std::vector<std::string> out;
-    for (const auto& [name, clip] : library()) out.push_back(name);
+    for (const auto& [name, clip] : animationLibrary()) out.push_back(name);
     return out;
 }
 

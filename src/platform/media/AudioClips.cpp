@@ -6,14 +6,14 @@
 namespace tsim {
 
 namespace {
-std::map<std::string, std::shared_ptr<const AudioClip>>& library() {
+std::map<std::string, std::shared_ptr<const AudioClip>>& audioLibrary() {
     static std::map<std::string, std::shared_ptr<const AudioClip>> clips;
     return clips;
 }
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClips::get(const std::string& name) {
-    auto& lib = library();
+    auto& lib = audioLibrary();
     if (auto it = lib.find(name); it != lib.end()) return it->second;
     const SynthRecipe* recipe = AudioSynth::recipe(name);
     if (!recipe) return nullptr;
@@ -22,17 +22,17 @@ std::shared_ptr<const AudioClip> AudioClips::get(const std::string& name) {
     return clip;
 }
 
-bool AudioClips::has(const std::string& name) { return library().count(name) || AudioSynth::recipe(name); }
+bool AudioClips::has(const std::string& name) { return audioLibrary().count(name) || AudioSynth::recipe(name); }
 
 std::shared_ptr<const AudioClip> AudioClips::add(std::shared_ptr<const AudioClip> clip) {
     if (!clip) return nullptr;
-    library()[clip->name()] = clip;
+    audioLibrary()[clip->name()] = clip;
     return clip;
 }
 
 std::vector<std::string> AudioClips::names() {
     std::vector<std::string> out = AudioSynth::recipeNames();
-    for (const auto& [name, clip] : library())
+    for (const auto& [name, clip] : audioLibrary())
         if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
     std::sort(out.begin(), out.end());
     return out;

@@ -288,7 +288,7 @@ void GlRenderer::drawScene(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         // The horizon's colour under the sky's dome: the fogged ground fades into it.
-        glClearColor(kHorizon.r, kHorizon.g, kHorizon.b, 1);
+        glClearColor(kHorizon.x, kHorizon.y, kHorizon.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
