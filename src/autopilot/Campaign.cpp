@@ -1,5 +1,4 @@
 #include "autopilot/Campaign.h"
-#include "autopilot/HeadlessStep.h"
 
 #include <cmath>
 #include <memory>
