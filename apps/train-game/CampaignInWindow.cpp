@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameLoop.h"
+#include "ScriptedRuns.h"
 #include "autopilot/Campaign.h"
 #include "autopilot/CampaignClaims.h"
 #include "platform/core/Engine.h"
@@ -12,11 +13,12 @@
 
 namespace tsim {
 
-int playCampaignInWindow(GameLoop& loop) {
+int playCampaignInWindow(GameLoop& loop, const std::string& screenshot, int frames) {
     CampaignOptions options;
     CampaignPlayer player(Engine::current(), options, std::cout);
     bool stuck = false;
-    while (!loop.over()) {
+    for (int frame = 0; !loop.over(); ++frame) {
+        if (!screenshot.empty() && frame >= frames) return takeScreenshot(loop, screenshot, 1);
         const double now = Time::unscaledTime();
         if (!player.beforeFrame(now)) break;
         if (player.stuckFor(options.stuckSeconds)) {
