@@ -13,7 +13,9 @@
 #include "autopilot/ScenarioParser.h"
 #include "levels/RouteValidator.h"
 #include "platform/content/ContentValidator.h"
+#include "platform/device/Device.h"
 #include "platform/device/QuitSignals.h"
+#include "platform/store/PrefStore.h"
 
 using namespace tsim;
 
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
     driveCommand->add_flag("--fresh-player", drive.freshPlayer, "a first drive: the hints and the welcome panel show");
     std::string driveScript;
     driveCommand->add_option("--script", driveScript, "timed actions and checks to play during the drive (content/scenarios/README.md)");
+
+    auto* check = app.add_subcommand("check", "read the saved data without changing it and list every broken rule; "
+                                              "last, one JSON line of the figures");
 
     CampaignOptions campaign;
     auto* campaignCommand = app.add_subcommand("campaign", "play the whole game from a fresh install through the home scene's buttons; "
@@ -99,6 +104,16 @@ int main(int argc, char** argv) {
         campaign.contentDir = options.contentDir;
         if (!options.clock.empty()) campaign.clock = options.clock;
         return Campaign::run(campaign, std::cout, std::cerr);
+    }
+
+    // The check opens no store: it reads the file as it is and writes nothing back.
+    if (*check) {
+        std::string path = options.dataDir.empty() ? "" : options.dataDir + "/prefs.sqlite";
+        if (path.empty()) {
+            Device::loadSettings(options.contentDir + "/settings.json");
+            path = PrefStore::defaultFilePath(Device::appInfo().identifier);
+        }
+        return runStoreCheck(path, std::cout, std::cerr);
     }
 
     // The tool works on saved data that exists: a folder that is not there is a mistake, not an

@@ -11,6 +11,7 @@
 #include "platform/store/PrefStore.h"
 #include "platform/time/Time.h"
 #include "rules/Coins.h"
+#include "rules/Ledger.h"
 #include "rules/Rewards.h"
 #include "state/PrefKeys.h"
 
@@ -27,10 +28,6 @@ namespace {
 WaitUntil realSeconds(double seconds) {
     const double due = Time::unscaledTime() + seconds;
     return WaitUntil([due] { return Time::unscaledTime() >= due - 1e-9; });
-}
-
-void addToInt(const char* key, long long amount) {
-    PrefStore::SetInt(key, rules::clampToInt(static_cast<long long>(PrefStore::GetInt(key)) + amount));
 }
 
 Counter* soundCounter() {
@@ -92,9 +89,9 @@ void ADS_Manager::Give_Reward_Method_Call() {
     if (reward == rules::VideoReward::None) return;
     const rules::VideoGrant grant = rules::videoGrant(reward);
     // The code goes first, so that a second report of the same video finds nothing to grant.
-    PrefStore::SetFloat(keys::WATCH_VIDEO_CALL, 0);
-    if (grant.coins) addToInt(keys::TOTAL_XP, grant.coins);
-    if (grant.spins) addToInt(keys::TOTAL_SPIN, grant.spins);
+    Purchase paid{LedgerKind::Video, grant.coins, {{keys::WATCH_VIDEO_CALL, 0.0f}}};
+    if (grant.spins) paid.items.push_back({keys::TOTAL_SPIN, rules::clampToInt(1LL * PrefStore::GetInt(keys::TOTAL_SPIN) + grant.spins)});
+    Ledger::apply(paid);
     Counter* timers = soundCounter();
     if (!timers) return;  // without "SOUND" the reward stands and no cool-down starts
     if (grant.cooldown == rules::Cooldown::FreeCoin5Min) timers->FreeCoin_Disable_5_Min();

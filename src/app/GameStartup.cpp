@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
+#include "rules/Ledger.h"
 #include "state/GameManager.h"
 #include "state/SavedValueLimits.h"
 
@@ -17,6 +18,7 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     engine.setRandom(std::make_unique<SeededRandom>(options.seed.value_or(SeededRandom::clockSeed())));
     Device::loadSettings(options.contentDir + "/settings.json");
     GameManager::configureStorePage(Device::appInfo());
+    Ledger::install();            // a wallet the limits correct is booked in the ledger
     SavedValueLimits::install();  // before the store opens: nothing reads a value out of its range
 
     if (options.keepStore) {

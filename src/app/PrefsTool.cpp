@@ -1,10 +1,15 @@
 #include "app/PrefsTool.h"
 
 #include <cstdio>
+#include <ostream>
 #include <stdexcept>
 #include <variant>
 
+#include "platform/store/FilePrefBackend.h"
 #include "platform/store/PrefStore.h"
+#include "rules/Ledger.h"
+#include "rules/LedgerCheck.h"
+#include "state/PrefKeys.h"
 
 namespace tsim {
 namespace {
@@ -49,8 +54,16 @@ int runPrefsTool(const std::string& action, const std::string& key, const std::s
             const int i = type == "int" ? std::stoi(value, &used) : 0;
             const float f = type == "float" ? std::stof(value, &used) : 0.0f;
             if (used != value.size()) throw std::invalid_argument(value);
-            if (type == "int") PrefStore::SetInt(key, i);
-            else PrefStore::SetFloat(key, f);
+            if (type == "int" && key == keys::TOTAL_XP) {
+                if (!Ledger::apply(Ledger::settingWallet(LedgerKind::Adjustment, i))) {
+                    std::fprintf(stderr, "prefs: the wallet cannot be set below 0\n");
+                    return 1;
+                }
+            } else if (type == "int") {
+                PrefStore::SetInt(key, i);
+            } else {
+                PrefStore::SetFloat(key, f);
+            }
         } catch (const std::exception&) {
             std::fprintf(stderr, "prefs: \"%s\" is not a valid %s\n", value.c_str(), type.c_str());
             return 1;
@@ -59,6 +72,19 @@ int runPrefsTool(const std::string& action, const std::string& key, const std::s
     }
     std::fprintf(stderr, "prefs: the action must be dump, get or set\n");
     return 1;
+}
+
+int runStoreCheck(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::vector<PrefEntry> entries;
+    std::string error;
+    if (!readFileStore(path, entries, error)) {
+        err << "check: cannot read the saved data " << path << ": " << error << "\n";
+        return 2;
+    }
+    const CheckReport report = checkSavedData(entries);
+    for (const CheckProblem& p : report.problems) out << p.line() << "\n";
+    out << report.summaryJson() << std::endl;
+    return report.problems.empty() ? 0 : 1;
 }
 
 }  // namespace tsim

@@ -9,6 +9,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/media/AudioSource.h"
 #include "platform/store/PrefStore.h"
+#include "rules/Ledger.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -160,11 +161,8 @@ void Sound_Manager::BT_FreeXP() {
 void Sound_Manager::BT_XP_Require_Claim() {
     BT_CLICK_Sound();
     setDialog(LVL_Require_XP_Canvas, "LVL_Require_XP_Canvas", false);
-    const int wallet = PrefStore::GetInt(keys::TOTAL_XP);
     const int fuel = PrefStore::GetInt(keys::LAST_FUEL_VALUE);
-    if (wallet < fuel) return;
-    PrefStore::SetInt(keys::TOTAL_XP, static_cast<int>(std::clamp<long long>(static_cast<long long>(wallet) - fuel, INT_MIN, INT_MAX)));
-    PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
+    if (!Ledger::apply({LedgerKind::Retry, -static_cast<long long>(fuel), {{keys::ROUTE_COMP_OR_NOT_CHK, 1}}})) return;
     // The loading screen finds the level number unchanged and opens the same level again.
     SceneLoader::LoadScene("Loading");
 }

@@ -10,6 +10,7 @@
 #include "autopilot/Autopilot.h"
 #include "autopilot/HeadlessStep.h"
 #include "rules/Inventory.h"
+#include "rules/Ledger.h"
 #include "rules/TrainFigures.h"
 #include "state/GameState.h"
 #include "driving/GamePlayManager.h"
@@ -75,7 +76,6 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
         PrefStore::SetInt(keys::trainCoach(n), t.coaches);
         PrefStore::SetInt(keys::trainCoachMax(n), rules::kMaxCoaches);
     }
-    PrefStore::SetInt(keys::TOTAL_SPIN, 3);
     PrefStore::SetInt(keys::UnlockedLevel, level);
     PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, level);
     PrefStore::SetInt(keys::TRAIN_REPAIR, 1);
@@ -89,7 +89,8 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
     const int price = static_cast<int>(fuel);
     const int revenue = static_cast<int>(fuel + fuel * 0.5f);
     const int passengers = coaches * rules::kPassengersPerCoach;
-    PrefStore::SetInt(keys::TOTAL_XP, 25000 - price);
+    Ledger::apply(Ledger::settingWallet(LedgerKind::FirstRun, rules::kFirstRunWallet, {{keys::TOTAL_SPIN, 3}}));
+    Ledger::apply({LedgerKind::Fuel, -static_cast<long long>(price), {}});
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
     PrefStore::SetInt(keys::TRAIN_WASH, 0);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, price);

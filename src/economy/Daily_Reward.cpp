@@ -7,6 +7,7 @@
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
+#include "rules/Ledger.h"
 #include "rules/Rewards.h"
 #include "state/PrefKeys.h"
 
@@ -76,7 +77,7 @@ void Daily_Reward::BT_RewardAccept() {
 
 Routine Daily_Reward::payRoutine(int coins) {
     co_await WaitSeconds(1);
-    PrefStore::SetInt(keys::TOTAL_XP, PrefStore::GetInt(keys::TOTAL_XP, kBalanceBeforeFirstRun) + coins);
+    Ledger::apply({LedgerKind::Daily, coins, {}, {}, kBalanceBeforeFirstRun});
 }
 
 }  // namespace tsim

@@ -9,6 +9,7 @@
 #include "platform/ui/IfSet.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "rules/Ledger.h"
 #include "rules/Rewards.h"
 #include "state/PrefKeys.h"
 
@@ -106,10 +107,9 @@ void Daily_Reward_FREE::BT_RewardAccept() {
     if (Sound_Manager* s = activeSoundManager()) s->BT_GetReward_Sound();
     if (const auto reward = rules::dailyCalendarReward(Increse_Val)) _xpRewardValue = *reward;
     if (Coin_Particle) Coin_Particle->Play();
-    PrefStore::SetInt(keys::INC_VALUE, rules::nextDailyDay(Increse_Val));
-    PrefStore::SetString(keys::ACCEPT_DAY, today);
-    PrefStore::SetInt(keys::TICK_VAL, Increse_Val);
-    PrefStore::SetInt(keys::TOTAL_XP, PrefStore::GetInt(keys::TOTAL_XP) + _xpRewardValue);
+    Ledger::apply({LedgerKind::Daily,
+                   _xpRewardValue,
+                   {{keys::INC_VALUE, rules::nextDailyDay(Increse_Val)}, {keys::ACCEPT_DAY, today}, {keys::TICK_VAL, Increse_Val}}});
 }
 
 }  // namespace tsim

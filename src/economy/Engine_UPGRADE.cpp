@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "rules/Inventory.h"
 #include "scenery/Scalling.h"
+#include "rules/Ledger.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -252,9 +253,8 @@ void Engine_UPGRADE::upgrade(rules::Upgrade u) {
         XP_NOT_Enough();
         return;
     }
-    PrefStore::SetInt(keys::TOTAL_XP, wallet - price);
-    PrefStore::SetInt(k.value, rules::upgradedValue(PrefStore::GetInt(k.value), PrefStore::GetInt(k.ceiling), s));
-    PrefStore::SetFloat(k.slot, s + 1.0f);
+    const int upgraded = rules::upgradedValue(PrefStore::GetInt(k.value), PrefStore::GetInt(k.ceiling), s);
+    if (!Ledger::apply({LedgerKind::Upgrade, -static_cast<long long>(price), {{k.value, upgraded}, {k.slot, s + 1.0f}}})) return;
     BT_BuySound();
 }
 
@@ -296,8 +296,7 @@ void Engine_UPGRADE::BT_Train_Buy() {
 void Engine_UPGRADE::BT_Train_Buy_Claim() {
     const int wallet = savedWallet(kShopScreen);
     if (owned() || !rules::affordable(wallet, Train_Buy_Price)) return;
-    PrefStore::SetInt(keys::TOTAL_XP, wallet - Train_Buy_Price);
-    PrefStore::SetInt(keys::trainBuy(train()), 1);
+    if (!Ledger::apply({LedgerKind::Train, -static_cast<long long>(Train_Buy_Price), {{keys::trainBuy(train()), 1}}})) return;
     setInteractable(Next_BT, true);
     show(Train_Lock_Obj, false);
     BT_BuySound();
@@ -310,7 +309,7 @@ void Engine_UPGRADE::BT_FreeXP() {
     BT_Sound();
     // The button locks while the timer runs; a press that still arrives gives nothing.
     if (PrefStore::GetFloat(keys::FREECOIN_ENABLE_TIME) > 0.0f) return;
-    PrefStore::SetInt(keys::TOTAL_XP, static_cast<int>(std::min<long long>(1LL * savedWallet(kShopScreen) + rules::kFreeCoins, INT_MAX)));
+    Ledger::apply({LedgerKind::Timer, rules::kFreeCoins, {}});
     callOnObject("SOUND", "Counter", "FreeCoin_Disable");
 }
 
@@ -331,8 +330,8 @@ void Engine_UPGRADE::BT_LVL_Require_XP() {
 void Engine_UPGRADE::BT_LVL_Require_XP_Claim() {
     const int wallet = savedWallet(kShopScreen);
     if (!rules::affordable(wallet, rules::kLevelEntryFee)) return;
-    PrefStore::SetInt(keys::TOTAL_XP, wallet - rules::kLevelEntryFee);
-    PrefStore::SetInt(keys::levelFreeEntry(soundLevel(GameManager::levelNo, kShopScreen)), 1);
+    const std::string entry = keys::levelFreeEntry(soundLevel(GameManager::levelNo, kShopScreen));
+    Ledger::apply({LedgerKind::EntryFee, -rules::kLevelEntryFee, {{entry, 1}}, {{entry, 0}}});
 }
 
 // ---- panels ----

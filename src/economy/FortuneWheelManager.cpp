@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rules/Ledger.h"
 #include "rules/Rewards.h"
 #include "state/PrefKeys.h"
 
@@ -51,7 +52,8 @@ void FortuneWheelManager::TurnWheel() {
     PreviousCoinsAmount = CurrentCoinsAmount;
     _isStarted = true;
     _finalAngle = rules::wheelFinalAngle(angle);
-    PrefStore::SetInt(keys::TOTAL_SPIN, PrefStore::GetInt(keys::TOTAL_SPIN) - 1);
+    const int spins = PrefStore::GetInt(keys::TOTAL_SPIN);
+    Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, spins - 1}}});
 }
 
 void FortuneWheelManager::Update() {
@@ -99,7 +101,7 @@ Routine FortuneWheelManager::prizeRoutine(int prize) {
 
 Routine FortuneWheelManager::payRoutine(int prize) {
     co_await WaitSeconds(1);
-    PrefStore::SetInt(keys::TOTAL_XP, PrefStore::GetInt(keys::TOTAL_XP) + prize);
+    Ledger::apply({LedgerKind::Wheel, prize, {}});
 }
 
 }  // namespace tsim

@@ -18,6 +18,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "rules/Coins.h"
+#include "rules/Ledger.h"
 #include "rules/Rewards.h"
 #include "state/PrefKeys.h"
 
@@ -221,9 +222,8 @@ void Quest_Calculation::BT_Claim_Accept(int val) {
     const int reward = at(Quest_Value, index, *this, "Quest_Value");
     if (p < m || PrefStore::GetInt(keys::questAccepet(val)) == 1) return;
 
-    PrefStore::SetInt(keys::questAccepet(val), 1);
-    addToInt(keys::TOTAL_XP, reward);
-    PrefStore::SetInt(keys::QUEST_NOTIFY, 0);
+    if (!Ledger::apply({LedgerKind::Quest, reward, {{keys::questAccepet(val), 1}, {keys::QUEST_NOTIFY, 0}}, {{keys::questAccepet(val), 0}}}))
+        return;
     if (Coin_particle_Prefeb && PART_POS1) {
         const Transform& where = PART_POS1->transform();
         SceneObject* burst = Instantiate(*Coin_particle_Prefeb, where.position(), where.rotation(), PART_POS1.get());
@@ -260,8 +260,7 @@ void Quest_Calculation::BT_Rank_Claim() {
         Coin_Particle_2->Stop();
         Coin_Particle_2->Play();
     }
-    addToInt(keys::TOTAL_XP, coins);
-    addToInt(keys::TOTAL_SPIN, spins);
+    Ledger::apply({LedgerKind::Rank, coins, {{keys::TOTAL_SPIN, rules::clampToInt(1LL * PrefStore::GetInt(keys::TOTAL_SPIN) + spins)}}});
     StartRoutine("Rank_Claim_Delay", Rank_Claim_Delay());
 }
 

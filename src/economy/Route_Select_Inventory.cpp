@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rules/Coins.h"
+#include "rules/Ledger.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -36,7 +37,6 @@ using ifset::setInteractable;
 
 constexpr const char* kScreen = "Route_Select_Inventory";
 
-int addClamped(long long a, long long b) { return rules::clampToInt(a + b); }
 
 }  // namespace
 
@@ -150,14 +150,15 @@ void Route_Select_Inventory::seedFirstRun() {
             if (first || !PrefStore::HasKey(key)) PrefStore::SetInt(key, value);
     }
     if (!first) return;
-    for (int n = 1; n <= rules::kTrainCount; ++n) PrefStore::SetInt(keys::trainBuy(n), n == 1 ? 1 : 0);
-    PrefStore::SetInt(keys::TRAIN_REPAIR, 1);
-    PrefStore::SetInt(keys::TRAIN_WASH, 0);
-    PrefStore::SetInt(keys::SELECTED_TRAIN, 1);
-    PrefStore::SetInt(keys::TOTAL_SPIN, rules::kFirstRunSpins);
-    PrefStore::SetInt(keys::UnlockedLevel, 0);
-    PrefStore::SetInt(keys::TOTAL_XP, rules::kFirstRunWallet);
-    PrefStore::SetInt(keys::FIRST_TIME_INVENTORY, rules::kDoneFlag);
+    Purchase seed = Ledger::settingWallet(LedgerKind::FirstRun, rules::kFirstRunWallet);
+    for (int n = 1; n <= rules::kTrainCount; ++n) seed.items.push_back({keys::trainBuy(n), n == 1 ? 1 : 0});
+    seed.items.insert(seed.items.end(), {{keys::TRAIN_REPAIR, 1},
+                                         {keys::TRAIN_WASH, 0},
+                                         {keys::SELECTED_TRAIN, 1},
+                                         {keys::TOTAL_SPIN, rules::kFirstRunSpins},
+                                         {keys::UnlockedLevel, 0},
+                                         {keys::FIRST_TIME_INVENTORY, rules::kDoneFlag}});
+    Ledger::apply(seed);
 }
 
 void Route_Select_Inventory::Start() {
@@ -173,9 +174,8 @@ void Route_Select_Inventory::Start() {
     // A drive was paid for and neither completed nor failed: its fuel comes back once.
     if (PrefStore::GetInt(keys::ROUTE_COMP_OR_NOT_CHK) == 1) {
         show(ReturnFuel_Info_Can, true);
-        PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 0);
         const int refund = savedInRange(keys::LAST_FUEL_VALUE, 0, INT_MAX, kScreen);
-        PrefStore::SetInt(keys::TOTAL_XP, addClamped(savedWallet(kScreen), refund));
+        Ledger::apply({LedgerKind::Refund, refund, {{keys::ROUTE_COMP_OR_NOT_CHK, 0}}, {{keys::ROUTE_COMP_OR_NOT_CHK, 1}}});
     }
 
     Current_Day = Device::clock().now().weekdayName();
@@ -304,8 +304,7 @@ void Route_Select_Inventory::BT_Train_Buy_Claim() {
     const int n = train();
     const int wallet = savedWallet(kScreen);
     if (PrefStore::GetInt(keys::trainBuy(n)) == 1 || !rules::affordable(wallet, Train_Buy_Price)) return;
-    PrefStore::SetInt(keys::TOTAL_XP, wallet - Train_Buy_Price);
-    PrefStore::SetInt(keys::trainBuy(n), 1);
+    if (!Ledger::apply({LedgerKind::Train, -static_cast<long long>(Train_Buy_Price), {{keys::trainBuy(n), 1}}})) return;
     setInteractable(Next_BT, true);
     show(Engine_Buy_Obj, false);
     BT_BuySound();
@@ -332,8 +331,7 @@ void Route_Select_Inventory::BT_Coach_BUY() {
         XP_NOT_Enough();
         return;
     }
-    PrefStore::SetInt(keys::TOTAL_XP, wallet - Couch_Buy_Value);
-    PrefStore::SetInt(keys::trainCoach(n), count + 1);
+    if (!Ledger::apply({LedgerKind::Coach, -static_cast<long long>(Couch_Buy_Value), {{keys::trainCoach(n), count + 1}}})) return;
     BT_BuySound();
     callFirstActive("Quest_Calculation", "Check_EveryTime");
 }
@@ -345,7 +343,7 @@ void Route_Select_Inventory::BT_BUY_Fuel() {
         XP_NOT_Enough();
         return;
     }
-    PrefStore::SetInt(keys::TOTAL_XP, wallet - fuelPrice());
+    Ledger::apply({LedgerKind::Fuel, -static_cast<long long>(fuelPrice()), {}});
 }
 
 void Route_Select_Inventory::BT_BUY_Repair() {
@@ -355,8 +353,7 @@ void Route_Select_Inventory::BT_BUY_Repair() {
         XP_NOT_Enough();
         return;
     }
-    PrefStore::SetInt(keys::TOTAL_XP, wallet - Repair_Value);
-    PrefStore::SetInt(keys::TRAIN_REPAIR, 1);
+    Ledger::apply({LedgerKind::Repair, -static_cast<long long>(Repair_Value), {{keys::TRAIN_REPAIR, 1}}, {{keys::TRAIN_REPAIR, 0}}});
 }
 
 void Route_Select_Inventory::BT_BUY_Wash() {
@@ -366,8 +363,7 @@ void Route_Select_Inventory::BT_BUY_Wash() {
         XP_NOT_Enough();
         return;
     }
-    PrefStore::SetInt(keys::TOTAL_XP, wallet - Wash_Value);
-    PrefStore::SetInt(keys::TRAIN_WASH, 1);
+    Ledger::apply({LedgerKind::Wash, -static_cast<long long>(Wash_Value), {{keys::TRAIN_WASH, 1}}, {{keys::TRAIN_WASH, 0}}});
 }
 
 // ---- the bank ----
@@ -391,8 +387,7 @@ void Route_Select_Inventory::BT_Borrow_From_Bank() {
     }
     if (Coin_Particle) Coin_Particle->Play();
     BT_BuySound();
-    PrefStore::SetInt(keys::Total_Borrow_Money, debt + amount);
-    PrefStore::SetInt(keys::TOTAL_XP, addClamped(savedWallet(kScreen), amount));
+    Ledger::apply({LedgerKind::Loan, amount, {{keys::Total_Borrow_Money, debt + amount}}});
 }
 
 // ---- the drive ----
@@ -423,16 +418,21 @@ void Route_Select_Inventory::BT_Final_Play() {
         if (!r.fuelAffordable) XP_NOT_Enough();
         return;
     }
+    // The fuel and the drive's start are one purchase: a drive under way always has its fuel paid.
     const int fuel = fuelPrice();
-    PrefStore::SetInt(keys::TOTAL_XP, savedWallet(kScreen) - fuel);
-    PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
-    PrefStore::SetInt(keys::TRAIN_WASH, 0);
-    PrefStore::SetInt(keys::LAST_FUEL_VALUE, fuel);
-    PrefStore::SetInt(keys::SELECTED_TRAIN, train());
-    PrefStore::SetInt(keys::M_Coachs, Coach_Value);
-    PrefStore::SetInt(keys::M_Pasengers, passengerValue);
-    PrefStore::SetInt(keys::M_TicketRate, TicketRateValue);
-    PrefStore::SetInt(keys::M_EarnProfit, EarnProfit_Value);
+    const bool paid = Ledger::apply({LedgerKind::Fuel, -static_cast<long long>(fuel),
+                                     {{keys::ROUTE_COMP_OR_NOT_CHK, 1},
+                                      {keys::TRAIN_WASH, 0},
+                                      {keys::LAST_FUEL_VALUE, fuel},
+                                      {keys::SELECTED_TRAIN, train()},
+                                      {keys::M_Coachs, Coach_Value},
+                                      {keys::M_Pasengers, passengerValue},
+                                      {keys::M_TicketRate, TicketRateValue},
+                                      {keys::M_EarnProfit, EarnProfit_Value}}});
+    if (!paid) {
+        XP_NOT_Enough();
+        return;
+    }
     SceneLoader::LoadScene("Loading");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "scenery/Scalling.h"
+#include "rules/Ledger.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -43,8 +44,7 @@ void Complete_Dialog::BT_Double_XP_Completed() {
     Button& button = require(BT_DoubleXP, *this, "BT_DoubleXP");
     button.interactable = false;
     if (auto* pulse = button.gameObject().GetComponent<Scalling>()) pulse->setEnabled(false);
-    const long long wallet = static_cast<long long>(PrefStore::GetInt(keys::TOTAL_XP)) + GameManager::Lvl_XP;
-    PrefStore::SetInt(keys::TOTAL_XP, static_cast<int>(std::clamp<long long>(wallet, INT_MIN, INT_MAX)));
+    Ledger::apply({LedgerKind::DoubleReward, GameManager::Lvl_XP, {}});
     GameManager::Lvl_XP = static_cast<int>(std::clamp<long long>(2LL * GameManager::Lvl_XP, INT_MIN, INT_MAX));
 }
 

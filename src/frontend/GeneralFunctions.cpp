@@ -26,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "rules/Brake.h"
 #include "rules/Coins.h"
+#include "rules/Ledger.h"
 #include "rules/Payout.h"
 #include "rules/RouteTable.h"
 #include "rules/TrainFigures.h"
@@ -179,9 +180,7 @@ void GeneralFunctions::Business_Calculation() {
                                 GameManager::Lvl_Wiper_Earn, PrefStore::GetInt(keys::Total_Borrow_Money));
     GameManager::Lvl_Acc_Earn = pay.accuracyEarn;
     GameManager::Lvl_Total_Earning = pay.totalEarning;
-    addToInt(keys::TOTAL_XP, pay.totalEarning);
-    addToInt(keys::TOTAL_XP, -static_cast<long long>(pay.loanRepaid));
-    PrefStore::SetInt(keys::Total_Borrow_Money, pay.loanLeft);
+    Ledger::apply({LedgerKind::Payout, static_cast<long long>(pay.totalEarning) - pay.loanRepaid, {{keys::Total_Borrow_Money, pay.loanLeft}}});
 
     int train = 0;
     if (selectedTrain(train) && accuracy >= PrefStore::GetInt(keys::trainQuestMinAccuracy(train)))
@@ -202,7 +201,7 @@ void GeneralFunctions::gameOver() {
                                                    GameManager::Lvl_Wiper_Earn, PrefStore::GetInt(keys::Total_Borrow_Money));
     GameManager::Lvl_Acc_Earn = pay.accuracyEarn;
     GameManager::Lvl_Total_Earning = pay.totalEarning;
-    addToInt(keys::TOTAL_XP, pay.totalEarning);
+    Ledger::apply({LedgerKind::Payout, pay.totalEarning, {}});
     StartRoutine("Int_ADS_Delay", Int_ADS_Delay());
 }
 

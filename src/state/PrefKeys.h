@@ -35,6 +35,13 @@ inline constexpr char M_TicketRate[] = "M_TicketRate";                // ticket 
 inline constexpr char M_EarnProfit[] = "M_EarnProfit";                // profit announced for the current drive
 inline constexpr char WATCH_VIDEO_CALL[] = "WATCH_VIDEO_CALL";        // float: reward code of the next rewarded video
 
+// ---- the purchase ledger: every change of the wallet, kept beside it (src/rules/Ledger.h) ----
+inline constexpr char LEDGER_START[] = "LEDGER_START";      // the wallet the ledger started from
+inline constexpr char LEDGER_SUM[] = "LEDGER_SUM";          // coins of every recorded entry, added up
+inline constexpr char LEDGER_ENTRIES[] = "LEDGER_ENTRIES";  // entries recorded
+inline constexpr int kLedgerRing = 8;                       // the last entries kept for diagnosis
+inline std::string ledgerLast(int i) { return "LEDGER_LAST_" + std::to_string(i); }  // string: entry number ENTRIES-1 is slot (ENTRIES-1) % kLedgerRing
+
 // ---- trains (n = 1 to 4) ----
 inline constexpr char SELECTED_TRAIN[] = "SELECTED_TRAIN";  // train chosen for the next drive
 inline std::string trainBuy(int n) { return detail::trainKey(n, "_BUY"); }                      // 1 = owned

@@ -34,6 +34,9 @@ std::vector<PrefLimit> SavedValueLimits::all() {
         L::integer(keys::M_Pasengers, 0, kCount), L::integer(keys::M_TicketRate, 0, kCoins),
         L::integer(keys::M_EarnProfit, 0, kCoins), L::real(keys::WATCH_VIDEO_CALL, 0, 3),
 
+        L::integer(keys::LEDGER_START, 0, kCoins), L::integer(keys::LEDGER_SUM, -kCoins, kCoins),
+        L::integer(keys::LEDGER_ENTRIES, 0, INT32_MAX),
+
         L::integer(keys::SELECTED_TRAIN, 1, 4),
 
         L::integer(keys::QUEST_NOTIFY, 0, 1), L::integer(keys::REMAIN_QUEST_CLAIM, 0, kQuests),
@@ -87,6 +90,7 @@ std::vector<PrefLimit> SavedValueLimits::all() {
             limits.push_back(L::integer(key, 0, kCount));
         limits.push_back(L::integer(keys::trainQuestTotalCoach(n), 0, rules::kMaxCoaches));
     }
+    for (int i = 0; i < keys::kLedgerRing; ++i) limits.push_back(L::text(keys::ledgerLast(i), 160));
     for (int i = 0; i < kQuests; ++i) limits.push_back(L::integer(keys::questAccepet(i), 0, 1));
     for (int i = 0; i <= kLastLevel; ++i) {
         limits.push_back(L::integer(keys::levelTotalStar(i), 0, 3));

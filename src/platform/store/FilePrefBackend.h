@@ -4,6 +4,7 @@
 // platform/backends/sqlite/; in the browser IndexedDB, platform/backends/web/).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/store/PrefBackend.h"
 
@@ -21,6 +22,10 @@ struct OpenedFileBackend {
 
 // Opens or creates the store at `path`; an unreadable file is moved aside, not lost.
 OpenedFileBackend openFileBackend(const std::string& path);
+// Reads every entry of the store file at `path` without changing anything on disk: no file is
+// created, moved or rewritten (for tools that inspect a player's data). False, with `error`,
+// when there is no such file or it is not a readable store of this game.
+bool readFileStore(const std::string& path, std::vector<PrefEntry>& entries, std::string& error);
 // The browser's store that the page opened before start; unreadable records are set aside.
 OpenedFileBackend openPageBackend();
 

@@ -32,6 +32,7 @@ struct StoreState {
     std::unique_ptr<PrefBackend> backend = std::make_unique<MemoryPrefBackend>();
     std::unordered_map<std::string, PrefLimit, KeyHash, std::equal_to<>> limits;
     std::string notice;
+    PrefStore::RepairListener repairListener;
     bool failing = false;  // the last commit failed; logged once per failing streak
 };
 
@@ -59,7 +60,7 @@ void store(std::string_view key, PrefValue value) {
 // Replaces every value that does not fit its key's limit; the next commit writes the sound value.
 size_t applyLimits() {
     StoreState& s = state();
-    size_t repaired = 0;
+    std::vector<std::pair<PrefEntry, PrefValue>> repairs;  // (key and what it held, what it holds now)
     for (auto& [key, value] : s.values) {
         const auto limit = s.limits.find(key);
         if (limit == s.limits.end()) continue;
@@ -67,11 +68,14 @@ size_t applyLimits() {
         if (!sound) continue;
         log::warning("saved data: \"" + key + "\" held " + describeValue(value) + ", which the game cannot use; replaced by " +
                      describeValue(*sound));
+        repairs.push_back({{key, std::move(value)}, *sound});
         value = std::move(*sound);
         s.pending.insert(key);
-        ++repaired;
     }
-    return repaired;
+    // After the loop: the listener may write, which must not disturb the walk over the values.
+    if (s.repairListener)
+        for (const auto& [was, now] : repairs) s.repairListener(was.key, was.value, now);
+    return repairs.size();
 }
 
 // Loads everything `backend` holds and makes it the current store.
@@ -234,6 +238,8 @@ size_t PrefStore::setLimits(const std::vector<PrefLimit>& limits) {
     for (const PrefLimit& limit : limits) s.limits.insert_or_assign(limit.key, limit);
     return applyLimits();
 }
+
+void PrefStore::setRepairListener(RepairListener listener) { state().repairListener = std::move(listener); }
 
 void PrefStore::attach(Engine& engine) {
     engine.addHook(FramePhase::EndOfFrame, [] { commit(); });

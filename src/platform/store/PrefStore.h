@@ -5,6 +5,7 @@
 // at the end of the frame (and at application pause and quit): a crash loses at most the frame
 // in progress and never half of one. Keys are never deleted.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,6 +62,10 @@ public:
     // a value that does not fit is logged once and replaced by a sound one, which the next
     // commit saves. Returns how many values were replaced now.
     static size_t setLimits(const std::vector<PrefLimit>& limits);
+    // Told of each value the limits replaced, after the replacement (the purchase ledger books a
+    // corrected wallet); nullptr for none.
+    using RepairListener = std::function<void(const std::string& key, const PrefValue& was, const PrefValue& now)>;
+    static void setRepairListener(RepairListener listener);
 
     // ---- durability ----
     // Commits at the end of every frame, at application pause and at quit. Call once per engine.

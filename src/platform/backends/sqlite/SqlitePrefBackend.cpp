@@ -303,6 +303,48 @@ bool SqlitePrefBackend::commit(const std::vector<PrefEntry>& batch, std::string&
     return true;
 }
 
+bool readFileStore(const std::string& path, std::vector<PrefEntry>& entries, std::string& error) {
+    if (!exists(path)) {
+        error = "there is no saved-data file " + path;
+        return false;
+    }
+    // A read-only connection to a store in WAL mode still creates the journal files beside it. Without
+    // a journal there is nothing beyond the main file to read, so it is opened as immutable and nothing
+    // appears; with one (a game killed before it closed) the journal holds committed frames and must
+    // be read, so the files are already there.
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[static_cast<unsigned char>(c) >> 4];
+            uri += kHex[static_cast<unsigned char>(c) & 15];
+        } else {
+            uri += c;
+        }
+    }
+    uri += exists(path + "-wal") ? "?mode=ro" : "?immutable=1";
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 1000);  // the game may be committing a frame
+        std::string text;
+        if ((rc = queryText(db, "PRAGMA quick_check", text)) == SQLITE_OK && text != "ok") {
+            error = "damaged: " + text.substr(0, 300);
+            rc = SQLITE_CORRUPT;
+        } else if (rc == SQLITE_OK && (rc = queryText(db, "PRAGMA user_version", text)) == SQLITE_OK &&
+                   text != std::to_string(kLayoutVersion)) {
+            error = "not a saved-data file of this game (layout version " + text + ")";
+            rc = SQLITE_FORMAT;
+        } else if (rc == SQLITE_OK) {
+            rc = readRows(db, entries, error);
+        }
+    }
+    if (rc != SQLITE_OK && error.empty()) error = message(db, rc);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
 OpenedFileBackend openFileBackend(const std::string& path) {
     SqlitePrefBackend::Opened opened = SqlitePrefBackend::open(path);
     return {std::move(opened.backend), std::move(opened.movedTo), std::move(opened.unreadableReason),

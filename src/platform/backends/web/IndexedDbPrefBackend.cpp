@@ -122,4 +122,9 @@ OpenedFileBackend openPageBackend() {
             std::move(opened.error)};
 }
 
+bool readFileStore(const std::string& path, std::vector<PrefEntry>&, std::string& error) {
+    error = "the browser has no store file " + path;
+    return false;
+}
+
 }  // namespace tsim

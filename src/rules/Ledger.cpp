@@ -1,0 +1,122 @@
+#include "rules/Ledger.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <utility>
+
+#include "platform/store/PrefLimits.h"
+#include "platform/store/PrefStore.h"
+#include "rules/Coins.h"
+#include "state/PrefKeys.h"
+
+namespace tsim {
+namespace {
+
+constexpr std::array<std::pair<LedgerKind, const char*>, 21> kLedgerKindNames{{
+    {LedgerKind::FirstRun, "first-run"}, {LedgerKind::Fuel, "fuel"},         {LedgerKind::Repair, "repair"},
+    {LedgerKind::Wash, "wash"},          {LedgerKind::Coach, "coach"},       {LedgerKind::Train, "train"},
+    {LedgerKind::Upgrade, "upgrade"},    {LedgerKind::EntryFee, "entry-fee"}, {LedgerKind::Retry, "retry"},
+    {LedgerKind::Loan, "loan"},          {LedgerKind::Payout, "payout"},     {LedgerKind::Refund, "refund"},
+    {LedgerKind::Quest, "quest"},        {LedgerKind::Rank, "rank"},         {LedgerKind::Daily, "daily"},
+    {LedgerKind::Wheel, "wheel"},        {LedgerKind::Timer, "timer"},       {LedgerKind::Video, "video"},
+    {LedgerKind::DoubleReward, "double-reward"}, {LedgerKind::Correction, "correction"}, {LedgerKind::Adjustment, "adjustment"},
+}};
+
+std::function<void()>& midPurchaseHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+void writeLedgerItem(const LedgerItem& item) {
+    if (const int32_t* i = std::get_if<int32_t>(&item.value)) PrefStore::SetInt(item.key, *i);
+    else if (const float* f = std::get_if<float>(&item.value)) PrefStore::SetFloat(item.key, *f);
+    else PrefStore::SetString(item.key, std::get<std::string>(item.value));
+}
+
+// Read as the game reads it: an absent key holds 0, or "".
+bool ledgerItemHolds(const LedgerItem& item) {
+    if (const int32_t* i = std::get_if<int32_t>(&item.value)) return PrefStore::GetInt(item.key) == *i;
+    if (const float* f = std::get_if<float>(&item.value)) return PrefStore::GetFloat(item.key) == *f;
+    return PrefStore::GetString(item.key) == std::get<std::string>(item.value);
+}
+
+// Adds one entry of `moved` coins to the books (started at `startWallet` when the store kept none)
+// and keeps its text in the ring.
+void recordEntry(LedgerKind kind, long long moved, int walletAfter, int startWallet, const std::string& note = "") {
+    LedgerBooks b = Ledger::books();
+    if (!b.kept) {
+        b.start = startWallet;
+        PrefStore::SetInt(keys::LEDGER_START, b.start);
+    }
+    const int sum = rules::clampToInt(static_cast<long long>(b.sum) + moved);
+    const int number = b.entries < INT_MAX ? b.entries + 1 : INT_MAX;
+    PrefStore::SetInt(keys::LEDGER_SUM, sum);
+    std::string text = "#" + std::to_string(number) + " " + ledgerKindName(kind) + " " + (moved >= 0 ? "+" : "") +
+                       std::to_string(moved) + " wallet " + std::to_string(walletAfter);
+    if (!note.empty()) text += " (" + note + ")";
+    PrefStore::SetString(keys::ledgerLast((number - 1) % keys::kLedgerRing), text);
+    PrefStore::SetInt(keys::LEDGER_ENTRIES, number);
+}
+
+// The wallet was set to `now` outside any purchase (a damaged value replaced): the books take the
+// step from what their entries add up to, or start at `now` when the store kept none.
+void bookCorrection(int now, const std::string& note) {
+    const LedgerBooks b = Ledger::books();
+    recordEntry(LedgerKind::Correction, b.kept ? now - b.balance() : 0, now, now, note);
+}
+
+// The store has reported the replacement already; the books only record it.
+void bookRepair(const std::string& key, const PrefValue& was, const PrefValue&) {
+    if (key == keys::TOTAL_XP) bookCorrection(Ledger::wallet(), "was " + describeValue(was));
+}
+
+}  // namespace
+
+const char* ledgerKindName(LedgerKind kind) {
+    for (const auto& [k, name] : kLedgerKindNames)
+        if (k == kind) return name;
+    return "unknown";
+}
+
+Purchase Ledger::settingWallet(LedgerKind kind, int coins, std::vector<LedgerItem> items) {
+    return {kind, static_cast<long long>(coins) - std::max(wallet(), 0), std::move(items)};
+}
+
+int Ledger::wallet() { return PrefStore::GetInt(keys::TOTAL_XP); }
+
+LedgerBooks Ledger::books() {
+    LedgerBooks b;
+    b.kept = PrefStore::HasKey(keys::LEDGER_START);
+    b.start = b.kept ? PrefStore::GetInt(keys::LEDGER_START) : wallet();
+    b.sum = PrefStore::GetInt(keys::LEDGER_SUM);
+    b.entries = PrefStore::GetInt(keys::LEDGER_ENTRIES);
+    return b;
+}
+
+bool Ledger::apply(const Purchase& p) {
+    for (const LedgerItem& item : p.needs)
+        if (!ledgerItemHolds(item)) return false;
+    // A negative wallet (damaged data the store did not check) counts as empty, as every screen shows it.
+    const long long before = PrefStore::HasKey(keys::TOTAL_XP) ? std::max(wallet(), 0) : p.walletIfUnset;
+    const long long after = before + p.coins;
+    if (p.coins < 0 && after < 0) return false;
+    const int walletAfter = rules::clampToInt(after);
+    if (const int negative = wallet(); negative < 0) {
+        PrefStore::SetInt(keys::TOTAL_XP, 0);
+        bookCorrection(0, "was " + std::to_string(negative));
+    }
+    const int booked = wallet();  // the books count an absent wallet as 0
+
+    PrefStore::SetInt(keys::TOTAL_XP, walletAfter);
+    if (const std::function<void()>& hook = midPurchaseHook()) hook();
+    for (const LedgerItem& item : p.items) writeLedgerItem(item);
+    recordEntry(p.kind, static_cast<long long>(walletAfter) - booked, walletAfter, booked);
+    return true;
+}
+
+void Ledger::install() { PrefStore::setRepairListener(bookRepair); }
+
+void Ledger::setMidPurchaseHook(std::function<void()> hook) { midPurchaseHook() = std::move(hook); }
+
+}  // namespace tsim
