@@ -17,6 +17,7 @@
 #include "platform/device/HouseAdNetwork.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Inventory.h"
+#include "rules/Ledger.h"
 #include "state/GameState.h"
 #include "state/PrefKeys.h"
 
@@ -96,8 +97,7 @@ TEST_F(CampaignBot, short_of_coins_for_the_fuel_it_watches_a_video_before_it_bor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start(c.rewardedFill);
-        PrefStore::SetInt(keys::TOTAL_XP, 0);
-        PrefStore::SetInt(keys::TRAIN_WASH, 1);
+        Ledger::apply(Ledger::settingWallet(LedgerKind::Adjustment, 0, {{keys::TRAIN_WASH, PrefValue(int32_t{1})}}));
         const nlohmann::json line = playFirstLevel();
         ASSERT_FALSE(line.is_null()) << player_->stuckReport(options_.stuckSeconds) << player_->why();
         EXPECT_EQ(line["outcome"], "completed");
@@ -114,8 +114,7 @@ TEST_F(CampaignBot, going_round_the_same_screens_ends_as_stuck_naming_the_screen
     // Coins for the fuel but not for the wash, and neither the bank (which the fuel tile offers
     // only while the fuel is short) nor a video to be had: the wash is refused every time.
     start(0.0);
-    PrefStore::SetInt(keys::TOTAL_XP, rules::kWashPrice - 1);
-    PrefStore::SetInt(keys::TRAIN_WASH, 0);
+    Ledger::apply(Ledger::settingWallet(LedgerKind::Adjustment, rules::kWashPrice - 1, {{keys::TRAIN_WASH, PrefValue(int32_t{0})}}));
     const nlohmann::json line = playFirstLevel(options_.stuckSeconds + 300);
     EXPECT_TRUE(line.is_null());
     ASSERT_TRUE(player_->stuckFor(options_.stuckSeconds));
