@@ -86,7 +86,7 @@ bool tap(const std::string& path) {
 std::string openScreens() {
     std::string out;
     for (const char* name : {"Home_Can", "LevelMap_Can", "RouteSelectScreen", "InventoryScreen", "TrainShopScreen", "QuestScreen",
-                             "RankClaim_Can", "DailyRewardScreen", "FortuneWheelScreen", "AdInterstitial", "Buy_Canvas",
+                             "RankClaim_Can", "DailyXP_Canvas", "DailyRewardScreen", "FortuneWheelScreen", "AdInterstitial", "Buy_Canvas",
                              "NotEnough_XP_can", "Bank_Or_Video_Can", "BankLimit_Over_Can", "MissingItems_Can", "Fuel_Dialog_Can",
                              "ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "CompletionPopup", "FailurePopup", "PausePopup"})
         if (shown(name)) out += (out.empty() ? "" : ", ") + std::string(name);
@@ -306,6 +306,8 @@ private:
                 return true;
             }
         if (shown("RankClaim_Can")) return take(Take::Rank, "RankClaim_Can/Box/ClaimBtn"), true;
+        // The single daily dialog, offered at home when the weekday has changed.
+        if (shown("DailyXP_Canvas")) return take(Take::Daily, "DailyXP_ClaimBtn"), true;
         if (shown("QuestScreen")) return quests();
         if (shown("DailyRewardScreen")) return daily();
         if (shown("FortuneWheelScreen")) return wheel();
