@@ -37,6 +37,7 @@ GameLoop::GameLoop(Engine& engine, input::GlfwWindow& window, gl::GlRenderer& re
     : engine_(engine), window_(window), renderer_(renderer), options_(options), started_(started), stop_(stop),
       keys_(gameKeyBindings()) {
     window_.attach(engine_, &keys_);
+    renderScaleChosen_ = gl::RenderScale::chosenShare(options_.renderScaleChoice());  // as the start gave it
     hands_ = botHands(options_.hands, keys_, std::move(fingers));
     if (const std::optional<AutopilotMode> mode = options_.pilotMode()) pilot_.emplace(engine_, *mode, hands_.get());
 }
@@ -47,6 +48,11 @@ void GameLoop::prepare() {
     for (double t = 0; t < options_.fastForward && !Device::quit().requested(); t += kFixedStep) advance(kFixedStep);
     for (int k = 0; k < options_.view; ++k) ui::press("CameraBtn");
     for (const std::string& name : options_.presses) ui::press(name);
+    // The scene's first step (every behaviour's Start) and first drawing (the bake and upload
+    // of everything standing still, the shaders' first use) cost several frames' time: they
+    // belong to the load, before the first frame the player sees.
+    if (options_.fastForward <= 0) advance(kFixedStep);
+    renderer_.warmUp(engine_, window_.framebufferWidth(), window_.framebufferHeight());
     skipTime();
 }
 
@@ -65,6 +71,7 @@ void GameLoop::drawFrame() {
     lastTime_ = now;
 
     advance(dt);
+    followRenderScale();
     std::vector<const SceneObject*> pressed = window_.pressedObjects();
     for (const PressedSource& source : pressedSources_) source(pressed);
     renderer_.render(engine_, window_.framebufferWidth(), window_.framebufferHeight(), pressed);
@@ -76,6 +83,15 @@ void GameLoop::drawFrame() {
 }
 
 void GameLoop::show() { window_.swapBuffers(); }
+
+void GameLoop::followRenderScale() {
+    // Compared as the renderer reads it, so a saved value that is no share does not start
+    // the automatic choice over every frame.
+    const float chosen = gl::RenderScale::chosenShare(options_.renderScaleChoice());
+    if (chosen == renderScaleChosen_) return;
+    renderScaleChosen_ = chosen;
+    renderer_.chooseRenderScale(chosen);
+}
 
 bool GameLoop::over() const {
     return window_.shouldClose() || Device::quit().requested() || (stop_ && stop_->load());

@@ -68,6 +68,8 @@ public:
 private:
     // The game's step without the picture: the bot acts, the keys reach the controls, the frame runs.
     void advance(double dt);
+    // The render scale the settings screen saved, from the frame after it changed.
+    void followRenderScale();
 
     Engine& engine_;
     input::GlfwWindow& window_;
@@ -82,6 +84,7 @@ private:
     double lastTime_ = 0;
     int frames_ = 0;
     double firstFrameMs_ = 0;
+    float renderScaleChosen_ = 0;  // as the renderer was last given it
 };
 
 }  // namespace tsim

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "platform/core/Random.h"
+#include "platform/store/PrefStore.h"
+#include "state/PrefKeys.h"
 
 namespace tsim {
 
@@ -46,6 +48,12 @@ void declare(CLI::App& app, GameOptions& o) {
 }
 
 }  // namespace
+
+float GameOptions::renderScaleChoice() const {
+    if (renderScale > 0) return renderScale;
+    if (!screenshot.empty()) return 1.0f;
+    return PrefStore::GetFloat(keys::RENDER_SCALE, 0);
+}
 
 std::optional<AutopilotMode> GameOptions::pilotMode() const {
     if (autopilotAsked) return parseAutopilotMode(autopilot.empty() ? "drive" : autopilot);

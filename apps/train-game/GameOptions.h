@@ -31,6 +31,9 @@ struct GameOptions {
     bool campaign = false;        // the bot plays the whole game through the menus in the window
     float renderScale = 0;        // share of the window the 3D scene is drawn at (0.5..1); 0: the saved setting
 
+    // The render scale to draw at: the flag's, full size for a screenshot, else the saved
+    // setting (0: automatic), which the settings screen may change while the game runs.
+    float renderScaleChoice() const;
     // The bot's mode, when the bot drives (the benchmark always is a drive by the bot).
     std::optional<AutopilotMode> pilotMode() const;
     // Screenshots and benchmarks are throw-away runs: the same fixed steps every time, no

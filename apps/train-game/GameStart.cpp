@@ -64,9 +64,7 @@ std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
         return nullptr;
     }
     if (!renderer->fontProblem().empty()) std::fprintf(stderr, "train-game: no text: %s\n", renderer->fontProblem().c_str());
-    renderer->chooseRenderScale(o.renderScale > 0       ? o.renderScale
-                                : !o.screenshot.empty() ? 1.0f
-                                                        : PrefStore::GetFloat(keys::RENDER_SCALE, 0));
+    renderer->chooseRenderScale(o.renderScaleChoice());
     return renderer;
 }
 

@@ -43,8 +43,8 @@ int runBench(GameLoop& loop, int frames) {
         bench.end();
     }
     const gl::FrameStats& s = loop.renderer().lastFrame();
-    std::printf("%sfirst frame %.0f ms after start  render scale %.2f\n", bench.report().c_str(), loop.firstFrameMs(),
-                loop.renderer().renderScale());
+    std::printf("%sfirst frame %.0f ms after start  render scale %.2f  smoothing %dx\n", bench.report().c_str(), loop.firstFrameMs(),
+                loop.renderer().renderScale(), loop.renderer().sceneSamples());
     std::printf("draw calls %d  scene vertices %zu (static drawn %zu)  ui vertices %zu  static rebuilds %zu  (%s)\n",
                 s.drawCalls, s.sceneVertices, s.staticVerticesDrawn, s.uiVertices, loop.renderer().batcher().staticRebuilds(),
                 loop.window().contextDescription().c_str());

@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentDir, "the content folder")->capture_default_str();
     app.add_option("--clock", options.clock, "start the local date and time at this moment: \"YYYY-MM-DD HH:MM[:SS]\"");
     app.add_option("--data-dir", options.dataDir, "where the saved data lives (default: the platform's data folder)");
+    app.add_option_function<std::uint64_t>(
+        "--seed", [&options](const std::uint64_t& seed) { options.seed = seed; }, "seed of the random numbers, for runs that must repeat");
 
     auto* validate = app.add_subcommand("validate", "load every scene and prefab file and list each problem");
     validate->add_option("--content", options.contentDir, "the content folder (holding scenes/ and prefabs/)");
@@ -54,9 +56,13 @@ int main(int argc, char** argv) {
                                               "last, one JSON line of the figures");
 
     CampaignOptions campaign;
-    auto* campaignCommand = app.add_subcommand("campaign", "play the whole game from a fresh install through the home scene's buttons; "
-                                                           "a JSON line per level and a summary");
+    auto* campaignCommand = app.add_subcommand("campaign", "play the whole game through the home scene's buttons, from a fresh install "
+                                                           "or, with --data-dir, from where the saved data left off; a JSON line "
+                                                           "per level and a summary");
     campaignCommand->add_option("--retries", campaign.retries, "further tries of a failed level")->capture_default_str();
+    std::string killAt;
+    // The kill test's moment to die (drive:N, menus:N, purchase:N); left out of the help.
+    campaignCommand->add_option("--kill-at", killAt)->group("");
     std::string scenarioFile;
     auto* scenarioCommand = app.add_subcommand("scenario", "drive the level a scenario file names and play its actions and checks");
     scenarioCommand->add_option("file", scenarioFile, "the scenario file")->required();
@@ -103,7 +109,14 @@ int main(int argc, char** argv) {
     if (*campaignCommand) {
         campaign.contentDir = options.contentDir;
         if (!options.clock.empty()) campaign.clock = options.clock;
-        return Campaign::run(campaign, std::cout, std::cerr);
+        campaign.dataDir = options.dataDir;  // none: a throw-away store in memory
+        campaign.seed = options.seed;
+        if (!killAt.empty()) {
+            campaign.killAt = KillPoint::parse(killAt);
+            if (!campaign.killAt) return std::fprintf(stderr, "--kill-at \"%s\" is not drive:N, menus:N or purchase:N\n", killAt.c_str()), 2;
+        }
+        const int status = Campaign::run(campaign, std::cout, std::cerr);
+        return QuitSignals::requested() ? QuitSignals::exitStatus() : status;
     }
 
     // The check opens no store: it reads the file as it is and writes nothing back.

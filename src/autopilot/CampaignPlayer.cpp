@@ -295,7 +295,11 @@ private:
 
     bool menus() {
         beginLevel();
-        // Dialogs first, as a player answers what the screen asks.
+        // The day's reward first: the single dialog, or the calendar panel, which covers the whole
+        // screen, the inventory's dialogs too (the refund notice after a restart opens under it).
+        if (shown("DailyXP_Canvas")) return take(Take::Daily, "DailyXP_ClaimBtn"), true;
+        if (shown("DailyRewardScreen")) return daily();
+        // Dialogs next, as a player answers what the screen asks.
         for (const char* dialog : {"ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "Coach_Conform_Can", "CommingSoon_Can",
                                    "RouteInfo_Can", "MissingItems_Can"})
             if (shown(dialog)) return act(std::string(dialog) + "/Card/CloseBtn"), true;
@@ -306,10 +310,7 @@ private:
                 return true;
             }
         if (shown("RankClaim_Can")) return take(Take::Rank, "RankClaim_Can/Box/ClaimBtn"), true;
-        // The single daily dialog, offered at home when the weekday has changed.
-        if (shown("DailyXP_Canvas")) return take(Take::Daily, "DailyXP_ClaimBtn"), true;
         if (shown("QuestScreen")) return quests();
-        if (shown("DailyRewardScreen")) return daily();
         if (shown("FortuneWheelScreen")) return wheel();
         if (shown("BankLimit_Over_Can")) return fail("the bank lends no more and the coins do not pay the drive");
         if (shown("NotEnough_XP_can")) return notEnough();

@@ -54,8 +54,12 @@ void Daily_Reward::Update() {
     Current_Day = Device::clock().now().weekdayName();
     Accept_Day = PrefStore::GetString(keys::ACCEPT_DAY, "");
     Increse_Val = PrefStore::GetInt(keys::INC_VALUE);
-    // The dialog shows what the claim will pay, also for the day after a claim.
-    if (const auto reward = rules::dailyDialogReward(Increse_Val)) _xpRewardValue = *reward;
+    // A claim in the calendar takes the day's reward too; the dialog then has nothing to offer
+    // and would only show a claim button that does nothing.
+    if (DailyXP_Canvas && DailyXP_Canvas->activeSelf() && !rules::dailyRewardAvailable(Current_Day, Accept_Day, Increse_Val))
+        DailyXP_Canvas->SetActive(false);
+    // The reward stays what the dialog offered at start or what the claim paid, so the pop-up
+    // after a claim shows the coins it brings, not the next day's.
     const std::string shown = "+" + NumberFormat::integer(_xpRewardValue);
     if (XP_REWARD_TXT) XP_REWARD_TXT->text = shown;
     if (Get_REWARD_Anim_TXT) Get_REWARD_Anim_TXT->text = shown;

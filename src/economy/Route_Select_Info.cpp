@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/Inventory.h"
+#include "rules/RouteTable.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -93,7 +94,9 @@ void Route_Select_Info::Start() {
     for (int type = 1; type <= rules::kTrainCount; ++type) {
         Group g = group(type);
         for (size_t i = 0; i < g.names->size(); ++i) {
-            const std::string name = i < g.nameStrings->size() ? (*g.nameStrings)[i] : std::string();
+            // A scene that names no routes gets the route table's names, the ones the drive shows.
+            const std::string name = i < g.nameStrings->size() ? (*g.nameStrings)[i]
+                                                               : rules::routeName(rules::firstLevelOf(type) + static_cast<int>(i));
             if (Text* label = (*g.names)[i].get()) label->text = name;
             const int km = at(*g.kmStrings, static_cast<long long>(i), *this, g.field);
             if (Text* label = at(*g.kms, static_cast<long long>(i), *this, "RouteKM_TXT").get())

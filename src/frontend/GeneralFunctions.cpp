@@ -261,7 +261,10 @@ void GeneralFunctions::Start() {
 
     onOffMusicSound();
 
-    if (PrefStore::GetInt(keys::NEXT_LVL_CLICK) == 1) {
+    // The hand-over flags are the home scene's: a level left holding one (a quit between the
+    // result popup and home) must not open its own popups for it, and leaves it for home.
+    const bool menusScene = SceneLoader::activeSceneName() == "HomeScene";
+    if (menusScene && PrefStore::GetInt(keys::NEXT_LVL_CLICK) == 1) {
         PrefStore::SetInt(keys::NEXT_LVL_CLICK, 0);
         setPopup(kPanelMainMenu, false);
         setPopup(kPanelRouteSelection, true);
@@ -271,7 +274,7 @@ void GeneralFunctions::Start() {
             if (Component* info = routes->GetComponent("Route_Select_Info"))
                 if (const MethodInfo* unlock = info->typeInfo().findMethod("Unlock_Animation"))
                     unlock->call(*info, {});
-    } else if (PrefStore::GetInt(keys::Upgrade_SCR_CLICK) == 1) {
+    } else if (menusScene && PrefStore::GetInt(keys::Upgrade_SCR_CLICK) == 1) {
         PrefStore::SetInt(keys::Upgrade_SCR_CLICK, 0);
         setPopup(kPanelMainMenu, false);
         setPopup(kPanelTrainShop, true);

@@ -73,7 +73,12 @@ void Loading_Script::Start() {
     }
 
     const std::string& tip = tips()[static_cast<size_t>(Random::Range(0, static_cast<int>(tips().size())))];
-    if (Tips_TXT) Tips_TXT->text = tip;
+    if (Tips_TXT) {
+        Tips_TXT->text = tip;
+        // The tip's object waits hidden until its text is chosen, so a typing effect on it
+        // types this tip and not the placeholder.
+        Tips_TXT->gameObject().SetActive(true);
+    }
 
     async = SceneLoader::LoadSceneAsync(chooseNextScene());
 

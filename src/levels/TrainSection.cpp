@@ -131,6 +131,12 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
                               {"lifetime", 1.2}, {"startSpeed", 2}, {"startSize", 0.08}, {"startColor", "#B8C8E0B0"},
                               {"gravity", 20}, {"shapeSize", SceneDocument::vec(Vec3(60, 1, 80))}});
     level.doc.add(Layer::Train, std::move(rain));
+    // The storm's sky comes and goes with the rain, and turns while it lasts. It sits under the
+    // rain because its start plays the rain's sound: on a dry stretch that would be wrong.
+    json stormSky = child(level.doc.uniqueId("stormSky"), "StormSky", Vec3(0), level.rainEffect);
+    SceneDocument::component(stormSky, "Renderer", {{"materials", json::array({"level_storm_sky"})}});
+    SceneDocument::component(stormSky, "Sky_Rotation", json::object());
+    level.doc.add(Layer::Train, std::move(stormSky));
 
     // The coaches' places, behind the locomotive and moving with it.
     for (int k = 0; k < kCoachCount; ++k) {

@@ -27,4 +27,9 @@ const RouteDetails* routeDetails(int level) {
     return &kRoutes[static_cast<std::size_t>(level)];
 }
 
+std::string routeName(int level) {
+    const RouteDetails* r = routeDetails(level);
+    return r ? std::string(r->from) + " - " + r->to : std::string();
+}
+
 }  // namespace tsim::rules

@@ -1,5 +1,7 @@
 #pragma once
 // What the menus and the HUD show about each level's route before a drive.
+#include <string>
+
 namespace tsim::rules {
 
 struct RouteDetails {
@@ -15,5 +17,8 @@ inline constexpr int kLevelCount = 12;
 
 // The row of a level 0 to 11, or null.
 const RouteDetails* routeDetails(int level);
+
+// The route's name as the menus write it, "Mumbai - Surat"; empty for a level outside the table.
+std::string routeName(int level);
 
 }  // namespace tsim::rules

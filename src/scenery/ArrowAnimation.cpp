@@ -3,6 +3,7 @@
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/Renderer.h"
+#include "platform/ui/Image.h"
 
 namespace tsim {
 
@@ -23,7 +24,14 @@ void ArrowAnimation::Start() {
 void ArrowAnimation::Update() { showFrame(); }
 
 void ArrowAnimation::showFrame() {
-    Renderer& r = require(Ref<Renderer>(gameObject().GetComponent<Renderer>()), *this, "Renderer");
+    // On a menu the arrow is a picture, and its one slot is its sprite.
+    Renderer* renderer = gameObject().GetComponent<Renderer>();
+    if (Image* picture = gameObject().GetComponent<Image>(); picture && !renderer) {
+        const std::string& frame = at(NEW_Matirial, CC, *this, "NEW_Matirial");
+        if (picture->sprite != frame) picture->sprite = frame;
+        return;
+    }
+    Renderer& r = require(Ref<Renderer>(renderer), *this, "Renderer");
     const std::string& frame = at(NEW_Matirial, CC, *this, "NEW_Matirial");
     mats = r.materials();
     if (at(mats, Matirial_POS, *this, "mats") == frame) return;

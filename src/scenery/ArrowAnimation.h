@@ -1,5 +1,6 @@
 #pragma once
-// Flips a material slot through a list of frames, one every 0.2 seconds, round and round.
+// Flips a material slot through a list of frames, one every 0.2 seconds, round and round. On a
+// menu's picture (an Image and no Renderer) the frames are sprite names.
 #include <string>
 #include <vector>
 

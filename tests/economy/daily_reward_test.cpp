@@ -117,9 +117,7 @@ TEST_F(DailyRewardTest, TheDialogPaysOneSecondAfterTheClaimAndHides) {
     EXPECT_FALSE(PrefStore::HasKey(keys::TOTAL_XP));
     world->runFor(0.2);
     EXPECT_EQ(wallet(), 1500);  // an absent wallet counts as 1000 here
-    today(2);
-    world->step(2);
-    EXPECT_EQ(d->XP_REWARD_TXT->text, "+750");
+    EXPECT_EQ(d->XP_REWARD_TXT->text, "+500") << "the pop-up shows what the claim paid, not the next day's";
 }
 
 TEST_F(DailyRewardTest, AClaimInOneVariantIsSeenByTheOther) {
@@ -132,6 +130,21 @@ TEST_F(DailyRewardTest, AClaimInOneVariantIsSeenByTheOther) {
     c->BT_RewardAccept();
     world->runFor(1.5);
     EXPECT_EQ(wallet(), 1500);
+}
+
+// The home scene shows the dialog while the inventory's calendar can take the same reward.
+TEST_F(DailyRewardTest, AClaimInTheCalendarClosesTheDialogAndItsClaimPaysNothingMore) {
+    Daily_Reward_FREE* c = calendar();
+    Daily_Reward* d = dialog();
+    world->step();
+    ASSERT_TRUE(shown(d->DailyXP_Canvas));
+    c->BT_RewardAccept();
+    world->step();
+    EXPECT_FALSE(shown(d->DailyXP_Canvas));
+    d->BT_RewardAccept();
+    world->runFor(1.5);
+    EXPECT_EQ(wallet(), 1500);
+    EXPECT_EQ(PrefStore::GetInt(keys::INC_VALUE), 2);
 }
 
 TEST_F(DailyRewardTest, ASavedDayOutsideTheCycleShowsNoHighlightAndDoesNotStopTheScreen) {

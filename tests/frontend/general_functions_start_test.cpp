@@ -33,6 +33,19 @@ TEST_F(MenuStartTest, TheHandOverKeysOpenTheRouteScreenOrTheShop) {
     }
 }
 
+TEST_F(MenuStartTest, ALevelLeavesTheHomeScenesHandOverFlagsAlone) {
+    for (const auto key : {keys::NEXT_LVL_CLICK, keys::Upgrade_SCR_CLICK}) {
+        SCOPED_TRACE(key);
+        PrefStore::useMemory();
+        PrefStore::SetInt(key, 1);
+        buildLevel();
+        world.step();
+        for (SceneObject* p : popups) EXPECT_FALSE(p->activeSelf());
+        EXPECT_EQ(PrefStore::GetInt(key), 1) << "home still consumes it";
+        EXPECT_TRUE(world.errors.empty());
+    }
+}
+
 TEST_F(MenuStartTest, ASavedSwitchThatIsNeitherOnNorOffCountsAsOffIsReportedOnceAndKept) {
     PrefStore::SetInt(keys::SoundOnOff, 7);
     PrefStore::SetInt(keys::MusicOnOff, -1);

@@ -82,5 +82,11 @@ TEST(RouteTableTest, EveryLevelHasARowAndNothingBeyond) {
     EXPECT_EQ(routeDetails(kLevelCount), nullptr);
 }
 
+TEST(RouteTableTest, ARouteIsNamedFromItsTwoEnds) {
+    EXPECT_EQ(routeName(0), "Mumbai - Surat");
+    EXPECT_EQ(routeName(11), "Nizamuddin - Chennai");
+    EXPECT_EQ(routeName(kLevelCount), "");
+}
+
 }  // namespace
 }  // namespace tsim::rules

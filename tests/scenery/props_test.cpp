@@ -5,6 +5,7 @@
 #include "platform/media/Materials.h"
 #include "platform/media/Renderer.h"
 #include "platform/store/PrefStore.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "scenery/ArrowAnimation.h"
@@ -174,6 +175,20 @@ TEST(ArrowAnimation, FlipsThroughItsFramesEveryFifthOfASecond) {
     a->CC = 0;
     world.runFor(1);
     EXPECT_EQ(arrow->GetComponent<Renderer>()->materials()[1], "only");
+}
+
+TEST(ArrowAnimation, OnAMenuPictureFlipsItsSprite) {
+    test::TestWorld world;
+    SceneObject* arrow = world.create("NextArrow");
+    auto* picture = arrow->AddComponent<Image>();
+    auto* a = arrow->AddComponent<ArrowAnimation>();
+    a->NEW_Matirial = {"RightArrow", "RightArrow yellow"};
+    world.step();
+    EXPECT_EQ(picture->sprite, "RightArrow");
+    world.runFor(0.21);
+    EXPECT_EQ(picture->sprite, "RightArrow yellow");
+    world.runFor(0.2);
+    EXPECT_EQ(picture->sprite, "RightArrow");
 }
 
 TEST(Image_Open_Close, FadesInOneSecondAndOutTheNextAndBlinks) {

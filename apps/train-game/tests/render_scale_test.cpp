@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 
 #include "platform/backends/gl/RenderScale.h"
@@ -8,10 +9,25 @@
 namespace tsim::gl {
 namespace {
 
-// Frames of this length for about this many seconds.
-void run(RenderScale& scale, double frameMs, double seconds, int* drops = nullptr) {
-    for (double t = 0; t < seconds * 1000; t += frameMs)
-        if (scale.frameEnded(frameMs) && drops) ++*drops;
+// A GPU whose frame time follows the rung it is drawing on, for about this many seconds.
+// Returns how many times the rung changed.
+int run(RenderScale& scale, const std::function<double(const RenderScale&)>& frameMs, double seconds) {
+    int changes = 0;
+    for (double t = 0; t < seconds * 1000;) {
+        const double ms = frameMs(scale);
+        t += ms;
+        if (scale.frameEnded(ms)) ++changes;
+    }
+    return changes;
+}
+
+std::function<double(const RenderScale&)> fixed(double ms) {
+    return [ms](const RenderScale&) { return ms; };
+}
+
+// Fill-bound: the time goes with the pixels drawn, smoothing costs twice as much.
+std::function<double(const RenderScale&)> fillBound(double fullSizeMs) {
+    return [fullSizeMs](const RenderScale& s) { return fullSizeMs * s.scale() * s.scale() * (s.samples() ? 2 : 1); };
 }
 
 TEST(RenderScaleTest, SavedOrGivenValuesStandForAShareOrForAutomatic) {
@@ -21,36 +37,77 @@ TEST(RenderScaleTest, SavedOrGivenValuesStandForAShareOrForAutomatic) {
     for (const auto& c : cases) EXPECT_EQ(RenderScale::chosenShare(c.value), c.share) << c.value;
 }
 
-TEST(RenderScaleTest, AutomaticDropsAStepAfterEachSlowWindowAndStopsAtTheFloor) {
-    RenderScale scale;
-    ASSERT_TRUE(scale.automatic());
-    EXPECT_EQ(scale.scale(), 1.0f);
-    run(scale, 10, 5);
-    EXPECT_EQ(scale.scale(), 1.0f) << "fast frames keep full size";
-    run(scale, 16.7, 5);
-    EXPECT_EQ(scale.scale(), 1.0f) << "a window held to the display's 60 Hz is not slow";
+TEST(RenderScaleTest, FastFramesKeepTheSmoothedFullSizePicture) {
+    for (double ms : {10.0, 16.7}) {  // 16.7: a window held to the display's 60 Hz is not slow
+        RenderScale scale;
+        ASSERT_TRUE(scale.automatic());
+        EXPECT_EQ(run(scale, fixed(ms), 5), 0) << ms;
+        EXPECT_EQ(scale.scale(), 1.0f);
+        EXPECT_EQ(scale.samples(), RenderScale::kSmoothSamples);
+    }
+}
 
-    int drops = 0;
-    run(scale, 40, RenderScale::kWindowSeconds * 1.01, &drops);
-    EXPECT_EQ(drops, 1);
-    EXPECT_EQ(scale.scale(), RenderScale::kSteps[1]);
-    run(scale, 40, 30, &drops);
+TEST(RenderScaleTest, ASlowGpuLosesSmoothingFirstThenAStepAWindowDownToTheFloor) {
+    RenderScale scale;
+    auto gpu = fillBound(200);
+    EXPECT_EQ(run(scale, gpu, RenderScale::kWindowSeconds * 1.01), 1);
+    EXPECT_EQ(scale.scale(), 1.0f) << "full size kept while smoothing goes";
+    EXPECT_EQ(scale.samples(), 0);
+    EXPECT_EQ(run(scale, gpu, 60), static_cast<int>(std::size(RenderScale::kLadder)) - 2) << "one rung a window, then no lower";
     EXPECT_EQ(scale.scale(), RenderScale::kFloor);
-    EXPECT_EQ(drops, static_cast<int>(std::size(RenderScale::kSteps)) - 1) << "one step a window, then no lower";
+    EXPECT_EQ(scale.samples(), 0);
+}
+
+TEST(RenderScaleTest, AGpuFastEnoughPartWayDownStopsThere) {
+    RenderScale scale;
+    run(scale, fillBound(28), 20);  // 28 ms at full size: 0.85 of the size gives 20 ms, 0.7 gives 13.7
+    EXPECT_EQ(scale.scale(), 0.7f);
+    EXPECT_EQ(scale.samples(), 0);
+    EXPECT_EQ(run(scale, fixed(5), 10), 0) << "never climbs back once fast";
+}
+
+TEST(RenderScaleTest, AStepThatDoesNotMakeFramesFasterIsTakenBackAndTheChoiceStays) {
+    RenderScale scale;
+    EXPECT_EQ(run(scale, fixed(40), RenderScale::kWindowSeconds * 2.02), 2) << "down, and back up";
+    EXPECT_EQ(scale.scale(), 1.0f);
+    EXPECT_EQ(scale.samples(), RenderScale::kSmoothSamples);
+    EXPECT_EQ(run(scale, fixed(40), 10), 0);
 }
 
 TEST(RenderScaleTest, OneHitchIsNotASlowWindow) {
     RenderScale scale;
     scale.frameEnded(400);
-    run(scale, 10, 3);
-    EXPECT_EQ(scale.scale(), 1.0f);
+    run(scale, fixed(10), 3);
+    EXPECT_EQ(scale.samples(), RenderScale::kSmoothSamples);
+}
+
+TEST(RenderScaleTest, SmoothingJudgedAtLoadNotToFitIsLeftOutBeforePlay) {
+    const struct {
+        float chosen;
+        bool fits;
+        int samples;
+    } cases[] = {
+        {0, false, 0},
+        {0, true, RenderScale::kSmoothSamples},
+        {0.75f, false, RenderScale::kSmoothSamples},  // the player's choice is kept whatever the time
+    };
+    for (const auto& c : cases) {
+        RenderScale scale(c.chosen);
+        scale.judgedSmoothingAtLoad(c.fits);
+        EXPECT_EQ(scale.samples(), c.samples) << c.chosen << " " << c.fits;
+        EXPECT_EQ(scale.scale(), c.chosen > 0 ? c.chosen : 1.0f) << "full size kept";
+    }
+    EXPECT_TRUE(RenderScale::roomForSmoothing(8) && !RenderScale::roomForSmoothing(12)) << "half a frame's time or less";
+    EXPECT_TRUE(RenderScale::fastEnough(16.7) && !RenderScale::fastEnough(25));
+    EXPECT_FALSE(RenderScale::fastEnough(NAN)) << "no measure is no proof";
 }
 
 TEST(RenderScaleTest, AChosenShareStaysWhateverTheFrameTime) {
     RenderScale scale(0.7f);
     EXPECT_FALSE(scale.automatic());
-    run(scale, 100, 10);
+    run(scale, fixed(100), 10);
     EXPECT_EQ(scale.scale(), 0.7f);
+    EXPECT_EQ(scale.samples(), RenderScale::kSmoothSamples) << "a chosen share is drawn smoothed";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -180,6 +182,66 @@ TEST_F(SceneBatcherTest, RenderersThatComeAndGoInOneFrameAreBothSeen) {
     drawn.opaque.insert(drawn.opaque.end(), batcher.dynamicBatch().opaque.begin(), batcher.dynamicBatch().opaque.end());
     ASSERT_EQ(drawn.opaque.size(), kBoxVertices);
     for (const SceneVertex& v : drawn.opaque) EXPECT_GT(v.x, 6.0f) << "only the new box, where it stands";
+}
+
+TEST_F(SceneBatcherTest, AFrameLooksOnlyAtWhatTheNoticesNameAndTheMovingThings) {
+    constexpr int kStill = 640;
+    for (int i = 0; i < kStill; ++i) box("tree" + std::to_string(i), "batch_red", {static_cast<float>(i % 40) * 10, 0, static_cast<float>(i / 40) * 10});
+    MeshRenderer* train = box("train", "batch_red");
+    frame();
+    EXPECT_EQ(batcher.lookedAt(), kStill + 1u) << "the first frame looks at everything";
+    const size_t slice = (kStill + 1) / SceneBatcher::kFullCheckSlices + 1;
+    frame();
+    EXPECT_LE(batcher.lookedAt(), slice) << "a frame in which nothing changed looks at a slice";
+    for (int i = 1; i <= 3; ++i) {
+        train->gameObject().transform().setPosition({0, 0, static_cast<float>(i)});
+        frame();
+        EXPECT_LE(batcher.lookedAt(), slice + 1) << "the train and a slice";
+        EXPECT_EQ(batcher.dynamicBatch().opaque.size(), kBoxVertices);
+    }
+    frame();
+    EXPECT_EQ(batcher.dynamicBatch().opaque.size(), kBoxVertices) << "a moving thing that stops is still drawn while it settles";
+}
+
+TEST_F(SceneBatcherTest, EveryKindOfChangeShowsOnTheNextFrame) {
+    Materials::add(Material("batch_green", {0, 1, 0, 1}));
+    SceneObject* crossing = world.create("crossing");
+    MeshRenderer* barrier = world.add<MeshRenderer>("barrier", crossing);
+    barrier->setMaterials({"batch_red"});
+    // Drawn vertices of the barrier, still or moving.
+    auto drawn = [&] {
+        SceneBatch all = still();
+        all.opaque.insert(all.opaque.end(), batcher.dynamicBatch().opaque.begin(), batcher.dynamicBatch().opaque.end());
+        return all.opaque;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool(const std::vector<SceneVertex>&)> seen;
+    } cases[] = {
+        {"its parent moved", [&] { crossing->transform().setPosition({40, 0, 0}); },
+         [](const std::vector<SceneVertex>& v) { return !v.empty() && v[0].x > 30; }},
+        {"its parent switched off", [&] { crossing->SetActive(false); }, [](const std::vector<SceneVertex>& v) { return v.empty(); }},
+        {"its parent switched on", [&] { crossing->SetActive(true); }, [](const std::vector<SceneVertex>& v) { return !v.empty(); }},
+        {"the renderer switched off", [&] { barrier->setEnabled(false); }, [](const std::vector<SceneVertex>& v) { return v.empty(); }},
+        {"the renderer switched on", [&] { barrier->setEnabled(true); }, [](const std::vector<SceneVertex>& v) { return !v.empty(); }},
+        {"another material", [&] { barrier->setMaterials({"batch_green"}); },
+         [](const std::vector<SceneVertex>& v) { return !v.empty() && v[0].g == 255 && v[0].r == 0; }},
+        {"the shared material recoloured", [&] { Materials::get("batch_green")->setColor({0, 0, 1, 1}); },
+         [](const std::vector<SceneVertex>& v) { return !v.empty() && v[0].b == 255 && v[0].g == 0; }},
+        {"its own scale", [&] { barrier->gameObject().transform().setLocalScale({3, 3, 3}); },
+         [](const std::vector<SceneVertex>& v) {
+             auto [lo, hi] = std::minmax_element(v.begin(), v.end(), [](const SceneVertex& a, const SceneVertex& b) { return a.x < b.x; });
+             return !v.empty() && hi->x - lo->x > 2.9f;
+         }},
+    };
+    frame();
+    frame();
+    for (const auto& c : cases) {
+        c.change();
+        frame();
+        EXPECT_TRUE(c.seen(drawn())) << c.what;
+    }
 }
 
 TEST(FrustumTest, KeepsWhatTheCameraMaySeeAndDropsWhatItCannot) {

@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Back", SpriteShape::Back}, NameCase{"Shop", SpriteShape::Shop}, NameCase{"FuelIcon", SpriteShape::Fuel},
         NameCase{"Repair", SpriteShape::Repair}, NameCase{"Wash", SpriteShape::Wash}, NameCase{"Coach_Icon", SpriteShape::Coach},
         NameCase{"Bank", SpriteShape::Bank}, NameCase{"DailyGift", SpriteShape::Gift}, NameCase{"Quest", SpriteShape::Quest},
-        NameCase{"RankBadge", SpriteShape::Rank}, NameCase{"VideoAd", SpriteShape::Video}, NameCase{"Clock", SpriteShape::Clock},
+        NameCase{"RankBadge", SpriteShape::Rank}, NameCase{"rank 0", SpriteShape::Rank0},
+        NameCase{"rank 1", SpriteShape::Rank1}, NameCase{"Rank_7", SpriteShape::Rank7}, NameCase{"rank 10", SpriteShape::Rank10},
+        NameCase{"rank 11", SpriteShape::Rank}, NameCase{"VideoAd", SpriteShape::Video}, NameCase{"Clock", SpriteShape::Clock},
         NameCase{"Check", SpriteShape::Check}, NameCase{"ExitBtn", SpriteShape::Exit}, NameCase{"Map", SpriteShape::Map},
         NameCase{"Wheel", SpriteShape::Wheel}, NameCase{"WheelPointer", SpriteShape::Pointer}, NameCase{"SpinWheel", SpriteShape::Wheel}, NameCase{"Pointer", SpriteShape::Pointer},
         NameCase{"upgrade_button", SpriteShape::Upgrade}, NameCase{"Speed", SpriteShape::Speed}, NameCase{"Brake", SpriteShape::Brake},
@@ -182,7 +184,7 @@ TEST(SpriteIconsRoomTest, TheRenderersAtlasHoldsEveryPictureAndEveryGlyph) {
 }
 
 TEST(SpriteIconsRoomTest, AFullAtlasLeavesPicturesOutInsteadOfOverwriting) {
-    AtlasImage small(384, 384);
+    AtlasImage small(512, 512);
     SpriteIcons icons(small);
     int drawn = 0, missing = 0;
     for (int i = 0; i < kIconCount; ++i) (icons.layers(iconAt(i)).empty() ? missing : drawn) += 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "UiTestScene.h"
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
@@ -171,6 +173,17 @@ TEST_F(UiMeshTest, AToastIsAPanelNearTheBottomOnTopOfTheCanvas) {
     for (size_t i = 6; i < v.size(); ++i) {
         EXPECT_GT(v[i].y, 540 * 0.6f) << "in the lower part of the screen";
         EXPECT_EQ(v[i].mode, gl::kRounded);
+    }
+}
+
+// The horn and brake buttons of the drive reach 225 units up from the bottom edge.
+TEST_F(UiMeshTest, AToastStaysAboveTheDrivesBottomRowOfButtons) {
+    for (const Vec2 screen : {Vec2(1920, 1080), Vec2(2048, 1536), Vec2(2340, 1080)}) {
+        std::vector<UiVertex> v;
+        mesh.addToast("No internet connection. Please try again later.", screen, v);
+        ASSERT_FALSE(v.empty());
+        const float scale = std::sqrt(screen.x / 1920 * screen.y / 1080);
+        for (const UiVertex& p : v) EXPECT_LT(p.y, screen.y - 225 * scale) << screen.x << "x" << screen.y;
     }
 }
 

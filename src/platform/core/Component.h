@@ -34,6 +34,9 @@ public:
     template <class T> T* GetComponent() const;
 
 protected:
+    // Tells the engine's change notices that this object's pose, activity or drawing changed.
+    void noticeChange();
+
     bool enabled_ = true;
 
 private:

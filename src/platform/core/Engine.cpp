@@ -404,6 +404,28 @@ void Engine::processDestruction() {
     compact();
 }
 
+Engine::Changes Engine::takeChanges() {
+    Changes out = std::move(changes_);
+    changes_ = Changes{};
+    if (!watchingChanges_) out.everything = true;
+    watchingChanges_ = true;
+    ++changeRound_;
+    return out;
+}
+
+void Engine::noticeChange(SceneObject& o) {
+    // Objects not in the world yet (a scene being built, detached templates) join it with a
+    // structure change, which readers look at in full anyway.
+    if (!watchingChanges_ || changes_.everything || !o.live_ || o.noticedIn_ == changeRound_) return;
+    o.noticedIn_ = changeRound_;
+    if (changes_.objects.size() >= kMaxNoticed) {
+        changes_.objects.clear();
+        changes_.everything = true;
+        return;
+    }
+    changes_.objects.push_back(&o);
+}
+
 void Engine::compact() {
     if (!compactPending_) return;
     compactPending_ = false;
@@ -427,6 +449,10 @@ void Engine::compact() {
         }
     }
     objects_.resize(kept);
+    if (!dead.empty()) {
+        changes_.objects.clear();
+        changes_.everything = true;
+    }
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     for (const std::string& n : names) {

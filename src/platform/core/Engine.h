@@ -78,6 +78,20 @@ public:
     // keep what they found in the world until it may have changed.
     unsigned long long structureVersion() const { return structureVersion_; }
 
+    // The objects whose pose, activity or drawing changed (a transform set, an object switched,
+    // a renderer switched or given other materials) since the last takeChanges(), for a reader
+    // that keeps what it worked out for the rest (the renderer). Kept only once someone has
+    // taken them. `everything`: more changed than is worth listing, an object was freed (the
+    // list could point at it), or nobody asked before: look at all.
+    struct Changes {
+        std::vector<SceneObject*> objects;
+        bool everything = false;
+    };
+    Changes takeChanges();
+    void noticeChange(SceneObject& object);
+    // Past this many in one round the list gives way to `everything`.
+    static constexpr size_t kMaxNoticed = 1 << 16;
+
     SceneObject* find(std::string_view name) const;
     // Every live object in load order, active or not.
     std::vector<SceneObject*> objects() const;
@@ -184,6 +198,9 @@ private:
     unsigned long long hierarchyVersion_ = 1;
     unsigned long long callVersion_ = 1;  // also moves when a behaviour is switched or an object destroyed
     unsigned long long structureVersion_ = 1;
+    Changes changes_;
+    bool watchingChanges_ = false;
+    unsigned long long changeRound_ = 1;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
     std::vector<SceneObject*> detachFrom_;                 // parents that lost children this round

@@ -52,6 +52,7 @@ void SceneObject::SetActive(bool active) {
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     engine_->hierarchyChanged();
+    engine_->noticeChange(*this);
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) propagateActive(nowActive);
 }
@@ -153,5 +154,9 @@ SceneObject* SceneObject::Find(std::string_view name) { return Engine::current()
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+
+void Component::noticeChange() {
+    if (owner_) owner_->engine().noticeChange(*owner_);
+}
 
 }  // namespace tsim

@@ -80,6 +80,7 @@ private:
     // frame loop asks every behaviour's object each frame, and switches and moves are rare.
     mutable unsigned long long chainCheckedAt_ = 0;
     mutable bool chainActive_ = true;
+    unsigned long long noticedIn_ = 0;  // the engine's change round it was last noticed in
     std::string sceneName_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

@@ -14,12 +14,12 @@ void Transform::describe(TypeInfo& t) {
 
 void Transform::setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
-    ++revision_;
+    changed();
 }
 Vec3 Transform::localEulerAngles() const { return math::toEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const Vec3& d) {
     localRotation_ = math::fromEuler(d);
-    ++revision_;
+    changed();
 }
 
 Transform* Transform::parent() const {
@@ -45,7 +45,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
-    ++revision_;
+    changed();
 }
 
 Vec3 Transform::eulerAngles() const { return math::toEuler(rotation()); }
@@ -68,7 +68,7 @@ void Transform::lookAt(const Vec3& target, const Vec3& upDir) {
 
 void Transform::rotate(const Vec3& d) {
     localRotation_ = glm::normalize(localRotation_ * math::fromEuler(d));
-    ++revision_;
+    changed();
 }
 void Transform::translate(const Vec3& delta) { setPosition(position() + delta); }
 

@@ -7,7 +7,7 @@ namespace tsim {
 // Position, rotation and scale of an object, local to its parent; world values are derived
 // through the parents on each read, so there is no cache to keep in step. Every change made
 // through the setters moves revision() on, so a reader that remembers it (the renderer) can
-// tell an unchanged pose without working it out again.
+// tell an unchanged pose without working it out again, and tells the engine's change notices.
 class Transform : public Component {
     TSIM_TYPE(Transform, Component)
 public:
@@ -16,14 +16,14 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(const Vec3& p) {
         localPosition_ = p;
-        ++revision_;
+        changed();
     }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q);
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) {
         localScale_ = s;
-        ++revision_;
+        changed();
     }
     Vec3 localEulerAngles() const;
     void setLocalEulerAngles(const Vec3& degrees);
@@ -57,6 +57,11 @@ public:
     Transform* child(int index) const;
 
 private:
+    void changed() {
+        ++revision_;
+        noticeChange();
+    }
+
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};

@@ -17,7 +17,7 @@ Color Material::GetColor(const std::string& property) const {
 
 void Material::SetColor(const std::string& property, const Color& value) {
     if (property == kMainColor)
-        color_ = value;
+        setColor(value);
     else
         colors_[property] = value;
 }

@@ -19,7 +19,13 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     Color color() const { return color_; }
-    void setColor(const Color& c) { color_ = c; }
+    void setColor(const Color& c) {
+        color_ = c;
+        ++mainColorChanges_;
+    }
+    // Moves on whenever any material's main colour changes: a material has no list of who draws
+    // with it, so a reader that keeps colours (the renderer) looks at them all again then.
+    static unsigned long long mainColorChanges() { return mainColorChanges_; }
     // The name of a texture the renderer generates ("" draws the plain colour).
     const std::string& texture() const { return texture_; }
     void setTexture(std::string name) { texture_ = std::move(name); }
@@ -41,6 +47,7 @@ private:
     std::string texture_;
     std::map<std::string, float> floats_;
     std::map<std::string, Color> colors_;
+    static inline unsigned long long mainColorChanges_ = 0;
 };
 
 }  // namespace tsim

@@ -10,14 +10,21 @@ TSIM_REGISTER(Renderer);
 
 void Renderer::describe(TypeInfo& t) { t.field("materials", &Renderer::materials_); }
 
+void Renderer::setEnabled(bool on) {
+    Component::setEnabled(on);
+    noticeChange();
+}
+
 void Renderer::setMaterials(std::vector<std::string> names) {
     materials_ = std::move(names);
     dropStaleCopies();
+    noticeChange();
 }
 
 void Renderer::setMaterial(long long slot, const std::string& name) {
     at(materials_, slot, *this, "materials") = name;
     dropStaleCopies();
+    noticeChange();
 }
 
 void Renderer::dropStaleCopies() {
@@ -46,6 +53,7 @@ Material& Renderer::material(long long slot) {
     if (!shared) throwSceneError(*this, "materials", "slot " + std::to_string(slot) + " names no known material \"" + name + "\"");
     if (copies_.size() < materials_.size()) copies_.resize(materials_.size());
     copies_[i] = OwnCopy{name, std::make_shared<Material>(*shared)};
+    noticeChange();  // drawn from the copy from now on
     return *copies_[i].material;
 }
 

@@ -18,6 +18,8 @@ class Renderer : public Component {
 public:
     static void describe(TypeInfo& t);
 
+    void setEnabled(bool on) override;
+
     const std::vector<std::string>& materials() const { return materials_; }
     void setMaterials(std::vector<std::string> names);
     // A slot outside the list is a scene error.

@@ -120,6 +120,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     }
     glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 }
 
 GlRenderer::~GlRenderer() {
@@ -133,12 +134,11 @@ GlRenderer::~GlRenderer() {
 
 void GlRenderer::chooseRenderScale(float chosen) {
     scaleChoice_ = RenderScale(chosen);
-    renderScale_ = scaleChoice_.scale();
-    if (renderScale_ >= 1) freeSceneTarget();
+    freeSceneTarget();
 }
 
-void GlRenderer::useSceneTarget(int width, int height) {
-    if (target_.framebuffer && (target_.width != width || target_.height != height)) freeSceneTarget();
+void GlRenderer::useSceneTarget(int width, int height, int samples) {
+    if (target_.framebuffer && (target_.width != width || target_.height != height || target_.samples != samples)) freeSceneTarget();
     if (!target_.framebuffer) {
         glGenTextures(1, &target_.texture);
         glBindTexture(GL_TEXTURE_2D, target_.texture);
@@ -149,20 +149,64 @@ void GlRenderer::useSceneTarget(int width, int height) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glGenRenderbuffers(1, &target_.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, target_.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
         glGenFramebuffers(1, &target_.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.texture, 0);
+        if (samples > 0) {
+            glGenRenderbuffers(1, &target_.color);
+            glBindRenderbuffer(GL_RENDERBUFFER, target_.color);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target_.color);
+            glGenFramebuffers(1, &target_.resolved);
+            glBindFramebuffer(GL_FRAMEBUFFER, target_.resolved);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.texture, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+        } else {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_.texture, 0);
+        }
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target_.depth);
         target_.width = width;
         target_.height = height;
+        target_.samples = samples;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE && samples > 0) {
+            // Multisample buffers the driver cannot draw into: the scene goes without smoothing.
+            maxSamples_ = 0;
+            freeSceneTarget();
+            useSceneTarget(width, height, 0);
+            return;
+        }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+}
+
+// The scene just drawn into the target, resolved when smoothed, then stretched over the window.
+void GlRenderer::showSceneTarget(int width, int height) {
+    if (target_.samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.resolved);
+        glBlitFramebuffer(0, 0, target_.width, target_.height, 0, 0, target_.width, target_.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // The samples are not needed again: a tiled GPU need not write them back.
+        const GLenum spent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, spent);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    stretchProgram_.use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, target_.texture);
+    glUniform1i(stretchProgram_.uniform("uScene"), 0);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
 }
 
 void GlRenderer::freeSceneTarget() {
     if (!target_.framebuffer) return;
     glDeleteFramebuffers(1, &target_.framebuffer);
+    if (target_.resolved) glDeleteFramebuffers(1, &target_.resolved);
+    if (target_.color) glDeleteRenderbuffers(1, &target_.color);
     glDeleteTextures(1, &target_.texture);
     glDeleteRenderbuffers(1, &target_.depth);
     target_ = SceneTarget{};
@@ -198,40 +242,62 @@ void GlRenderer::render(Engine& engine, int width, int height, const std::vector
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     // The time since the last frame began is the whole frame's, as the player sees it.
-    if (drewBefore_ && scaleChoice_.frameEnded(std::chrono::duration<double, std::milli>(start - lastFrameStart_).count()))
-        renderScale_ = scaleChoice_.scale();
+    if (drewBefore_) scaleChoice_.frameEnded(std::chrono::duration<double, std::milli>(start - lastFrameStart_).count());
     lastFrameStart_ = start;
     drewBefore_ = true;
+    draw(engine, width, height, pressed, renderScale(), sceneSamples());
+    lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void GlRenderer::warmUp(Engine& engine, int width, int height) {
+    if (!scaleChoice_.automatic() || sceneSamples() == 0) {
+        draw(engine, width, height, {}, renderScale(), sceneSamples());
+        glFinish();
+        drewBefore_ = false;
+        return;
+    }
+    // Whether this GPU can afford smoothing is measured here, once the shaders are built,
+    // rather than over the first half second of play, which a weak one would show slow.
+    // Smoothing's own shaders are built (a long wait on a software GPU) only when a plain
+    // frame leaves room for it.
+    using Clock = std::chrono::steady_clock;
+    auto timed = [&](int samples) {
+        glFinish();
+        const Clock::time_point start = Clock::now();
+        draw(engine, width, height, {}, 1.0f, samples);
+        glFinish();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    draw(engine, width, height, {}, 1.0f, 0);
+    bool fits = RenderScale::roomForSmoothing(timed(0));
+    if (fits) {
+        draw(engine, width, height, {}, 1.0f, sceneSamples());
+        fits = RenderScale::fastEnough(timed(sceneSamples()));
+    }
+    scaleChoice_.judgedSmoothingAtLoad(fits);
+    drewBefore_ = false;  // the time spent here is the load's, not a frame's
+}
+
+void GlRenderer::draw(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, float scale, int samples) {
     stats_ = FrameStats{};
-    lastRenderMs_ = 0;
     if (width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     scene_.refresh(engine);
-    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * renderScale_)));
-    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * renderScale_)));
-    const bool scaled = sceneWidth < width || sceneHeight < height;
-    if (scaled) {
-        useSceneTarget(sceneWidth, sceneHeight);
+    const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+    const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+    if (sceneWidth < width || sceneHeight < height || samples > 0) {
+        useSceneTarget(sceneWidth, sceneHeight, samples);
         glViewport(0, 0, sceneWidth, sceneHeight);
-        drawScene(sceneWidth, sceneHeight);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        stretchProgram_.use();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, target_.texture);
-        glUniform1i(stretchProgram_.uniform("uScene"), 0);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats_.drawCalls;
+        drawScene(engine, sceneWidth, sceneHeight);
+        showSceneTarget(width, height);
     } else {
-        drawScene(width, height);
+        freeSceneTarget();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawScene(engine, width, height);
     }
     drawUi(width, height, pressed);
     glBindVertexArray(0);
-    lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 namespace {
@@ -261,7 +327,7 @@ struct GlRenderer::View {
     Frustum frustum;
 };
 
-void GlRenderer::drawScene(int width, int height) {
+void GlRenderer::drawScene(Engine& engine, int width, int height) {
     const Camera* camera = scene_.mainCamera();
     if (!camera) {
         // Nothing looks at the world: the UI alone, on a dark screen.
@@ -292,7 +358,7 @@ void GlRenderer::drawScene(int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    uploadMeshes();
+    uploadMeshes(engine);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
@@ -309,8 +375,11 @@ void GlRenderer::drawScene(int width, int height) {
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::uploadMeshes() {
-    batcher_.update(scene_.meshes(), scene_.seenVersion());
+void GlRenderer::uploadMeshes(Engine& engine) {
+    // Only what changed since the last look is looked at again (taken here, where it is used:
+    // a frame with no camera leaves the notices for the next).
+    const Engine::Changes changes = engine.takeChanges();
+    batcher_.update(scene_.meshes(), scene_.seenVersion(), changes.everything ? nullptr : &changes.objects);
     if (batcher_.staticChanged()) syncChunks();
     const SceneBatch& moving = batcher_.dynamicBatch();
     dynamicScratch_.assign(moving.opaque.begin(), moving.opaque.end());

@@ -3,6 +3,7 @@
 // the sky (or the camera's clear colour), the mesh renderers through the main camera
 // (the enabled camera of highest depth), particle streaks, glow halos, then every canvas on
 // top. Needs a current context when made and whenever it draws; lives no longer than it.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -52,13 +53,20 @@ public:
 
     // `pressed`: the objects of the buttons held down now, drawn pressed.
     void render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {});
+    // While a level loads: draws the scene unseen, so the first frames find its chunks baked
+    // and on the GPU and the shaders built; when the choice is automatic, also times a plain
+    // and a smoothed frame and leaves smoothing out at once if it does not fit. The next
+    // render() is then timed as the first frame.
+    void warmUp(Engine& engine, int width, int height);
 
     // The share of the window's size the 3D scene is drawn at, then stretched over the window;
     // the UI is drawn over it at full size. `chosen`: a share (RenderScale::kFloor..1) kept
     // fixed, or 0 for one chosen from the time between frames (see RenderScale). Full size
     // until chosen.
     void chooseRenderScale(float chosen);
-    float renderScale() const { return renderScale_; }
+    float renderScale() const { return scaleChoice_.scale(); }
+    // The multisampling the scene is drawn with now: 0 for none.
+    int sceneSamples() const { return std::min(scaleChoice_.samples(), maxSamples_); }
     // The renderer's own time on the CPU in the last render(), milliseconds.
     double lastRenderMs() const { return lastRenderMs_; }
 
@@ -84,21 +92,26 @@ private:
         size_t opaqueCount = 0, transparentCount = 0;
         Vec3 min{0.0f}, max{0.0f};
     };
-    // Where the scene is drawn when it is drawn smaller than the window: a texture, stretched
-    // over the window by drawing (a window with multisampling cannot take a blit).
+    // Where the scene is drawn when it is drawn smaller than the window or smoothed: without
+    // smoothing straight into a texture (with its depth); smoothed into multisample buffers,
+    // resolved into the texture by a blit. The texture is then stretched over the window, whose
+    // own buffers have no multisampling, so dropping smoothing costs nothing at run time.
     struct SceneTarget {
-        GLuint framebuffer = 0, texture = 0, depth = 0;
-        int width = 0, height = 0;
+        GLuint framebuffer = 0, color = 0, depth = 0;  // drawn into; `color` only when smoothed
+        GLuint resolved = 0, texture = 0;              // `resolved` only when smoothed
+        int width = 0, height = 0, samples = 0;
     };
     struct View;
-    void useSceneTarget(int width, int height);
+    void useSceneTarget(int width, int height, int samples);
+    void showSceneTarget(int width, int height);
     void freeSceneTarget();
+    void draw(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, float scale, int samples);
     static void makeBuffer(Buffer& buffer, bool ui);
     static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
     void syncChunks();
-    void drawScene(int width, int height);
-    void uploadMeshes();
+    void drawScene(Engine& engine, int width, int height);
+    void uploadMeshes(Engine& engine);
     void drawMeshes(const View& view, bool transparent);
     void drawSky(const View& view);
     void drawEffects(const View& view);
@@ -113,7 +126,7 @@ private:
     size_t skyVertexCount_ = 0;
     SceneTarget target_;
     RenderScale scaleChoice_{1.0f};
-    float renderScale_ = 1;
+    int maxSamples_ = 0;  // what the GPU offers for the scene's buffers
     std::chrono::steady_clock::time_point lastFrameStart_;
     bool drewBefore_ = false;
     double lastRenderMs_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace tsim::gl {
 
@@ -11,21 +12,36 @@ float RenderScale::chosenShare(float value) {
     return std::max(value, kFloor);
 }
 
-RenderScale::RenderScale(float chosen) : automatic_(chosenShare(chosen) == 0), scale_(automatic_ ? kSteps[0] : chosenShare(chosen)) {}
+RenderScale::RenderScale(float chosen)
+    : automatic_(chosenShare(chosen) == 0), rung_(automatic_ ? kLadder[0] : Rung{chosenShare(chosen), kSmoothSamples}) {}
 
 bool RenderScale::frameEnded(double milliseconds) {
-    if (!automatic_ || !std::isfinite(milliseconds) || milliseconds < 0) return false;
+    if (!automatic_ || settled_ || !std::isfinite(milliseconds) || milliseconds < 0) return false;
     window_.push_back(milliseconds);
     windowMs_ += milliseconds;
     if (windowMs_ < kWindowSeconds * 1000) return false;
-    // The median, so one hitch (a level's first bake, a save) does not cost a step.
+    // The median, so one hitch (a level's first bake, a save) does not cost a rung.
     std::nth_element(window_.begin(), window_.begin() + static_cast<long>(window_.size() / 2), window_.end());
-    const bool slow = window_[window_.size() / 2] > kSlowFrameMs;
+    const double median = window_[window_.size() / 2];
     window_.clear();
     windowMs_ = 0;
-    if (!slow || step_ + 1 >= static_cast<int>(std::size(kSteps))) return false;
-    scale_ = kSteps[++step_];
+    const double stepFrom = std::exchange(stepFromMs_, 0);
+    if (median <= kSlowFrameMs) return false;
+    if (stepFrom > 0 && median > stepFrom * kKeptGain) {
+        rung_ = kLadder[--step_];
+        settled_ = true;
+        return true;
+    }
+    if (step_ + 1 >= static_cast<int>(std::size(kLadder))) return false;
+    rung_ = kLadder[++step_];
+    stepFromMs_ = median;
     return true;
+}
+
+void RenderScale::judgedSmoothingAtLoad(bool fits) {
+    if (!automatic_ || fits || rung_.samples == 0) return;
+    while (kLadder[step_].samples > 0) ++step_;
+    rung_ = kLadder[step_];
 }
 
 }  // namespace tsim::gl

@@ -8,6 +8,7 @@
 #include "platform/backends/gl/SceneIndex.h"
 #include "platform/backends/gl/WorldMatrix.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/media/Material.h"
 
@@ -44,10 +45,12 @@ SceneBatcher::Square SceneBatcher::squareOf(const Look& look) {
 void SceneBatcher::update(Engine& engine) {
     SceneIndex index;
     index.rescan(engine);
-    update(index.meshes(), engine.structureVersion());
+    const Engine::Changes changes = engine.takeChanges();
+    update(index.meshes(), engine.structureVersion(), changes.everything ? nullptr : &changes.objects);
 }
 
-void SceneBatcher::update(const std::vector<MeshRenderer*>& renderers, unsigned long long listVersion) {
+void SceneBatcher::update(const std::vector<MeshRenderer*>& renderers, unsigned long long listVersion,
+                          const std::vector<SceneObject*>* changed) {
     ++frame_;
     dynamic_.clear();
     const bool newList = !haveList_ || listVersion != listVersion_ || renderers.size() != entries_.size();
@@ -56,9 +59,42 @@ void SceneBatcher::update(const std::vector<MeshRenderer*>& renderers, unsigned 
         listVersion_ = listVersion;
         haveList_ = true;
     }
+    // A colour changed somewhere, and nothing says whose: everything is looked at this once.
+    const bool recoloured = Material::mainColorChanges() != colorChangesSeen_;
+    colorChangesSeen_ = Material::mainColorChanges();
     const size_t slice = frame_ % kFullCheckSlices;
-    for (size_t i = 0; i < entries_.size(); ++i) look(entries_[i], newList || i % kFullCheckSlices == slice);
+    stillMoving_.clear();
+    auto lookAt = [&](size_t i, bool full) {
+        look(entries_[i], full);
+        if (entries_[i].drawn && !entries_[i].isStatic) stillMoving_.push_back(static_cast<uint32_t>(i));
+    };
+    if (newList || !changed || recoloured) {
+        for (size_t i = 0; i < entries_.size(); ++i) lookAt(i, newList || i % kFullCheckSlices == slice);
+        lookedAt_ = entries_.size();
+    } else {
+        visit_.assign(moving_.begin(), moving_.end());
+        for (size_t i = slice; i < entries_.size(); i += kFullCheckSlices) visit_.push_back(static_cast<uint32_t>(i));
+        collectChanged(*changed);
+        // In list order, once each: the moving things are baked in the same order every frame.
+        std::sort(visit_.begin(), visit_.end());
+        visit_.erase(std::unique(visit_.begin(), visit_.end()), visit_.end());
+        for (uint32_t i : visit_) lookAt(i, i % kFullCheckSlices == slice);
+        lookedAt_ = visit_.size();
+    }
+    moving_.swap(stillMoving_);
     rebake();
+}
+
+void SceneBatcher::collectChanged(const std::vector<SceneObject*>& changed) {
+    for (SceneObject* root : changed) {
+        walkStack_.assign(1, root);
+        while (!walkStack_.empty()) {
+            const SceneObject* o = walkStack_.back();
+            walkStack_.pop_back();
+            if (auto it = entriesOf_.find(o); it != entriesOf_.end()) visit_.insert(visit_.end(), it->second.begin(), it->second.end());
+            walkStack_.insert(walkStack_.end(), o->children().begin(), o->children().end());
+        }
+    }
 }
 
 // A new list of renderers: what each one was is kept; those gone leave their chunks.
@@ -68,6 +104,8 @@ void SceneBatcher::follow(const std::vector<MeshRenderer*>& renderers) {
     for (const Entry& e : entries_) before.emplace(e.renderer, e);
     entries_.clear();
     entries_.reserve(renderers.size());
+    entriesOf_.clear();
+    for (size_t i = 0; i < renderers.size(); ++i) entriesOf_[&renderers[i]->gameObject()].push_back(static_cast<uint32_t>(i));
     for (const MeshRenderer* r : renderers) {
         auto it = before.find(r);
         if (it == before.end()) {

@@ -9,10 +9,14 @@
 // The static part is laid out in chunks, one per square of ground the things stand on, each
 // with its bounds, so the renderer can leave out the chunks the camera cannot see — and when
 // something in it moves, changes colour or size, appears or goes, only its own chunk is baked
-// again. A renderer's pose is worked out only when its transform (or a parent's) has changed;
-// every other frame it is checked by its cheap fields alone, and a slice of them in full.
+// again. Given the engine's change notices, a frame looks only at the renderers on objects that
+// changed (or under one: a parent's move moves its children), at the moving ones, and at a
+// slice of the rest in full, for changes made past the setters; without notices it looks at
+// every renderer by its cheap fields, a slice of them in full. A renderer's pose is worked out
+// only when its transform (or a parent's) has changed.
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,6 +29,7 @@
 
 namespace tsim {
 class Engine;
+class SceneObject;
 }
 
 namespace tsim::gl {
@@ -61,9 +66,12 @@ public:
 
     // Looks at the renderers (in load order, active or not). `listVersion` names the list:
     // while it stays the same the list must hold the same renderers in the same order.
-    // Afterwards staticChanged() tells whether any chunk was baked again.
-    void update(const std::vector<MeshRenderer*>& renderers, unsigned long long listVersion);
-    // The same over every renderer of the engine's objects, found afresh.
+    // `changed`: the objects whose pose, activity or renderers changed since the last update
+    // (Engine::takeChanges), or null when that is not known. Afterwards staticChanged() tells
+    // whether any chunk was baked again.
+    void update(const std::vector<MeshRenderer*>& renderers, unsigned long long listVersion,
+                const std::vector<SceneObject*>* changed = nullptr);
+    // The same over every renderer of the engine's objects, found afresh, with its notices.
     void update(Engine& engine);
 
     // By square, in a fixed order; only chunks with something in them.
@@ -74,6 +82,8 @@ public:
     size_t staticVertexCount() const;
     size_t staticRenderers() const;
     size_t dynamicRenderers() const;
+    // How many renderers the last update looked at.
+    size_t lookedAt() const { return lookedAt_; }
 
 private:
     struct Look {
@@ -101,6 +111,8 @@ private:
     void bake(const Look& look, SceneBatch& into);
     static Square squareOf(const Look& look);
     void follow(const std::vector<MeshRenderer*>& renderers);
+    // The entries the notices name: on the changed objects and everything under them.
+    void collectChanged(const std::vector<SceneObject*>& changed);
     void look(Entry& e, bool full);
     void rebake();
 
@@ -120,6 +132,12 @@ private:
     std::map<ShapeKey, std::vector<LocalTriangle>> shapes_;
 
     std::vector<Entry> entries_;  // in the order of the renderers list
+    std::unordered_map<const SceneObject*, std::vector<uint32_t>> entriesOf_;  // by the object they are on
+    std::vector<uint32_t> moving_;  // the entries not static at the last look
+    std::vector<uint32_t> visit_, stillMoving_;
+    std::vector<SceneObject*> walkStack_;
+    unsigned long long colorChangesSeen_ = 0;
+    size_t lookedAt_ = 0;
     unsigned long long listVersion_ = 0;
     bool haveList_ = false;
     std::vector<Square> dirty_;

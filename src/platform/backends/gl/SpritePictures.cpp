@@ -26,6 +26,10 @@ constexpr Color kBlueLight{0.55f, 0.8f, 1.0f, 1};
 constexpr Color kYellow{1.0f, 0.82f, 0.12f, 1};
 constexpr Color kCream{0.98f, 0.93f, 0.8f, 1};
 constexpr Color kTan{0.85f, 0.72f, 0.5f, 1};
+constexpr Color kBronze{0.86f, 0.55f, 0.3f, 1};
+constexpr Color kBronzeDark{0.55f, 0.32f, 0.14f, 1};
+constexpr Color kNavy{0.12f, 0.19f, 0.38f, 1};
+constexpr Color kSlate{0.22f, 0.25f, 0.3f, 1};
 
 // ---- shapes used by more than one picture ----
 
@@ -342,6 +346,49 @@ float rankDisc(P p) { return circle(p, {0, -0.32f}, 0.6f); }
 float rankFace(P p) { return circle(p, {0, -0.32f}, 0.48f); }
 float rankStar(P p) { return star(p - P(0, -0.32f), 0.36f, 0.16f); }
 
+// Rank insignia: a navy shield with a metal rim, and marks that count up within a metal, so a
+// player tells the ten apart by metal and number: bronze chevrons, silver bars, gold stars, and
+// a gold star in a laurel wreath for the last.
+float shieldOuter(P p) {
+    return polygon(p, {{-0.8f, 0.92f}, {0.8f, 0.92f}, {0.8f, -0.05f}, {0, -0.98f}, {-0.8f, -0.05f}});
+}
+float shieldInner(P p) { return shieldOuter(p) + 0.11f; }
+// The marks' rows, centred on the shield's face.
+float markRow(int i, int count, float step) { return 0.12f + (static_cast<float>(count - 1) / 2 - static_cast<float>(i)) * step; }
+template <int N>
+float chevrons(P p) {
+    float d = 1;
+    for (int i = 0; i < N; ++i) {
+        const float y = markRow(i, N, 0.3f) + 0.1f;
+        d = std::min({d, segment(p, {-0.46f, y - 0.26f}, {0, y}, 0.085f), segment(p, {0, y}, {0.46f, y - 0.26f}, 0.085f)});
+    }
+    return d;
+}
+template <int N>
+float bars(P p) {
+    float d = 1;
+    for (int i = 0; i < N; ++i) d = std::min(d, roundBox(p, {0, markRow(i, N, 0.28f)}, {0.5f, 0.085f}, 0.04f));
+    return d;
+}
+template <int N>
+float stars(P p) {
+    // One large star, two side by side, or three with the middle one raised.
+    if (N == 1) return star(p - P(0, 0.1f), 0.5f, 0.21f);
+    if (N == 2) return std::min(star(p - P(-0.3f, 0.12f), 0.3f, 0.13f), star(p - P(0.3f, 0.12f), 0.3f, 0.13f));
+    return std::min({star(p - P(-0.42f, 0.02f), 0.24f, 0.1f), star(p - P(0, 0.3f), 0.26f, 0.11f), star(p - P(0.42f, 0.02f), 0.24f, 0.1f)});
+}
+float laurel(P p) {
+    float d = 1;
+    for (int side = -1; side <= 1; side += 2)
+        for (int i = 0; i < 5; ++i) {
+            const float a = -kPi / 2 + static_cast<float>(side) * (0.45f + 0.42f * static_cast<float>(i));
+            const P c = P(0, 0.08f) + P(std::cos(a), std::sin(a)) * 0.56f;
+            d = std::min(d, glm::length(rotate(p - c, a) * P(2.2f, 1)) / 2.2f - 0.07f);
+        }
+    return d;
+}
+float laurelStar(P p) { return star(p - P(0, 0.1f), 0.36f, 0.15f); }
+
 // Video: a red screen with a play mark.
 float videoScreen(P p) { return roundBox(p, {0, 0}, {0.92f, 0.66f}, 0.2f); }
 float videoPlay(P p) { return polygon(p, {{-0.25f, -0.36f}, {0.4f, 0}, {-0.25f, 0.36f}}); }
@@ -476,6 +523,10 @@ float light(P p) {
 Picture mono(float (*d)(P)) { return {1, false, {{kWhite, d}}}; }
 Picture coloured(std::vector<PictureLayer> layers, float aspect = 1) { return {aspect, true, std::move(layers)}; }
 
+Picture insignia(Color rim, Color metal, float (*marks)(P)) {
+    return coloured({{rim, shieldOuter}, {kNavy, shieldInner}, {metal, marks}});
+}
+
 Picture make(SpriteShape shape) {
     using S = SpriteShape;
     constexpr Color kShade{0, 0, 0, 0.35f};
@@ -520,6 +571,17 @@ Picture make(SpriteShape shape) {
         case S::Bank: return coloured({{kCream, bankStone}, {kGold, bankCoin}});
         case S::Gift: return coloured({{kRed, giftBox}, {kRedDark, giftLid}, {kGold, giftRibbon}});
         case S::Quest: return coloured({{kCream, questPaper}, {kTan, questRolls}, {kSteelDark, questLines}, {kGreen, questTick}});
+        case S::Rank0: return coloured({{kSteelDark, shieldOuter}, {kSlate, shieldInner}});
+        case S::Rank1: return insignia(kBronzeDark, kBronze, chevrons<1>);
+        case S::Rank2: return insignia(kBronzeDark, kBronze, chevrons<2>);
+        case S::Rank3: return insignia(kBronzeDark, kBronze, chevrons<3>);
+        case S::Rank4: return insignia(kSteelDark, kSteelLight, bars<1>);
+        case S::Rank5: return insignia(kSteelDark, kSteelLight, bars<2>);
+        case S::Rank6: return insignia(kSteelDark, kSteelLight, bars<3>);
+        case S::Rank7: return insignia(kGoldDark, kGold, stars<1>);
+        case S::Rank8: return insignia(kGoldDark, kGold, stars<2>);
+        case S::Rank9: return insignia(kGoldDark, kGold, stars<3>);
+        case S::Rank10: return coloured({{kGoldDark, shieldOuter}, {kNavy, shieldInner}, {kGreen, laurel}, {kGold, laurelStar}});
         case S::Rank: return coloured({{kBlue, rankRibbonBlue}, {kRed, rankRibbonRed}, {kGoldDark, rankDisc}, {kGold, rankFace}, {kGoldDark, rankStar}});
         case S::Video: return coloured({{kRed, videoScreen}, {kWhite, videoPlay}});
         case S::Clock: return coloured({{kInk, clockRim}, {kWhite, clockFace}, {kInk, clockHands}});

@@ -37,6 +37,11 @@
 //   bank                                      bank building with columns
 //   gift                                      red box with a gold ribbon
 //   quest                                     scroll with a ticked line
+//   rank with 0                               a bare grey shield (no rank yet)
+//   rank with 1 … 10                          that rank's insignia on a navy shield: 1-3 one to
+//                                             three bronze chevrons, 4-6 one to three silver
+//                                             bars, 7-9 one to three gold stars, 10 a gold star
+//                                             in a laurel wreath
 //   rank                                      gold medal on its ribbon
 //   video                                     film screen with a play mark
 //   clock                                     clock face at ten past ten
@@ -69,7 +74,8 @@ enum class SpriteShape {
     // The pictures, from the atlas; Control stays the last.
     ArrowLeft, ArrowRight, ArrowUp, ArrowDown, Horn, Coins, Coin, Lock, StarEmpty, Star, Pause, Play, Cross, Wiper, Light,
     Train1, Train2, Train3, Train4, Gear, SoundOff, Sound, MusicOff, Music, Info, Home, Back, Shop, Fuel, Repair,
-    Wash, Coach, Bank, Gift, Quest, Rank, Video, Clock, Check, Exit, Map, Wheel, Pointer, Upgrade, Speed, Brake,
+    Wash, Coach, Bank, Gift, Quest, Rank0, Rank1, Rank2, Rank3, Rank4, Rank5, Rank6, Rank7, Rank8,
+    Rank9, Rank10, Rank, Video, Clock, Check, Exit, Map, Wheel, Pointer, Upgrade, Speed, Brake,
     Control
 };
 

@@ -229,7 +229,10 @@ void UiMesh::addToast(const std::string& message, const Vec2& screen, std::vecto
     Painter painter(scale, screen.y, out);
     const Vec2 canvas = screen / scale;
     const float size = 34;
-    const float wrapWidth = canvas.x * 0.7f;
+    // Narrow and above the drive's bottom row of buttons (horn, brake: up to 225 units), so
+    // even a long toast leaves the controls beside and below it in view.
+    const float wrapWidth = canvas.x * 0.5f;
+    const float bottom = 250;
     float width = 600, height = size * 1.2f;
     if (font_) {
         const TextBlock probe = layoutText(*font_, {{message, {1, 1, 1, 1}}}, size, TextAnchor::MiddleCenter,
@@ -238,7 +241,7 @@ void UiMesh::addToast(const std::string& message, const Vec2& screen, std::vecto
         for (float w : probe.lineWidths) width = std::max(width, w);
         height = probe.lineHeight * static_cast<float>(probe.lineWidths.size());
     }
-    const UiRect pill{{canvas.x * 0.5f - width * 0.5f - 36, 150}, {canvas.x * 0.5f + width * 0.5f + 36, 150 + height + 30}};
+    const UiRect pill{{canvas.x * 0.5f - width * 0.5f - 36, bottom}, {canvas.x * 0.5f + width * 0.5f + 36, bottom + height + 30}};
     painter.sprite(SpriteShape::Rounded, pill, rectPoints(pill), {0.05f, 0.05f, 0.07f, 0.88f}, icons_);
     const UiRect inside{{pill.min.x + 36, pill.min.y}, {pill.max.x - 36, pill.max.y}};
     if (font_) painter.glyphs(layoutText(*font_, {{message, {1, 1, 1, 1}}}, size, TextAnchor::MiddleCenter, inside), Tint{});

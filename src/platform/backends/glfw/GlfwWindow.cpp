@@ -31,21 +31,19 @@ std::unique_ptr<GlfwWindow> GlfwWindow::open(const WindowOptions& options, std::
         return nullptr;
     }
     GLFWwindow* window = nullptr;
-    // GLX first (Mesa offers ES contexts through it), then EGL; smooth edges where the
-    // display has multisampling, plain ones where it has not.
+    // GLX first (Mesa offers ES contexts through it), then EGL. No multisampling in the
+    // window: the renderer smooths the scene in its own buffers, where it can be dropped at
+    // run time on a slow GPU, and the UI's distance-field text needs none.
     for (int creation : {GLFW_NATIVE_CONTEXT_API, GLFW_EGL_CONTEXT_API}) {
-        for (int samples : {4, 0}) {
-            glfwDefaultWindowHints();
-            glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-            glfwWindowHint(GLFW_CONTEXT_CREATION_API, creation);
-            glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-            glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-            glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-            glfwWindowHint(GLFW_DEPTH_BITS, 24);
-            glfwWindowHint(GLFW_SAMPLES, samples);
-            window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
-            if (window) break;
-        }
+        glfwDefaultWindowHints();
+        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+        glfwWindowHint(GLFW_CONTEXT_CREATION_API, creation);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+        glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+        glfwWindowHint(GLFW_DEPTH_BITS, 24);
+        glfwWindowHint(GLFW_SAMPLES, 0);
+        window = glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
         if (window) break;
     }
     if (!window) {
