@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     loop.prepare();
     int status = 0;
     if (options.campaign)
-        status = playCampaignInWindow(loop);
+        status = playCampaignInWindow(loop, options.screenshot, options.frames);
     else if (scenario)
         status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames);
     else if (!options.screenshot.empty())

@@ -108,6 +108,7 @@ int main(int argc, char** argv) {
     }
     if (*campaignCommand) {
         campaign.contentDir = options.contentDir;
+        if (!options.clock.empty()) campaign.clock = options.clock;
         campaign.dataDir = options.dataDir;  // none: a throw-away store in memory
         campaign.seed = options.seed;
         if (!killAt.empty()) {

@@ -1,19 +1,17 @@
 #pragma once
-// `train-sim campaign`: the bot plays the whole game from a fresh install as a player does,
-// through the screens' buttons and the event system (taps at the buttons' places): the next
-// level on the map, the route, the inventory (a train when the level's group needs one, the
-// wash, the repair, the fuel, a loan when the coins are short), the drive by the autopilot with
-// pointer hands, and "next" on the result popup; a failed drive is retried. One JSON line per
-// level and a summary line; 0 when all twelve levels were completed.
+// `train-sim campaign`: the bot (CampaignPlayer) plays the whole game from a fresh install as a
+// player does, through the screens' buttons. One JSON line per level and a summary line with
+// the totals of what it claimed; 0 when all twelve levels were completed.
 //
 // On a data folder the campaign resumes whatever the saved data holds (the level reached, the
 // wallet, the loan, a drive left half-way, which the inventory refunds), so a run killed at any
 // moment and started again on the same folder goes on to the end.
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
 #include <optional>
 #include <string>
+
+#include "autopilot/CampaignPlayer.h"
 
 namespace tsim {
 
@@ -34,29 +32,11 @@ struct CampaignOptions {
     std::string dataDir;              // the saved data's folder; empty: a throw-away store in memory
     std::optional<std::uint64_t> seed;  // the random numbers' seed; none: from the clock
     int retries = 2;                  // further tries of a failed level before the bot gives up
-    double stuckSeconds = 120;        // simulated seconds without progress in the menus
+    double stuckSeconds = 120;        // simulated seconds without anything new on the screen
     std::optional<KillPoint> killAt;  // the kill test's moment to die, or none
-};
-
-class Engine;
-
-// The bot of the campaign, one decision a frame, for whoever runs the frames (the headless
-// command below, or the window).
-class CampaignPlayer {
-public:
-    CampaignPlayer(Engine& engine, const CampaignOptions& options, std::ostream& out);
-    ~CampaignPlayer();
-
-    bool beforeFrame(double now);  // taps what the screen asks for; false once the campaign is over
-    void driveFrame(double dt);    // the autopilot's hands during a drive
-    bool stuckFor(double seconds) const;
-    const std::string& why() const;        // why the campaign ended early, if it did
-    const std::string& lastTried() const;  // the last button the bot reached for
-    int completed() const;                 // levels completed so far
-
-private:
-    class Run;
-    std::unique_ptr<Run> run_;
+    // The device clock's start: late on a Monday, so that the day's reward comes round again
+    // during the hour the campaign takes; the free-coin timers run on the same simulated time.
+    std::string clock = "2024-01-01 23:30";
 };
 
 class Campaign {

@@ -1,0 +1,43 @@
+#pragma once
+// The bot of `train-sim campaign` and `train-game --campaign`: it plays the whole game from a
+// fresh install as a player does, one decision a frame, through the screens' buttons and the
+// event system (taps at the buttons' places): the next level on the map, the route, the
+// inventory (a train when the level's group needs one, the wash, the repair, the fuel, a video
+// and then a loan when the coins are short), the drive by the autopilot with pointer hands, and
+// "next" on the result popup; a failed drive is retried. Between drives it takes what the game
+// gives: the day's reward, the quests and ranks that are ready, the wheel's spins (waiting for
+// each prize), the free coins and the free spin whose timers have run out, each rewarded video
+// watched through its countdown. One JSON line per level, with what was taken since the line
+// before.
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace tsim {
+
+struct CampaignClaims;
+struct CampaignOptions;
+class Engine;
+
+class CampaignPlayer {
+public:
+    CampaignPlayer(Engine& engine, const CampaignOptions& options, std::ostream& out);
+    ~CampaignPlayer();
+
+    bool beforeFrame(double now);  // taps what the screen asks for; false once the campaign is over
+    void driveFrame(double dt);    // the autopilot's hands during a drive
+    // True when the screen, the coins and the levels have shown nothing new for that long.
+    bool stuckFor(double seconds) const;
+    // What a stuck campaign was looking at: the scene, the screens open and the last button tried.
+    std::string stuckReport(double seconds) const;
+    const std::string& why() const;        // why the campaign ended early, if it did
+    const std::string& lastTried() const;  // the last button the bot reached for
+    int completed() const;                 // levels completed so far
+    const CampaignClaims& claimed() const;  // everything taken so far, reported or not
+
+private:
+    class Run;
+    std::unique_ptr<Run> run_;
+};
+
+}  // namespace tsim
