@@ -31,7 +31,6 @@ namespace {
 constexpr double kStep = kHeadlessStep;
 constexpr double kMaxSeconds = 12 * 1800;
 
-int owedToBank() { return PrefStore::GetInt(keys::Total_Borrow_Money); }
 
 }  // namespace
 
@@ -68,7 +67,7 @@ nlohmann::json resumeLine(const std::string& notice) {
     j["resume"] = true;
     j["completed"] = Campaign::levelsDoneInSave();
     j["coins"] = Ledger::wallet();
-    j["loan"] = owedToBank();
+    j["loan"] = Ledger::loan();
     j["abandonedDrive"] = PrefStore::GetInt(keys::ROUTE_COMP_OR_NOT_CHK) == 1;
     j["fuel"] = PrefStore::GetInt(keys::LAST_FUEL_VALUE);
     j["notice"] = notice;
@@ -172,7 +171,7 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         Ledger::setMidPurchaseHook(nullptr);
         completed = levelsDoneInSave();
         coins = Ledger::wallet();
-        owed = owedToBank();
+        owed = Ledger::loan();
         engine.applicationQuit();
     }
     resetGameState();

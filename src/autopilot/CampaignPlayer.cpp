@@ -26,11 +26,10 @@
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiDriver.h"
+#include "rules/Ledger.h"
 #include "rules/Rewards.h"
 #include "state/GameManager.h"
 #include "state/GameState.h"
@@ -73,13 +72,7 @@ std::string textAt(const std::string& path) {
 bool tap(const std::string& path) {
     SceneObject* o = objectAtPath(path);
     const Button* b = o ? o->GetComponent<Button>() : nullptr;
-    const Canvas* canvas = o ? Canvas::of(*o) : nullptr;
-    if (!b || !b->usable() || !canvas) return false;
-    const Vec2 at = canvas->canvasToScreen(layout::frameOf(*o).canvasRect().center());
-    EventSystem& events = EventSystem::current();
-    events.pointerDown(kBotFinger, at);
-    events.pointerUp(kBotFinger, at);
-    return true;
+    return b && b->usable() && ui::tap(*o, kBotFinger);
 }
 
 // What the screen shows, for the message of a bot that stopped.
@@ -93,9 +86,9 @@ std::string openScreens() {
     return out.empty() ? "nothing known" : out;
 }
 
-int wallet() { return PrefStore::GetInt(keys::TOTAL_XP); }
+int wallet() { return Ledger::wallet(); }
 int spins() { return PrefStore::GetInt(keys::TOTAL_SPIN); }
-int loan() { return PrefStore::GetInt(keys::Total_Borrow_Money); }
+int loan() { return Ledger::loan(); }
 // The 30-minute timer of the free spin video and the shop's free coins has run out.
 bool spinTimerOver() { return PrefStore::GetFloat(keys::FREECOIN_ENABLE_TIME) <= 0.0f; }
 

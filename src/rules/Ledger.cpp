@@ -85,6 +85,8 @@ Purchase Ledger::settingWallet(LedgerKind kind, int coins, std::vector<LedgerIte
 
 int Ledger::wallet() { return PrefStore::GetInt(keys::TOTAL_XP); }
 
+int Ledger::loan() { return PrefStore::GetInt(keys::Total_Borrow_Money); }
+
 LedgerBooks Ledger::books() {
     LedgerBooks b;
     b.kept = PrefStore::HasKey(keys::LEDGER_START);

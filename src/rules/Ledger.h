@@ -63,6 +63,8 @@ public:
     static Purchase settingWallet(LedgerKind kind, int coins, std::vector<LedgerItem> items = {});
     // The wallet as saved (0 when absent).
     static int wallet();
+    // What is owed to the bank, as saved (0 when absent).
+    static int loan();
     static LedgerBooks books();
 
     // The store replaced a wallet it could not use (SavedValueLimits): the change is an entry of

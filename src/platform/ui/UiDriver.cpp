@@ -48,13 +48,22 @@ bool drag(std::string_view dragAreaName, const Vec2& canvasUnits) {
 std::optional<Vec2> screenPointOf(std::string_view objectName) {
     SceneObject* o = Engine::current().find(objectName);
     if (!o) return std::nullopt;
-    const Canvas* canvas = Canvas::of(*o);
+    return screenPointOf(*o);
+}
+
+std::optional<Vec2> screenPointOf(const SceneObject& object) {
+    const Canvas* canvas = Canvas::of(object);
     if (!canvas) return std::nullopt;
-    return canvas->canvasToScreen(layout::frameOf(*o).canvasRect().center());
+    return canvas->canvasToScreen(layout::frameOf(object).canvasRect().center());
 }
 
 bool tap(std::string_view objectName, int pointerId) {
-    const std::optional<Vec2> at = screenPointOf(objectName);
+    SceneObject* o = Engine::current().find(objectName);
+    return o && tap(*o, pointerId);
+}
+
+bool tap(const SceneObject& object, int pointerId) {
+    const std::optional<Vec2> at = screenPointOf(object);
     if (!at) return false;
     EventSystem& events = EventSystem::current();
     events.pointerDown(pointerId, *at);

@@ -10,6 +10,10 @@
 
 #include "platform/core/Math.h"
 
+namespace tsim {
+class SceneObject;
+}
+
 namespace tsim::ui {
 
 // Clicks the button; false when there is none of that name or it is not interactable.
@@ -23,8 +27,10 @@ bool drag(std::string_view dragAreaName, const Vec2& canvasUnits);
 
 // The screen point, in pixels, at the centre of an active UI object; none when it has no canvas.
 std::optional<Vec2> screenPointOf(std::string_view objectName);
+std::optional<Vec2> screenPointOf(const SceneObject& object);
 // Queues a press and a release at the centre of the object on pointer `pointerId`.
-// False when the object is not found.
+// False when the object is not found or has no canvas.
 bool tap(std::string_view objectName, int pointerId = 0);
+bool tap(const SceneObject& object, int pointerId = 0);
 
 }  // namespace tsim::ui
