@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 #include "platform/backends/gl/RenderScale.h"
 
@@ -74,6 +75,30 @@ TEST(RenderScaleTest, AStepThatDoesNotMakeFramesFasterIsTakenBackAndTheChoiceSta
     EXPECT_EQ(run(scale, fixed(40), 10), 0);
 }
 
+// Smoothed, every `every`-th frame takes `slowMs` and the others `fastMs`; unsmoothed, all are fast.
+std::function<double(const RenderScale&)> everyNth(int every, double fastMs, double slowMs) {
+    auto frame = std::make_shared<int>(0);
+    return [=](const RenderScale& s) { return ++*frame % every == 0 && s.samples() > 0 ? slowMs : fastMs; };
+}
+
+TEST(RenderScaleTest, AWindowIsSlowWhenMoreThanOneFrameInTenIs) {
+    const struct {
+        const char* gpu;
+        std::function<double(const RenderScale&)> frameMs;
+        bool stepsDown;
+    } cases[] = {
+        {"one frame in five late, the median fast", everyNth(5, 12, 24), true},
+        {"one frame in three late", everyNth(3, 14, 20), true},
+        {"a missed vsync one frame in twenty", everyNth(20, 16.7, 33.3), false},
+        {"a hitch a second", everyNth(60, 10, 150), false},
+    };
+    for (const auto& c : cases) {
+        RenderScale scale;
+        run(scale, c.frameMs, 3);
+        EXPECT_EQ(scale.samples() == 0, c.stepsDown) << c.gpu;
+    }
+}
+
 TEST(RenderScaleTest, OneHitchIsNotASlowWindow) {
     RenderScale scale;
     scale.frameEnded(400);
@@ -97,9 +122,9 @@ TEST(RenderScaleTest, SmoothingJudgedAtLoadNotToFitIsLeftOutBeforePlay) {
         EXPECT_EQ(scale.samples(), c.samples) << c.chosen << " " << c.fits;
         EXPECT_EQ(scale.scale(), c.chosen > 0 ? c.chosen : 1.0f) << "full size kept";
     }
-    EXPECT_TRUE(RenderScale::roomForSmoothing(8) && !RenderScale::roomForSmoothing(12)) << "half a frame's time or less";
-    EXPECT_TRUE(RenderScale::fastEnough(16.7) && !RenderScale::fastEnough(25));
-    EXPECT_FALSE(RenderScale::fastEnough(NAN)) << "no measure is no proof";
+    EXPECT_TRUE(RenderScale::smoothingFits(12) && !RenderScale::smoothingFits(15)) << "a quarter of a 60 Hz frame left";
+    EXPECT_TRUE(RenderScale::roomForSmoothing(6) && !RenderScale::roomForSmoothing(8)) << "half of a smoothed frame's time";
+    EXPECT_FALSE(RenderScale::smoothingFits(NAN) || RenderScale::roomForSmoothing(NAN)) << "no measure is no proof";
 }
 
 TEST(RenderScaleTest, AChosenShareStaysWhateverTheFrameTime) {

@@ -272,7 +272,7 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     bool fits = RenderScale::roomForSmoothing(timed(0));
     if (fits) {
         draw(engine, width, height, {}, 1.0f, sceneSamples());
-        fits = RenderScale::fastEnough(timed(sceneSamples()));
+        fits = RenderScale::smoothingFits(timed(sceneSamples()));
     }
     scaleChoice_.judgedSmoothingAtLoad(fits);
     drewBefore_ = false;  // the time spent here is the load's, not a frame's

@@ -20,21 +20,21 @@ bool RenderScale::frameEnded(double milliseconds) {
     window_.push_back(milliseconds);
     windowMs_ += milliseconds;
     if (windowMs_ < kWindowSeconds * 1000) return false;
-    // The median, so one hitch (a level's first bake, a save) does not cost a rung.
-    std::nth_element(window_.begin(), window_.begin() + static_cast<long>(window_.size() / 2), window_.end());
-    const double median = window_[window_.size() / 2];
+    const auto rank = static_cast<long>(static_cast<double>(window_.size() - 1) * kJudgedRank);
+    std::nth_element(window_.begin(), window_.begin() + rank, window_.end());
+    const double judged = window_[static_cast<size_t>(rank)];
     window_.clear();
     windowMs_ = 0;
     const double stepFrom = std::exchange(stepFromMs_, 0);
-    if (median <= kSlowFrameMs) return false;
-    if (stepFrom > 0 && median > stepFrom * kKeptGain) {
+    if (judged <= kSlowFrameMs) return false;
+    if (stepFrom > 0 && judged > stepFrom * kKeptGain) {
         rung_ = kLadder[--step_];
         settled_ = true;
         return true;
     }
     if (step_ + 1 >= static_cast<int>(std::size(kLadder))) return false;
     rung_ = kLadder[++step_];
-    stepFromMs_ = median;
+    stepFromMs_ = judged;
     return true;
 }
 
