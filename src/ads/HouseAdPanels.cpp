@@ -51,8 +51,8 @@ HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
         const rules::RouteDetails* r = rules::routeDetails(n);
         if (r)
             return {std::string(r->from) + " to " + r->to,
-                    "Level " + NumberFormat::integer(n + 1) + ": " + NumberFormat::integer(r->stops) + " stops" +
-                        (r->signals > 0 ? " and " + NumberFormat::integer(r->signals) + " signals" : std::string()) +
+                    "Level " + NumberFormat::integer(n + 1) + ": " + NumberFormat::counted(r->stops, "stop") +
+                        (r->signals > 0 ? " and " + NumberFormat::counted(r->signals, "signal") : std::string()) +
                         ". Can you keep to time?",
                     "map"};
     }

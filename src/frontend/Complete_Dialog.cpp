@@ -42,6 +42,9 @@ void Complete_Dialog::BT_Double_XP() {
 
 void Complete_Dialog::BT_Double_XP_Completed() {
     Button& button = require(BT_DoubleXP, *this, "BT_DoubleXP");
+    // Taken once per drive: a second report of the same reward (an ad network that reports
+    // twice, a second tap before the button greys) would pay the doubled amount again.
+    if (!button.interactable) return;
     button.interactable = false;
     if (auto* pulse = button.gameObject().GetComponent<Scalling>()) pulse->setEnabled(false);
     Ledger::apply({LedgerKind::DoubleReward, GameManager::Lvl_XP, {}});

@@ -285,6 +285,9 @@ TEST_F(LevelOutcomeTest, DoubleCoinsCreditTheDrivesXpOnceAndStopThePulse) {
     EXPECT_EQ(GameManager::Lvl_XP, 300);
     EXPECT_FALSE(popup.button->interactable);
     EXPECT_FALSE(popup.pulse->enabled());
+    popup.dialog->BT_Double_XP_Completed();
+    EXPECT_EQ(wallet(), 1150) << "a second report of the same reward pays nothing";
+    EXPECT_EQ(GameManager::Lvl_XP, 300);
 }
 
 // ---- stars of every level ----

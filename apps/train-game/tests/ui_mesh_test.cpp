@@ -152,6 +152,25 @@ TEST_F(UiMeshTest, ARawImageNamedLikeAPictureShowsIt) {
     EXPECT_LE(maxY - minY, 100.5f) << "the portrait keeps its 2:1 shape in a square (200 pixels across here)";
 }
 
+TEST_F(UiMeshTest, ARawImageNamedLikeALampIsARoundLampInItsColour) {
+    SceneObject* o = element("Signal_Raw", {{0, 0}, {120, 120}});
+    auto* raw = o->AddComponent<RawImage>();
+    raw->color = {1, 1, 1, 1};
+    const struct {
+        const char* texture;
+        uint8_t r, g;
+    } cases[] = {{"LampRed", 234, 40}, {"LampAmber", 255, 183}, {"LampGreen", 45, 219}};
+    for (const auto& c : cases) {
+        raw->texture = c.texture;
+        const auto lamp = build();
+        ASSERT_EQ(lamp.size(), 6u) << c.texture;
+        EXPECT_EQ(lamp[0].mode, gl::kRounded) << c.texture << ": round, not a white square";
+        EXPECT_FLOAT_EQ(lamp[0].radius, lamp[0].halfWidth) << c.texture;
+        EXPECT_NEAR(lamp[0].r, c.r, 1) << c.texture;
+        EXPECT_NEAR(lamp[0].g, c.g, 1) << c.texture;
+    }
+}
+
 TEST_F(UiMeshTest, ASliderWithoutVisualsDrawsTrackFillAndKnob) {
     SceneObject* o = element("SpeedSlider", {{0, 0}, {400, 40}});
     auto* slider = o->AddComponent<Slider>();

@@ -89,6 +89,10 @@ std::string NumberFormat::twoDigits(double value) {
 
 std::string NumberFormat::integer(long long value) { return std::to_string(value); }
 
+std::string NumberFormat::counted(long long count, const std::string& noun) {
+    return integer(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 namespace {
 std::string clockText(long long totalSeconds) {
     if (totalSeconds < 0) totalSeconds = 0;

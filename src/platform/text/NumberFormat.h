@@ -26,6 +26,10 @@ public:
     // A plain decimal integer: 25000 -> "25000", -3 -> "-3".
     static std::string integer(long long value);
 
+    // A count and its noun, which takes an "s" unless the count is one: (1, "stop") -> "1 stop",
+    // (3, "signal") -> "3 signals", (0, "stop") -> "0 stops".
+    static std::string counted(long long count, const std::string& noun);
+
     // The drive clock: whole minutes and the remaining seconds, each in two digits at least,
     // joined by a colon: 425 -> "07:05", 6000 -> "100:00". Negative times show "00:00".
     static std::string minutesSeconds(int totalSeconds);

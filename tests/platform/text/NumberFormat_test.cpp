@@ -81,6 +81,12 @@ TEST(NumberFormatTest, IntegersArePlainDecimal) {
     EXPECT_EQ(NumberFormat::integer(INT_MIN), "-2147483648");
 }
 
+TEST(NumberFormatTest, ACountedNounIsSingularOnlyForOne) {
+    EXPECT_EQ(NumberFormat::counted(1, "signal"), "1 signal");
+    EXPECT_EQ(NumberFormat::counted(0, "stop"), "0 stops");
+    EXPECT_EQ(NumberFormat::counted(12, "stop"), "12 stops");
+}
+
 TEST(NumberFormatTest, ClockShowsMinutesAndSecondsWithTwoDigitsEach) {
     const struct {
         int seconds;

@@ -202,12 +202,15 @@ void visit(Painter& painter, const SceneObject& object, const LayoutFrame& frame
         if (auto* image = dynamic_cast<const Image*>(graphic)) {
             drawImage(painter, *image, rect, tint, icons, object.GetComponent<Button>() != nullptr);
         } else if (auto* raw = dynamic_cast<const RawImage*>(graphic)) {
-            // A texture named like a picture ("Train_2") shows that picture.
+            // A texture named like a sprite ("Train_2", "LampRed") shows that sprite, in the
+            // colour its name gives; any other texture (a backdrop) is a flat rectangle.
             const SpriteShape shape = spriteShape(raw->texture);
-            if (isIcon(shape))
-                painter.sprite(shape, rect, rectPoints(rect), tint.apply(raw->color), icons);
+            const Color word = spriteTint(raw->texture);
+            const Color color = tint.apply({raw->color.r * word.r, raw->color.g * word.g, raw->color.b * word.b, raw->color.a});
+            if (isIcon(shape) || shape == SpriteShape::Circle)
+                painter.sprite(shape, rect, rectPoints(rect), color, icons);
             else
-                painter.fan(rectPoints(rect), tint.apply(raw->color), kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
+                painter.fan(rectPoints(rect), color, kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
         } else if (auto* text = dynamic_cast<const Text*>(graphic); text && font) {
             const float size = static_cast<float>(text->fontSize) * std::abs(frame.scale.y);
             painter.glyphs(layoutText(*font, text->runs(), size, text->alignment, rect), tint);
