@@ -269,12 +269,19 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
     draw(engine, width, height, {}, 1.0f, 0);
-    bool fits = RenderScale::roomForSmoothing(timed(0));
+    const double plainMs = timed(0);
+    bool fits = RenderScale::roomForSmoothing(plainMs);
     if (fits) {
         draw(engine, width, height, {}, 1.0f, sceneSamples());
         fits = RenderScale::smoothingFits(timed(sceneSamples()));
     }
     scaleChoice_.judgedSmoothingAtLoad(fits);
+    // Drawing into a smaller target builds the shaders again for it (a software GPU compiles
+    // them per target): done here when play may step down, not in the frame that steps.
+    if (RenderScale::mayStepDown(plainMs)) {
+        draw(engine, width, height, {}, RenderScale::kFirstSmallerShare, 0);
+        glFinish();
+    }
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
 }
 

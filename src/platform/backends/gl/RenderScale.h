@@ -20,8 +20,10 @@ public:
     };
     // The samples a smoothed scene asks for; a GPU with fewer gives what it has.
     static constexpr int kSmoothSamples = 4;
+    // The first share below full size on the ladder.
+    static constexpr float kFirstSmallerShare = 0.85f;
     // The rungs the automatic choice steps down, from the finest to the floor.
-    static constexpr Rung kLadder[] = {{1.0f, kSmoothSamples}, {1.0f, 0}, {0.85f, 0}, {0.7f, 0}, {0.6f, 0}, {0.5f, 0}};
+    static constexpr Rung kLadder[] = {{1.0f, kSmoothSamples}, {1.0f, 0}, {kFirstSmallerShare, 0}, {0.7f, 0}, {0.6f, 0}, {0.5f, 0}};
     static constexpr float kFloor = 0.5f;
     // A frame slower than this is slow: 60 frames a second with a little room, so a window
     // waiting for the display's 60 Hz never counts.
@@ -53,6 +55,9 @@ public:
     // by pixel at least as much again; slower, smoothing is not worth trying (and its shaders,
     // a long wait on such a GPU, are not built).
     static bool roomForSmoothing(double plainMilliseconds) { return plainMilliseconds <= kSmoothedFrameMs / 2; }
+    // A plain frame at load slower than a smoothed one may have leaves too little room for
+    // play's spread, so the frames may run slow and the share step down.
+    static bool mayStepDown(double plainMilliseconds) { return !(plainMilliseconds <= kSmoothedFrameMs); }
     // A step down must make the window's judged frame at least this much faster to be kept.
     static constexpr double kKeptGain = 0.95;
 
