@@ -6,6 +6,7 @@
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
 #include "platform/ui/UiDriver.h"
 
@@ -53,6 +54,15 @@ void GameLoop::prepare() {
     // belong to the load, before the first frame the player sees.
     if (options_.fastForward <= 0) advance(kFixedStep);
     renderer_.warmUp(engine_, window_.framebufferWidth(), window_.framebufferHeight());
+    sceneWarmedUp_ = engine_.scenes().activeSceneName();
+    skipTime();
+}
+
+void GameLoop::warmUpNewScene() {
+    const std::string& active = engine_.scenes().activeSceneName();
+    if (active == sceneWarmedUp_) return;
+    sceneWarmedUp_ = active;
+    renderer_.warmUp(engine_, window_.framebufferWidth(), window_.framebufferHeight());
     skipTime();
 }
 
@@ -72,6 +82,7 @@ void GameLoop::drawFrame() {
 
     advance(dt);
     followRenderScale();
+    warmUpNewScene();
     std::vector<const SceneObject*> pressed = window_.pressedObjects();
     for (const PressedSource& source : pressedSources_) source(pressed);
     renderer_.render(engine_, window_.framebufferWidth(), window_.framebufferHeight(), pressed);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "GameOptions.h"
@@ -70,6 +71,9 @@ private:
     void advance(double dt);
     // The render scale the settings screen saved, from the frame after it changed.
     void followRenderScale();
+    // A scene that became active in this frame's step (a level behind the loading screen) is
+    // drawn unseen first, as prepare() does for the first one, and the load's time not played.
+    void warmUpNewScene();
 
     Engine& engine_;
     input::GlfwWindow& window_;
@@ -85,6 +89,7 @@ private:
     int frames_ = 0;
     double firstFrameMs_ = 0;
     float renderScaleChosen_ = 0;  // as the renderer was last given it
+    std::string sceneWarmedUp_;    // the active scene the renderer last warmed up on
 };
 
 }  // namespace tsim
