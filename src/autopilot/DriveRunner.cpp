@@ -82,23 +82,20 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
     for (const char* key : kTutorialKeys) PrefStore::SetInt(key, freshPlayer ? 0 : 100);
 
     // The play button: fuel priced per coach and km, paid from the wallet; the drive's figures
-    // (rules/Inventory.h, here with the route's exact km rather than the menu's whole ones).
+    // (rules/Inventory.h), here with the route's exact km rather than the menu's whole ones.
     const RouteFigures route = routeFigures(level);
     const int coaches = rules::firstRunTrain(train).coaches;
-    const float fuel = static_cast<float>(coaches) * rules::kFuelPerCoachKm * route.km;
-    const int price = static_cast<int>(fuel);
-    const int revenue = static_cast<int>(fuel + fuel * 0.5f);
-    const int passengers = coaches * rules::kPassengersPerCoach;
+    const rules::TripFigures trip = rules::tripFigures(coaches, route.km, route.bonusPoints);
     Ledger::apply(Ledger::settingWallet(LedgerKind::FirstRun, rules::kFirstRunWallet, {{keys::TOTAL_SPIN, 3}}));
-    Ledger::apply({LedgerKind::Fuel, -static_cast<long long>(price), {}});
+    Ledger::apply({LedgerKind::Fuel, -static_cast<long long>(trip.fuelPrice), {}});
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
     PrefStore::SetInt(keys::TRAIN_WASH, 0);
-    PrefStore::SetInt(keys::LAST_FUEL_VALUE, price);
+    PrefStore::SetInt(keys::LAST_FUEL_VALUE, trip.fuelPrice);
     PrefStore::SetInt(keys::SELECTED_TRAIN, train);
-    PrefStore::SetInt(keys::M_Coachs, coaches);
-    PrefStore::SetInt(keys::M_Pasengers, passengers);
-    PrefStore::SetInt(keys::M_TicketRate, passengers ? revenue / passengers : 0);
-    PrefStore::SetInt(keys::M_EarnProfit, revenue + route.bonusPoints * rules::kCoinsPerBonusPoint);
+    PrefStore::SetInt(keys::M_Coachs, trip.coaches);
+    PrefStore::SetInt(keys::M_Pasengers, trip.passengers);
+    PrefStore::SetInt(keys::M_TicketRate, trip.ticketRate);
+    PrefStore::SetInt(keys::M_EarnProfit, trip.earnProfit);
 }
 
 DriveResult DriveRunner::run(const DriveOptions& options) {

@@ -275,7 +275,7 @@ void Route_Select_Inventory::Check_BUY_OR_NOT() {
 }
 
 void Route_Select_Inventory::Fuel_Value_Calculate() {
-    const rules::TripFigures f = rules::tripFigures(coaches(train()), std::max(Total_Route_KM, 0), GameManager::totalHorn_Wiper);
+    const rules::TripFigures f = rules::tripFigures(coaches(train()), static_cast<float>(std::max(Total_Route_KM, 0)), GameManager::totalHorn_Wiper);
     Fuel_Value = f.fuelValue;
     Coach_Value = f.coaches;
     passengerValue = f.passengers;

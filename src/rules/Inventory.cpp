@@ -18,9 +18,9 @@ int inventoryTrainPrice(int train, int previous) {
     return prices[train - 1];
 }
 
-TripFigures tripFigures(int coaches, int routeKm, int hornWiperPoints) {
+TripFigures tripFigures(int coaches, float routeKm, int hornWiperPoints) {
     TripFigures f;
-    f.fuelValue = static_cast<float>(coaches) * kFuelPerCoachKm * static_cast<float>(routeKm);
+    f.fuelValue = static_cast<float>(coaches) * kFuelPerCoachKm * routeKm;
     f.fuelPrice = static_cast<int>(f.fuelValue);
     f.coaches = coaches;
     f.passengers = coaches * kPassengersPerCoach;

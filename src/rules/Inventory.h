@@ -53,7 +53,8 @@ struct TripFigures {
     int ticketRate = 0;   // revenue per passenger, truncated; 0 without passengers
     int earnProfit = 0;   // revenue and the route's horn and wiper points
 };
-TripFigures tripFigures(int coaches, int routeKm, int hornWiperPoints);
+// The menus give the route in whole km; a drive started directly gives its exact length.
+TripFigures tripFigures(int coaches, float routeKm, int hornWiperPoints);
 
 // ---- the bank ----
 inline constexpr int kBankLimit = 100000;  // most the player may owe

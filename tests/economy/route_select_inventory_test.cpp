@@ -245,7 +245,7 @@ TEST_F(InventoryTest, SavedValuesOutOfRangeAreClampedReportedOnceAndNeverWritten
         Destroy(root);
         world.step();
     }
-    for (const std::string key : {std::string(keys::SELECTED_TRAIN), keys::trainCoach(1), keys::trainCoachMax(1)}) {
+    for (const std::string& key : {std::string(keys::SELECTED_TRAIN), keys::trainCoach(1), keys::trainCoachMax(1)}) {
         const auto mentions = std::count_if(world.errors.begin(), world.errors.end(),
                                             [&](const std::string& e) { return e.find('"' + key + '"') != std::string::npos; });
         EXPECT_EQ(mentions, 1) << key << ": reported once, not every frame";

@@ -8,7 +8,9 @@ namespace {
 TEST(InventoryRulesTest, TheTripIsPricedPerCoachAndKilometre) {
     struct Case {
         const char* name;
-        int coaches, km, points;
+        int coaches;
+        float km;
+        int points;
         int fuel, passengers, revenue, ticketRate, earn;
     };
     const Case cases[] = {
@@ -17,6 +19,7 @@ TEST(InventoryRulesTest, TheTripIsPricedPerCoachAndKilometre) {
         {"train 4 on the last route", 6, 134, 11, 12060, 360, 18090, 50, 20290},
         {"no coaches: no passengers, no rate", 0, 30, 2, 0, 0, 0, 0, 400},
         {"no route length", 4, 0, 0, 0, 240, 0, 0, 0},
+        {"an exact length: the fuel and the revenue are truncated", 2, 10.55f, 0, 316, 120, 474, 3, 474},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
