@@ -250,10 +250,12 @@ void GlRenderer::render(Engine& engine, int width, int height, const std::vector
 }
 
 void GlRenderer::warmUp(Engine& engine, int width, int height) {
-    if (!scaleChoice_.automatic() || sceneSamples() == 0) {
+    drewBefore_ = false;  // the time spent here is the load's, not a frame's
+    // A fixed share, or an automatic choice that has already stepped below full size, is drawn
+    // as it stands: nothing is left to judge.
+    if (!scaleChoice_.automatic() || renderScale() < 1) {
         draw(engine, width, height, {}, renderScale(), sceneSamples());
         glFinish();
-        drewBefore_ = false;
         return;
     }
     // Whether this GPU can afford smoothing is measured here, once the shaders are built,
@@ -270,19 +272,20 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     };
     draw(engine, width, height, {}, 1.0f, 0);
     const double plainMs = timed(0);
-    bool fits = RenderScale::roomForSmoothing(plainMs);
-    if (fits) {
-        draw(engine, width, height, {}, 1.0f, sceneSamples());
-        fits = RenderScale::smoothingFits(timed(sceneSamples()));
+    if (sceneSamples() > 0) {
+        bool fits = RenderScale::roomForSmoothing(plainMs);
+        if (fits) {
+            draw(engine, width, height, {}, 1.0f, sceneSamples());
+            fits = RenderScale::smoothingFits(timed(sceneSamples()));
+        }
+        scaleChoice_.judgedSmoothingAtLoad(fits);
     }
-    scaleChoice_.judgedSmoothingAtLoad(fits);
     // Drawing into a smaller target builds the shaders again for it (a software GPU compiles
     // them per target): done here when play may step down, not in the frame that steps.
     if (RenderScale::mayStepDown(plainMs)) {
         draw(engine, width, height, {}, RenderScale::kFirstSmallerShare, 0);
         glFinish();
     }
-    drewBefore_ = false;  // the time spent here is the load's, not a frame's
 }
 
 void GlRenderer::draw(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, float scale, int samples) {
