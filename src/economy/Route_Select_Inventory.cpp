@@ -5,11 +5,11 @@
 
 #include "ads/ADS_Manager.h"
 #include "audio/SoundObject.h"
-#include "economy/ActiveComponent.h"
 #include "economy/Quest_Calculation.h"
 #include "economy/Route_Select_Info.h"
 #include "economy/SavedRange.h"
 #include "frontend/GeneralFunctions.h"
+#include "platform/core/FirstActive.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"

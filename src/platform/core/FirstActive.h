@@ -1,6 +1,6 @@
 #pragma once
-// The first behaviour of a type on an active object of the loaded scene, or null: the screens
-// reach the quest list and the ad manager this way and stay quiet when the scene has none.
+// The first component of a type on an active object of the loaded scene, or null: a screen
+// reaches another screen's behaviour this way and stays quiet when the scene has none.
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
