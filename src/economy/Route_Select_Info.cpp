@@ -152,6 +152,11 @@ void Route_Select_Info::Update() {
         list.SetActive(true);
     }
 
+    handOverLevel();
+}
+
+void Route_Select_Info::handOverLevel() {
+    const int level = soundLevel(GameManager::levelNo, kInfoScreen);
     const int type = rules::trainOfLevel(level);
     if (RawImage* bg = at(Inventaty_BG, 0, *this, "Inventaty_BG").get()) bg->color = groupTint(type);
     TrainType_Index = type;

@@ -161,6 +161,14 @@ void Route_Select_Inventory::seedFirstRun() {
     Ledger::apply(seed);
 }
 
+// The screen opens after the route screen was hidden, so it asks for the level's train and km
+// itself rather than keeping what the route screen wrote in some earlier frame.
+void Route_Select_Inventory::takeRouteOfLevel() {
+    if (Route_Select_Info* routes = Route_Select_Info::instance.get()) routes->handOverLevel();
+}
+
+void Route_Select_Inventory::OnEnable() { takeRouteOfLevel(); }
+
 void Route_Select_Inventory::Start() {
     Time::setTimeScale(1.0f);
     if (Sound_Manager* s = activeSoundManager()) {
@@ -170,6 +178,7 @@ void Route_Select_Inventory::Start() {
     }
     seedFirstRun();
     TRAIN_INDEX = savedTrain(kScreen);
+    takeRouteOfLevel();
 
     // A drive was paid for and neither completed nor failed: its fuel comes back once.
     if (PrefStore::GetInt(keys::ROUTE_COMP_OR_NOT_CHK) == 1) {
@@ -400,6 +409,7 @@ void Route_Select_Inventory::BT_PLAY_CHECK() {
             GameManager::levelNo = savedLevel;
             PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, savedLevel);
             if (Route_Select_Info* routes = Route_Select_Info::instance.get()) routes->Unlock_Animation();
+            takeRouteOfLevel();
             return;
         }
     }
