@@ -58,7 +58,6 @@ protected:
 TEST_F(KindInterstitialsTest, ANewPlayersCompletedDriveIsCountedAndGetsNoAd) {
     startAds();
     ASSERT_TRUE(house->isInterstitialReady());
-    GameManager::isGameCompleted = true;  // the train passed the route's end
     scene.menu->levelCompleted();
     world.runFor(2, kExactStep);
     EXPECT_EQ(house->fullScreenAd(), nullptr);
