@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
     driveCommand->add_option("--expect", drive.expect, "the outcome that counts as success")->check(CLI::IsMember({"completed", "failed"}));
     driveCommand->add_option("--seconds", drive.maxSeconds, "simulated seconds before giving up")->capture_default_str();
     driveCommand->add_option("--train", drive.train, "drive with train 1 to 4 instead of the level's")->check(CLI::Range(1, 4));
+    driveCommand->add_option("--view", drive.view, "press the view button this many times as the level starts (1: the cab)")
+        ->check(CLI::Range(0, 8));
+    driveCommand->add_option("--record-audio", drive.recordAudio, "render the run's sound mix to this wave file (offline, as fast as the run)");
     driveCommand->add_flag("--fresh-player", drive.freshPlayer, "a first drive: the hints and the welcome panel show");
     std::string driveScript;
     driveCommand->add_option("--script", driveScript, "timed actions and checks to play during the drive (content/scenarios/README.md)");

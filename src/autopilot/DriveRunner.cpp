@@ -26,8 +26,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/QuitSignals.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/MixingAudioBackend.h"
+#include "platform/media/WavFile.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
@@ -112,6 +116,12 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
 
     {
         Engine engine;
+        MixingAudioBackend* recorder = nullptr;
+        if (!options.recordAudio.empty()) {
+            auto mixer = std::make_unique<MixingAudioBackend>();
+            recorder = mixer.get();
+            AudioSystem::of(engine).setBackend(std::move(mixer));
+        }
         if (!options.resume) PrefStore::useMemory();
         PrefStore::attach(engine);
         resetGameState();
@@ -140,6 +150,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
                     script->beforeFrame({static_cast<double>(frame) * kHeadlessStep, errors});
                     if (script->failed() || (options.scriptEndsDrive && script->done())) break;
                 }
+                if (frame == 1)
+                    for (int k = 0; k < options.view; ++k) ui::press("CameraBtn");
                 if (script ? script->autopilotOn() : options.autopilot) pilot.beforeFrame(kHeadlessStep);
                 if (options.beforeEachFrame) options.beforeEachFrame(engine);
                 engine.frame(kHeadlessStep);
@@ -175,6 +187,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.turns = std::popcount(static_cast<unsigned>(TurnRules::currentFlags()));
             result.mistakeMade = pilot.mistakeMade();
         }
+        if (recorder && !WavFile::write(options.recordAudio, WavData{2, recorder->sampleRate(), recorder->recording()}, result.recordProblem))
+            result.outcome = "error";
     }
     resetGameState();
     log::setSink(nullptr);
@@ -187,6 +201,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
 int DriveRunner::command(const DriveOptions& options, std::ostream& out, std::ostream& err) {
     const DriveResult result = run(options);
     out << result.toJson(options) << std::endl;
+    if (!result.recordProblem.empty()) err << "--record-audio: " << result.recordProblem << "\n";
     if (result.errors) err << result.errors << " errors during the drive; the first: " << result.firstError << "\n";
     if (result.script && result.script->failure) err << result.script->failure->str() << "\n";
     return exitCode(options, result);

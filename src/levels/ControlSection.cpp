@@ -15,9 +15,9 @@ json ids(const std::vector<std::string>& list) {
     return out;
 }
 
-json sound(const std::string& id, const std::string& name, const std::string& parent, const char* clip) {
+json sound(const std::string& id, const std::string& name, const std::string& parent, const char* clip, bool ducksMusic = false) {
     json o = SceneDocument::object(id, name, parent);
-    SceneDocument::component(o, "AudioSource", {{"clip", clip}});
+    SceneDocument::component(o, "AudioSource", {{"clip", clip}, {"ducksMusic", ducksMusic}});
     return o;
 }
 
@@ -84,7 +84,7 @@ void ControlSection::build(LevelContext& level) {
     level.doc.uniqueId("hornSound");
     level.doc.uniqueId("brakeSound");
     level.doc.uniqueId("blastSound");
-    level.doc.add(Layer::Controllers, sound("hornSound", "HornSound", level.allScripts, "horn"));
+    level.doc.add(Layer::Controllers, sound("hornSound", "HornSound", level.allScripts, "horn", true));
     level.doc.add(Layer::Controllers, sound("brakeSound", "BrakeSound", level.allScripts, "brake"));
     level.doc.add(Layer::Controllers, sound("blastSound", "BlastSound", level.allScripts, "blast"));
 
