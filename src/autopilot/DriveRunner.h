@@ -31,6 +31,11 @@ struct DriveOptions {
     // Go on with the saved data as the last run left it (a drive left at a station resumes
     // there) instead of a freshly seeded store.
     bool resume = false;
+    // The seed of the human driver's errors (AutopilotMode::Human).
+    unsigned seed = 1;
+    // The next-stop panel, the stop boards and the zones' ground marks hidden: what the human
+    // driver does without them.
+    bool hideStopGuidance = false;
     // The bot's hands (kept by the caller); null: it works the widgets directly.
     Controls* controls = nullptr;
     // Called before every frame, after the bot has acted (input that hands queued is applied here).
@@ -43,7 +48,7 @@ struct DriveOptions {
     // The script, not the result popup, ends the drive: it goes on past a popup until the
     // script's last step is done (or the time is up), and no further.
     bool scriptEndsDrive = false;
-    // Presses of the view button once the level has started (1: the cab).
+    // Presses of the view button once the first boarding is over (1: the cab).
     int view = 0;
     // Where the run's mix goes as a wave file, rendered offline in step with the frames; empty: no recording.
     std::string recordAudio;

@@ -46,6 +46,7 @@ void FortuneWheelManager::Start() {
 void FortuneWheelManager::TurnWheel() {
     // A second press while the wheel turns (two in one frame, too) starts nothing and takes no spin.
     if (_isStarted || PrefStore::GetInt(keys::TOTAL_SPIN) <= 0) return;
+    payOwedPrize();  // the last prize before the next is drawn: never more than one prize is owed
     _currentLerpRotationTime = 0;
     _sectorsAngles.assign(rules::kWheelSectorAngles.begin(), rules::kWheelSectorAngles.end());
     const float angle = _sectorsAngles[static_cast<size_t>(Random::Range(0, rules::kWheelSectors))];
@@ -55,7 +56,14 @@ void FortuneWheelManager::TurnWheel() {
     // The prize is owed with the spin taken, so a quit while the wheel turns still pays it.
     const int spins = PrefStore::GetInt(keys::TOTAL_SPIN);
     const int prize = rules::wheelPrize(rules::wheelLandingAngle(_finalAngle));
-    Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, spins - 1}, {keys::WHEEL_PRIZE_OWED, prize}}});
+    drewThisVisit_ = Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, spins - 1}, Ledger::owing(keys::WHEEL_PRIZE_OWED, prize)}}) || drewThisVisit_;
+}
+
+// Closing the screen ends its routines: what the wheel drew is paid now rather than at the next
+// start of the game.
+void FortuneWheelManager::OnDisable() {
+    if (drewThisVisit_) payOwedPrize();
+    drewThisVisit_ = false;
 }
 
 void FortuneWheelManager::Update() {

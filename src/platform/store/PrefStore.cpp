@@ -33,8 +33,17 @@ struct StoreState {
     std::unordered_map<std::string, PrefLimit, KeyHash, std::equal_to<>> limits;
     std::string notice;
     PrefStore::RepairListener repairListener;
-    bool failing = false;  // the last commit failed; logged once per failing streak
+    PrefStore::SavingListener savingListener;
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> overLimitTold;  // keys whose writes were kept in range
+    bool failing = false;  // the last commit failed; logged and told once per failing streak
+    int failedCommits = 0;
+    int framesToWait = 0;   // while failing: frames whose commit is skipped before the next try
+    int nextWait = 0;       // and how many the try after that waits, doubled up to kMostFramesToWait
 };
+
+// A disk that is full stays full for a while: trying every frame would write the same growing
+// batch sixty times a second for nothing. The tries are spaced out up to about a second apart.
+constexpr int kMostFramesToWait = 60;
 
 StoreState& state() {
     static StoreState s;
@@ -50,6 +59,15 @@ const T* lookup(std::string_view key) {
 
 void store(std::string_view key, PrefValue value) {
     StoreState& s = state();
+    // Every write keeps the limits a load enforces: a value the next start would have to replace
+    // is never written, so no start takes coins or progress away.
+    if (const auto limit = s.limits.find(key); limit != s.limits.end())
+        if (std::optional<PrefValue> sound = limit->second.repair(value)) {
+            if (s.overLimitTold.insert(std::string(key)).second)
+                log::warning("saved data: \"" + std::string(key) + "\" was given " + describeValue(value) +
+                             ", beyond what it may hold; kept " + describeValue(*sound));
+            value = std::move(*sound);
+        }
     if (auto it = s.values.find(key); it != s.values.end())
         it->second = std::move(value);
     else
@@ -88,6 +106,8 @@ bool install(std::unique_ptr<PrefBackend> backend) {
     s.values.clear();
     s.pending.clear();
     s.failing = false;
+    s.failedCommits = 0;
+    s.framesToWait = s.nextWait = 0;
     return PrefStore::reopen();
 }
 
@@ -239,10 +259,25 @@ size_t PrefStore::setLimits(const std::vector<PrefLimit>& limits) {
     return applyLimits();
 }
 
+const PrefLimit* PrefStore::limitOf(std::string_view key) {
+    const auto& limits = state().limits;
+    const auto it = limits.find(key);
+    return it == limits.end() ? nullptr : &it->second;
+}
+
 void PrefStore::setRepairListener(RepairListener listener) { state().repairListener = std::move(listener); }
 
 void PrefStore::attach(Engine& engine) {
-    engine.addHook(FramePhase::EndOfFrame, [] { commit(); });
+    engine.addHook(FramePhase::EndOfFrame, [] {
+        StoreState& s = state();
+        if (s.failing && s.framesToWait > 0) {
+            --s.framesToWait;
+            return;
+        }
+        if (commit() || !s.failing) return;
+        s.framesToWait = s.nextWait;
+        s.nextWait = std::min(kMostFramesToWait, s.nextWait * 2 + 1);
+    });
     engine.addHook(FramePhase::ApplicationPause, [] { commit(); });
     engine.addHook(FramePhase::ApplicationQuit, [] { commit(); });
 }
@@ -257,19 +292,31 @@ bool PrefStore::commit() {
     std::string error;
     if (!s.backend->commit(batch, error)) {
         // Keep everything pending: the next frame tries again, and reads still see the values.
-        if (!s.failing)
+        ++s.failedCommits;
+        if (!s.failing) {
+            s.failing = true;
             log::error("saved data: could not save " + std::to_string(batch.size()) + " changes to " +
                        s.backend->location() + ": " + error + "; will keep trying");
-        s.failing = true;
+            if (s.savingListener)
+                s.savingListener(false, "Your progress cannot be saved right now (" + error +
+                                            "). The game keeps playing and saves it as soon as it can.");
+        }
         return false;
     }
-    if (s.failing) log::info("saved data: saving works again (" + s.backend->location() + ")");
-    s.failing = false;
     s.pending.clear();
+    s.framesToWait = s.nextWait = 0;
+    if (s.failing) {
+        s.failing = false;
+        log::info("saved data: saving works again (" + s.backend->location() + ")");
+        if (s.savingListener) s.savingListener(true, "Your progress is being saved again.");
+    }
     return true;
 }
 
 size_t PrefStore::pendingChanges() { return state().pending.size(); }
+int PrefStore::failedCommits() { return state().failedCommits; }
+bool PrefStore::saving() { return !state().failing; }
+void PrefStore::setSavingListener(SavingListener listener) { state().savingListener = std::move(listener); }
 
 const std::string& PrefStore::startupNotice() { return state().notice; }
 

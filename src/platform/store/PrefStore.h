@@ -61,7 +61,10 @@ public:
     // What each key may hold (see PrefLimits.h), checked now and whenever a store is opened:
     // a value that does not fit is logged once and replaced by a sound one, which the next
     // commit saves. Returns how many values were replaced now.
+    // Every write is kept inside its key's limit too (a number clamped, a text cut as a load would).
     static size_t setLimits(const std::vector<PrefLimit>& limits);
+    // The limit of `key`, or null when it has none.
+    static const PrefLimit* limitOf(std::string_view key);
     // Told of each value the limits replaced, after the replacement (the purchase ledger books a
     // corrected wallet); nullptr for none.
     using RepairListener = std::function<void(const std::string& key, const PrefValue& was, const PrefValue& now)>;
@@ -74,6 +77,13 @@ public:
     // the changes stay pending (and readable) and the next commit tries again.
     static bool commit();
     static size_t pendingChanges();
+    // Commits that failed since this store was opened; whether the last one worked.
+    static int failedCommits();
+    static bool saving();
+    // Told, with a text for the player, when saving stops (the first commit of a failing streak
+    // fails) and each time it works again; nullptr for none.
+    using SavingListener = std::function<void(bool saving, const std::string& text)>;
+    static void setSavingListener(SavingListener listener);
 
     // Text for the player when the saved data had to be set aside or cannot be saved; empty
     // when all is well.

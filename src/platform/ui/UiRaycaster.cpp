@@ -40,12 +40,18 @@ std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine) {
     return out;
 }
 
-UiHit raycastUi(const Engine& engine, const Vec2& screenPixels) {
+UiHit raycastUi(const Engine& engine, const Vec2& screenPixels) { return raycastUi(canvasesInDrawOrder(engine), screenPixels); }
+
+UiHit raycastUi(const std::vector<Canvas*>& canvases, const Vec2& screenPixels) {
     UiHit hit;
-    for (Canvas* canvas : canvasesInDrawOrder(engine)) {
+    for (Canvas* canvas : canvases) {
         LayoutFrame root;
         root.size = canvas->size();
-        visit(canvas->gameObject(), root, canvas->screenToCanvas(screenPixels), canvas, hit);
+        const Vec2 point = canvas->screenToCanvas(screenPixels);
+        // Below a canvas's lower edge lies a strip another canvas owns: none of this one's
+        // widgets, drawn or overflowing, takes a touch there.
+        if (point.y < 0 && canvas->bottomInset() > 0) continue;
+        visit(canvas->gameObject(), root, point, canvas, hit);
     }
     if (hit) hit.handler = handlerFor(hit.graphic->gameObject());
     return hit;
