@@ -15,9 +15,10 @@ json ids(const std::vector<std::string>& list) {
     return out;
 }
 
-json sound(const std::string& id, const std::string& name, const std::string& parent, const char* clip, bool ducksMusic = false) {
+// The horn leads the mix: it ducks the music and is given room over the train's own sounds.
+json sound(const std::string& id, const std::string& name, const std::string& parent, const char* clip, bool isHorn = false) {
     json o = SceneDocument::object(id, name, parent);
-    SceneDocument::component(o, "AudioSource", {{"clip", clip}, {"ducksMusic", ducksMusic}});
+    SceneDocument::component(o, "AudioSource", {{"clip", clip}, {"ducksMusic", isHorn}, {"volume", isHorn ? 0.7 : 1.0}});
     return o;
 }
 
