@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     prefs->add_option("key", prefsKey);
     prefs->add_option("type", prefsType);
     prefs->add_option("value", prefsValue);
+    // A value such as -inf or -5e3 looks like an option to the parser: what it leaves over is the value.
+    prefs->allow_extras();
 
     DriveOptions drive;
     std::string pilot;
@@ -137,7 +139,13 @@ int main(int argc, char** argv) {
     }
     Engine engine;
     GameStartup startup(engine, options);
-    if (*prefs) return runPrefsTool(prefsAction, prefsKey, prefsType, prefsValue);
+    if (*prefs) {
+        const std::vector<std::string> extra = prefs->remaining();
+        if (extra.size() > 1 || (!extra.empty() && !prefsValue.empty()))
+            return std::fprintf(stderr, "prefs: one value is expected, not \"%s\"\n", extra.back().c_str()), 2;
+        if (!extra.empty()) prefsValue = extra.front();
+        return runPrefsTool(prefsAction, prefsKey, prefsType, prefsValue);
+    }
 
     std::puts(app.help().c_str());
     return 0;

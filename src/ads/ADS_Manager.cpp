@@ -5,8 +5,9 @@
 
 #include "ads/AdNetworkController.h"
 #include "economy/Counter.h"
-#include "economy/LateBoundCall.h"
+#include "frontend/Complete_Dialog.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FirstActive.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
@@ -91,7 +92,7 @@ void ADS_Manager::Give_Reward_Method_Call() {
     if (reward == rules::VideoReward::DoubleCoins) {
         // Without the popup (the player left it) the code stays, and the popup's own check
         // refuses a later call: nothing is paid for a drive no longer shown.
-        callFirstActive("Complete_Dialog", "BT_Double_XP_Completed");
+        if (Complete_Dialog* popup = firstActive<Complete_Dialog>()) popup->BT_Double_XP_Completed();
         return;
     }
     const rules::VideoGrant grant = rules::videoGrant(reward);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundObject.h"
+#include "driving/DriveOutcome.h"
 #include "economy/Route_Select_Inventory.h"
 #include "economy/SavedRange.h"
 #include "platform/core/SceneError.h"
@@ -175,6 +176,7 @@ void Route_Select_Info::All_Route_Diaplay() {
 
 void Route_Select_Info::Demo_Play() {
     GameManager::levelNo = 0;
+    DriveOutcome::askDemoRide();
     SceneLoader::LoadScene("Loading");
 }
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <climits>
 
+#include "ads/ADS_Manager.h"
 #include "audio/Sound_Manager.h"
+#include "platform/core/FirstActive.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Button.h"
 #include "scenery/Scalling.h"
-#include "economy/LateBoundCall.h"
 #include "rules/Ledger.h"
 #include "rules/Rewards.h"
 #include "state/GameManager.h"
@@ -44,7 +45,7 @@ void Complete_Dialog::BT_Double_XP() {
     // reports its reward (BT_Double_XP_Completed), once per drive.
     if (BT_DoubleXP && !BT_DoubleXP->interactable) return;
     PrefStore::SetFloat(keys::WATCH_VIDEO_CALL, static_cast<float>(rules::VideoReward::DoubleCoins));
-    callFirstActive("ADS_Manager", "ShowRewardBasedVideo");
+    if (ADS_Manager* ads = firstActive<ADS_Manager>()) ads->ShowRewardBasedVideo();
 }
 
 void Complete_Dialog::BT_Double_XP_Completed() {

@@ -61,7 +61,10 @@ public:
     // What each key may hold (see PrefLimits.h), checked now and whenever a store is opened:
     // a value that does not fit is logged once and replaced by a sound one, which the next
     // commit saves. Returns how many values were replaced now.
+    // Every write is kept inside its key's limit too (a number clamped, a text cut as a load would).
     static size_t setLimits(const std::vector<PrefLimit>& limits);
+    // The limit of `key`, or null when it has none.
+    static const PrefLimit* limitOf(std::string_view key);
     // Told of each value the limits replaced, after the replacement (the purchase ledger books a
     // corrected wallet); nullptr for none.
     using RepairListener = std::function<void(const std::string& key, const PrefValue& was, const PrefValue& now)>;
