@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ using namespace tsim;
 
 namespace {
 
+// A step that runs again (its own task each time) holds the page about this long at most.
+constexpr double kStepBudgetMs = 6;
+
 // Everything the page keeps alive between animation frames, for as long as the page is open.
 struct WebGame {
     GameOptions options;
@@ -38,7 +42,10 @@ struct WebGame {
     std::unique_ptr<GameLoop> loop;
     std::size_t startStepsDone = 0;
     bool parseListed = false;
-    std::vector<std::string> toParse;  // content files still to parse ahead
+    std::vector<std::string> toParse;     // content files still to parse ahead
+    std::optional<std::string> firstScene;  // once the store is ready for it
+    double stepEndsAt = 0;                  // when a step that can run again should stop
+    bool stepTimeUp() const { return emscripten_get_now() >= stepEndsAt; }
     bool running = true;
     bool soundStarted = false;
     bool firstFrameTold = false;
@@ -83,8 +90,6 @@ struct StartStep {
     Step (*run)(WebGame&);
 };
 
-// A step that runs again (its own task each time) holds the page about this long at most.
-constexpr double kStepBudgetMs = 6;
 
 Step stepResult(bool ok) { return ok ? Step::done : Step::failed; }
 
@@ -99,8 +104,7 @@ Step parseAhead(WebGame& g) {
                 if (entry.path().extension() == ".json") g.toParse.push_back(entry.path().string());
         }
     }
-    const double until = emscripten_get_now() + kStepBudgetMs;
-    while (!g.toParse.empty() && emscripten_get_now() < until) {
+    while (!g.toParse.empty() && !g.stepTimeUp()) {
         JsonDocument::parseAhead(g.toParse.back());
         g.toParse.pop_back();
     }
@@ -127,8 +131,9 @@ constexpr StartStep kStartSteps[] = {
          return stepResult(g.renderer != nullptr);
      }},
     {"Building the station", [](WebGame& g) {
-         startFirstScene(g.engine, *g.startup, g.options);
-         return Step::done;
+         if (!g.firstScene) g.firstScene = prepareFirstScene(g.engine, *g.startup, g.options);
+         if (g.firstScene->empty()) return Step::done;
+         return g.engine.scenes().loadInSlices(*g.firstScene, [&g] { return g.stepTimeUp(); }) ? Step::done : Step::again;
      }},
     {"Getting the train ready", [](WebGame& g) {
          g.page = std::make_unique<WebPage>();
@@ -148,6 +153,7 @@ constexpr std::size_t kStartStepCount = sizeof kStartSteps / sizeof kStartSteps[
 
 void WebGame::frame() {
     if (startStepsDone < kStartStepCount) {
+        stepEndsAt = emscripten_get_now() + kStepBudgetMs;
         const Step result = kStartSteps[startStepsDone].run(*this);
         if (result == Step::failed) {
             emscripten_cancel_main_loop();
