@@ -45,12 +45,14 @@ int main(int argc, char** argv) {
     std::string pilot;
     auto* driveCommand = app.add_subcommand("drive", "drive one level headless and print its outcome as one JSON line");
     driveCommand->add_option("--level", drive.level, "the level, 0 to 11")->required()->check(CLI::Range(0, 11));
-    driveCommand->add_option("--autopilot", pilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn, crash")
+    driveCommand->add_option("--autopilot", pilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn, crash, human")
         ->expected(0, 1)->default_str("drive");
     driveCommand->add_option("--expect", drive.expect, "the outcome that counts as success")->check(CLI::IsMember({"completed", "failed"}));
     driveCommand->add_option("--seconds", drive.maxSeconds, "simulated seconds before giving up")->capture_default_str();
     driveCommand->add_option("--train", drive.train, "drive with train 1 to 4 instead of the level's")->check(CLI::Range(1, 4));
     driveCommand->add_flag("--fresh-player", drive.freshPlayer, "a first drive: the hints and the welcome panel show");
+    driveCommand->add_flag("--hide-stop-guidance", drive.hideStopGuidance,
+                           "hide the next-stop panel, the stop boards and the zones' ground marks (to see a driver without them)");
     std::string driveScript;
     driveCommand->add_option("--script", driveScript, "timed actions and checks to play during the drive (content/scenarios/README.md)");
 
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
         return std::fprintf(stderr, "--clock \"%s\" is not a date and time (YYYY-MM-DD HH:MM[:SS])\n", options.clock.c_str()), 2;
     if (*driveCommand) {
         drive.contentDir = options.contentDir;
+        if (options.seed) drive.seed = static_cast<unsigned>(*options.seed);
         drive.autopilot = driveCommand->count("--autopilot") > 0;
         if (drive.autopilot) {
             const auto mode = parseAutopilotMode(pilot);
