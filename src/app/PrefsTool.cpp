@@ -103,15 +103,16 @@ int runPrefsTool(const std::string& action, const std::string& key, const std::s
 
 int runStoreCheck(const std::string& path, std::ostream& out, std::ostream& err) {
     std::vector<PrefEntry> entries;
-    std::string error;
-    if (!readFileStore(path, entries, error)) {
+    std::string error, notWritable;
+    if (!readFileStore(path, entries, error, &notWritable)) {
         err << "check: cannot read the saved data " << path << ": " << error << "\n";
         return 2;
     }
     const CheckReport report = checkSavedData(entries);
     for (const CheckProblem& p : report.problems) out << p.line() << "\n";
+    if (!notWritable.empty()) out << "the game cannot save to " << path << ": " << notWritable << "\n";
     out << report.summaryJson() << std::endl;
-    return report.problems.empty() ? 0 : 1;
+    return report.problems.empty() && notWritable.empty() ? 0 : 1;
 }
 
 }  // namespace tsim

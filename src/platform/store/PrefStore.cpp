@@ -172,6 +172,17 @@ bool PrefStore::openFile(const std::string& path) {
     return false;
 #else
     OpenedFileBackend opened = openFileBackend(path);
+    std::vector<PrefEntry> saved;
+    std::string readError;
+    if (!opened.backend && readFileStore(path, saved, readError)) {
+        // A save that can be read but not written (a read-only folder): play goes on from it in
+        // memory, and the player is told that nothing new is kept.
+        log::error("saved data: cannot write " + path + ": " + opened.error + "; playing on from it without saving");
+        open(std::make_unique<MemoryPrefBackend>(saved));
+        state().notice = "Your progress cannot be saved: the saved-data folder cannot be written. "
+                         "The game goes on from your save, but what you do now will not be kept.";
+        return false;
+    }
     if (!opened.backend) {
         log::error("saved data: cannot open " + path + ": " + opened.error + "; progress will not be saved");
         useMemory();

@@ -44,7 +44,7 @@ public:
     // Opens (creating if needed) a SQLite store file. A file that cannot be read is moved aside,
     // never deleted, and the game starts fresh with a startup notice. Returns false when no file
     // store could be opened at all: the game then runs on an in-memory store and says so in the
-    // notice.
+    // notice; that store holds the file's save when the file can be read but not written.
     static bool openFile(const std::string& path);
     // $XDG_DATA_HOME/<appId>/prefs.sqlite, or ~/.local/share/<appId>/prefs.sqlite; empty when
     // neither variable gives an absolute folder or the identifier is not a plain folder name.
