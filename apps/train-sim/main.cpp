@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
                                                            "or, with --data-dir, from where the saved data left off; a JSON line "
                                                            "per level and a summary");
     campaignCommand->add_option("--retries", campaign.retries, "further tries of a failed level")->capture_default_str();
+    std::string campaignPilot;
+    campaignCommand->add_option("--autopilot", campaignPilot, "who drives: drive (the bot, default) or human (from the screen only)")
+        ->check(CLI::IsMember({"drive", "human"}));
     std::string killAt;
     // The kill test's moment to die (drive:N, menus:N, purchase:N); left out of the help.
     campaignCommand->add_option("--kill-at", killAt)->group("");
@@ -116,6 +119,7 @@ int main(int argc, char** argv) {
     }
     if (*campaignCommand) {
         campaign.contentDir = options.contentDir;
+        campaign.human = campaignPilot == "human";
         if (!options.clock.empty()) campaign.clock = options.clock;
         campaign.dataDir = options.dataDir;  // none: a throw-away store in memory
         campaign.seed = options.seed;
