@@ -256,6 +256,17 @@ void TrainSection::build(LevelContext& level) {
     const int start = level.geometry.waypointAhead(level.route.startAt);
     buildLocomotive(level, start);
     buildCoaches(level, start);
+
+    // The train's own sounds ride with the locomotive; per train, its engine.
+    json sounds = SceneDocument::object(level.doc.uniqueId("trainSounds"), "TrainSounds", level.locomotive);
+    SceneDocument::place(sounds, Vec3(0));
+    SceneDocument::component(sounds, "TrainSounds",
+                             {{"engineClips", json::array({"engine_diesel", "engine_diesel_big", "engine_electric", "engine_electric_fast"})},
+                              {"electric", json::array({0, 0, 1, 1})},
+                              {"coaches", level.coaches},
+                              {"runningSound", "engineSound"},
+                              {"hornSound", "hornSound"}});
+    level.doc.add(Layer::Train, std::move(sounds));
 }
 
 }  // namespace tsim
