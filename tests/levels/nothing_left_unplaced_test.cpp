@@ -25,7 +25,7 @@
 namespace tsim {
 namespace {
 
-const std::string kContent = std::string(TSIM_SOURCE_DIR) + "/content";
+const std::string kGameContent = std::string(TSIM_SOURCE_DIR) + "/content";
 
 // Behaviours that are right to be on no object of the content, and why.
 const std::map<std::string, std::string> kNeedNoPlace = {
@@ -66,12 +66,12 @@ void collect(Engine& engine, const std::function<void()>& build, std::set<std::s
 
 TEST(NothingLeftUnplaced, EveryBehaviourIsOnAnObjectOfTheGamesContentOrSaysWhyNot) {
     Engine engine;
-    PrefabLibrary prefabs(kContent + "/prefabs");
+    PrefabLibrary prefabs(kGameContent + "/prefabs");
     ContentReport report;
     std::set<std::string> placed;
     for (const std::string& name : prefabs.names())
         collect(engine, [&] { ContentLoader(engine, prefabs, report).buildPrefab(name); }, placed);
-    for (const auto& entry : std::filesystem::directory_iterator(kContent + "/scenes")) {
+    for (const auto& entry : std::filesystem::directory_iterator(kGameContent + "/scenes")) {
         auto doc = JsonDocument::fromFile(entry.path().string(), report);
         ASSERT_TRUE(doc) << entry.path();
         collect(engine, [&] { ContentLoader(engine, prefabs, report).buildScene(*doc); }, placed);

@@ -12,34 +12,34 @@
 namespace tsim {
 namespace {
 
-constexpr int kRate = 1000;  // a small output rate keeps the arithmetic visible
+constexpr int kMixRate = 1000;  // a small output rate keeps the arithmetic visible
 
-AudioClip constantClip(float value, int samples, int rate = kRate) {
+AudioClip constantClip(float value, int samples, int rate = kMixRate) {
     return AudioClip("test.constant", std::vector<float>(static_cast<size_t>(samples), value), rate);
 }
 
 // The mean of one channel over [from, to) seconds of the recording.
 float mean(const MixingAudioBackend& m, int channel, double from, double to) {
     const auto& r = m.recording();
-    const size_t a = static_cast<size_t>(from * kRate), b = std::min(r.size() / 2, static_cast<size_t>(to * kRate));
+    const size_t a = static_cast<size_t>(from * kMixRate), b = std::min(r.size() / 2, static_cast<size_t>(to * kMixRate));
     double sum = 0;
     for (size_t i = a; i < b; ++i) sum += r[2 * i + static_cast<size_t>(channel)];
     return b > a ? static_cast<float>(sum / static_cast<double>(b - a)) : 0.0f;
 }
 
 TEST(MixingAudioBackend, RendersOfflineAsMuchAsTheGameSaysHasPassed) {
-    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kMixRate);
     for (int i = 0; i < 60; ++i) m.advance(1.0 / 60);
     // Fractions of a sample carry over from frame to frame, so nothing is lost or gained.
-    EXPECT_NEAR(static_cast<double>(m.recording().size()) / 2, kRate, 1);
-    MixingAudioBackend pulled(MixingAudioBackend::Mode::Pulled, kRate);
+    EXPECT_NEAR(static_cast<double>(m.recording().size()) / 2, kMixRate, 1);
+    MixingAudioBackend pulled(MixingAudioBackend::Mode::Pulled, kMixRate);
     pulled.advance(1);
     EXPECT_TRUE(pulled.recording().empty());
 }
 
 TEST(MixingAudioBackend, VolumesAddAndAVoiceEndsWithItsClip) {
-    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
-    const AudioClip half = constantClip(0.5f, kRate / 2);  // half a second
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kMixRate);
+    const AudioClip half = constantClip(0.5f, kMixRate / 2);  // half a second
     const VoiceId a = m.createVoice(), b = m.createVoice();
     m.setVolume(a, 0.5f);
     m.play(a, half, 0);
@@ -54,8 +54,8 @@ TEST(MixingAudioBackend, VolumesAddAndAVoiceEndsWithItsClip) {
 }
 
 TEST(MixingAudioBackend, PitchResamplesAndPauseHolds) {
-    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
-    const AudioClip clip = constantClip(0.5f, kRate);  // one second at its own pitch
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kMixRate);
+    const AudioClip clip = constantClip(0.5f, kMixRate);  // one second at its own pitch
     const VoiceId v = m.createVoice();
     m.setPitch(v, 2);
     m.play(v, clip, 0);
@@ -80,9 +80,9 @@ TEST(MixingAudioBackend, SpatialVoicesFallOffWithDistanceAndSitOnTheirSide) {
         {{20, 0, 0}, 0.0f, 0.5f * std::sqrt(2.0f)},          // hard right, full power
         {{-20, 0, 0}, 0.5f * std::sqrt(2.0f), 0.0f},         // hard left
     };
-    const AudioClip clip = constantClip(0.5f, kRate);
+    const AudioClip clip = constantClip(0.5f, kMixRate);
     for (const Case& c : cases) {
-        MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+        MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kMixRate);
         const VoiceId v = m.createVoice();
         m.setPlacement(v, true, c.where);
         m.play(v, clip, 0);
@@ -91,7 +91,7 @@ TEST(MixingAudioBackend, SpatialVoicesFallOffWithDistanceAndSitOnTheirSide) {
         EXPECT_NEAR(mean(m, 1, 0.1, 0.4), c.right, 1e-3) << c.where.x << "," << c.where.z;
     }
     // A listener turned to face +X hears a source at +X in front of them.
-    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kMixRate);
     m.setListenerPose(Vec3(0), glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)));
     const VoiceId v = m.createVoice();
     m.setPlacement(v, true, Vec3(8, 0, 0));
