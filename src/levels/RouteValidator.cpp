@@ -133,7 +133,11 @@ int RouteValidator::run(std::ostream& out, std::ostream& err) {
     for (int level = 0; level < LevelScenes::kLevelCount; ++level) {
         const std::string path = LevelScenes::routeFile(level);
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
+        if (!std::filesystem::exists(path, ec)) {
+            // The menus offer every level: one without its route could not be played.
+            fail(report_, path, "", "there is no route file for level " + std::to_string(level));
+            continue;
+        }
         ++levels;
         auto route = RouteReader::readFile(path, report_);
         if (!route) continue;

@@ -42,5 +42,18 @@ TEST(RouteValidator, ListsTheProblemsOfABrokenRouteAndFails) {
     fs::remove_all(dir);
 }
 
+TEST(RouteValidator, ALevelWithoutItsRouteFileFails) {
+    const fs::path dir = fs::temp_directory_path() / ("tsim_routes_missing_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::copy(fs::path(TSIM_SOURCE_DIR) / "content/prefabs", dir / "prefabs", fs::copy_options::recursive);
+    fs::copy(fs::path(TSIM_SOURCE_DIR) / "content/routes", dir / "routes", fs::copy_options::recursive);
+    fs::remove(dir / "routes/level0.json");
+
+    std::ostringstream out, err;
+    EXPECT_EQ(RouteValidator(dir.string()).run(out, err), 1) << out.str();
+    EXPECT_NE(err.str().find("there is no route file for level 0"), std::string::npos) << err.str();
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace tsim::test
