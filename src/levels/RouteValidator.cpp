@@ -119,6 +119,37 @@ void checkRouteTable(const Route& route, const std::string& file, ContentReport&
         fail(report, file, "stations", "the menus announce a drive to \"" + std::string(row->to) + "\", the last station");
 }
 
+// "stations[3].km" as a JSON pointer: "/stations/3/km".
+std::string pointerOf(const std::string& field) {
+    std::string pointer = "/";
+    for (const char c : field) {
+        if (c == '.' || c == '[') {
+            if (pointer.back() != '/') pointer += '/';
+        } else if (c != ']') {
+            pointer += c;
+        }
+    }
+    return pointer;
+}
+
+// The checks of a route's meaning name a field by its path; the line and column of that field in
+// its file are added, so an editor can jump to it.
+void placeByField(std::vector<ContentError>& errors) {
+    std::map<std::string, std::shared_ptr<const JsonDocument>> documents;
+    for (ContentError& e : errors) {
+        if (e.line > 0 || e.field.empty() || e.file.empty()) continue;
+        auto [it, added] = documents.try_emplace(e.file);
+        if (added) {
+            ContentReport ignored;
+            it->second = JsonDocument::fromFile(e.file, ignored);
+        }
+        if (!it->second) continue;
+        const LineColumn at = it->second->positionOf(pointerOf(e.field));
+        e.line = at.line;
+        e.column = at.column;
+    }
+}
+
 }  // namespace
 
 int RouteValidator::run(std::ostream& out, std::ostream& err) {
@@ -159,6 +190,7 @@ int RouteValidator::run(std::ostream& out, std::ostream& err) {
         return 0;
     }
     std::vector<ContentError> errors = report_.errors();
+    placeByField(errors);
     std::stable_sort(errors.begin(), errors.end(), [](const ContentError& a, const ContentError& b) {
         return std::tie(a.file, a.line, a.column) < std::tie(b.file, b.line, b.column);
     });
