@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
     GameStartup startup(engine, options.startup);
     const auto window = openGameWindow(options);
     if (!window) return 1;
+    if (!options.floor.empty()) return runFloorBench(*window, options.floor, options.benchFrames);
     const auto renderer = startRenderer(options);
     if (!renderer) return 1;
     startSound(engine, options);
@@ -59,13 +60,13 @@ int main(int argc, char** argv) {
     if (options.campaign)
         status = playCampaignInWindow(loop, options.screenshot, options.frames);
     else if (scenario)
-        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames);
+        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames, options.bench ? options.benchFrames : 0);
     else if (!options.screenshot.empty())
         status = takeScreenshot(loop, options.screenshot, options.frames);
     else if (options.bench)
         status = runBench(loop, options.benchFrames);
     else
-        while (!loop.over()) loop.step();
+        loop.run();
     loop.quit();
     return status ? status : QuitSignals::exitStatus();
 }

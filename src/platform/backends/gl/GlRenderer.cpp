@@ -31,7 +31,7 @@ namespace tsim::gl {
 
 namespace {
 
-// The look of the open air: a clear day.
+// The sky's gradient above the horizon colour the frame clears to: a clear day.
 constexpr glm::vec3 kZenith(0.30f, 0.52f, 0.86f);
 constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
 // Half the side of the square the sun's disc is drawn in, as a share of the distance to it:
@@ -39,10 +39,6 @@ constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
 constexpr float kSunSquare = 0.14f;
 constexpr glm::vec3 kAmbientSky(0.56f, 0.61f, 0.70f);
 constexpr glm::vec3 kAmbientGround(0.36f, 0.34f, 0.30f);
-constexpr glm::vec3 kDefaultToSun(0.42f, 0.78f, -0.46f);
-constexpr glm::vec3 kDefaultSunColor(1.0f, 0.96f, 0.88f);
-// Fog reaches 63 % of the horizon colour at 1 / density metres.
-constexpr float kFogRangeShare = 0.55f;  // of the camera's far plane
 
 void sceneLayout() {
     glEnableVertexAttribArray(0);
@@ -63,10 +59,6 @@ void uiLayout() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(32));
 }
-
-uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
-
-glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 void set(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::value_ptr(v)); }
 
@@ -90,6 +82,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
         fontProblem_ = e.what();
     }
     uiMesh_ = std::make_unique<UiMesh>(font_.get(), *icons_);
+    builder_ = std::make_unique<FrameBuilder>(*uiMesh_);
 
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -238,44 +231,57 @@ void GlRenderer::upload(Buffer& b, const void* data, size_t bytes) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-void GlRenderer::render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
+bool GlRenderer::render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, bool always) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    builder_->build(engine, width, height, pressed, frame_);
+    if (!always && shownValid_ && frame_.samePicture(shown_)) {
+        // The picture on screen is this frame's: nothing is drawn, and the next drawn frame's
+        // time since this one says nothing about how fast frames are drawn.
+        drewBefore_ = false;
+        lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return false;
+    }
     // The time since the last frame began is the whole frame's, as the player sees it.
     if (drewBefore_) scaleChoice_.frameEnded(std::chrono::duration<double, std::milli>(start - lastFrameStart_).count());
     lastFrameStart_ = start;
     drewBefore_ = true;
-    draw(engine, width, height, pressed, renderScale(), sceneSamples());
+    draw(frame_, renderScale(), sceneSamples());
+    std::swap(shown_, frame_);  // the old picture's buffers are the next frame's to fill
+    shownValid_ = true;
     lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return true;
 }
 
 void GlRenderer::warmUp(Engine& engine, int width, int height) {
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
+    shownValid_ = false;  // and the first frame after it is drawn whatever it shows
+    builder_->build(engine, width, height, {}, frame_);
     // A fixed share, or an automatic choice that has already stepped below full size, is drawn
     // as it stands: nothing is left to judge.
     if (!scaleChoice_.automatic() || renderScale() < 1) {
-        draw(engine, width, height, {}, renderScale(), sceneSamples());
+        draw(frame_, renderScale(), sceneSamples());
         glFinish();
         return;
     }
     // Whether this GPU can afford smoothing is measured here, once the shaders are built,
     // rather than over the first half second of play, which a weak one would show slow.
     // Smoothing's own shaders are built (a long wait on a software GPU) only when a plain
-    // frame leaves room for it.
+    // frame leaves room for it. A scene without a camera has no edges to smooth.
     using Clock = std::chrono::steady_clock;
     auto timed = [&](int samples) {
         glFinish();
         const Clock::time_point start = Clock::now();
-        draw(engine, width, height, {}, 1.0f, samples);
+        draw(frame_, 1.0f, samples);
         glFinish();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    draw(engine, width, height, {}, 1.0f, 0);
+    draw(frame_, 1.0f, 0);
     const double plainMs = timed(0);
     if (sceneSamples() > 0) {
-        bool fits = RenderScale::roomForSmoothing(plainMs);
+        bool fits = frame_.hasCamera && RenderScale::roomForSmoothing(plainMs);
         if (fits) {
-            draw(engine, width, height, {}, 1.0f, sceneSamples());
+            draw(frame_, 1.0f, sceneSamples());
             fits = RenderScale::smoothingFits(timed(sceneSamples()));
         }
         scaleChoice_.judgedSmoothingAtLoad(fits);
@@ -283,125 +289,75 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     // Drawing into a smaller target builds the shaders again for it (a software GPU compiles
     // them per target): done here when play may step down, not in the frame that steps.
     if (RenderScale::mayStepDown(plainMs)) {
-        draw(engine, width, height, {}, RenderScale::kFirstSmallerShare, 0);
+        draw(frame_, RenderScale::kFirstSmallerShare, 0);
         glFinish();
     }
 }
 
-void GlRenderer::draw(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, float scale, int samples) {
+void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
     stats_ = FrameStats{};
+    const int width = frame.width, height = frame.height;
     if (width <= 0 || height <= 0) return;
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    scene_.refresh(engine);
+    if (frame.stillMeshesChanged) syncChunks();
+    uploadMoving(frame);
+    // Without a camera there is no scene to draw finer or coarser.
+    if (!frame.hasCamera) samples = 0, scale = 1;
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     if (sceneWidth < width || sceneHeight < height || samples > 0) {
         useSceneTarget(sceneWidth, sceneHeight, samples);
         glViewport(0, 0, sceneWidth, sceneHeight);
-        drawScene(engine, sceneWidth, sceneHeight);
+        drawScene(frame);
         showSceneTarget(width, height);
     } else {
         freeSceneTarget();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        drawScene(engine, width, height);
+        drawScene(frame);
     }
-    drawUi(width, height, pressed);
+    drawUi(frame);
     glBindVertexArray(0);
 }
 
-namespace {
-
-// The first enabled directional light on an active object, else a default sun.
-void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec3& color) {
-    toLight = glm::normalize(kDefaultToSun);
-    color = kDefaultSunColor;
-    for (const Light* light : lights) {
-        if (!light->enabled() || light->type != LightType::Directional || !light->gameObject().activeInHierarchy()) continue;
-        toLight = -glm::normalize(light->transform().forward());
-        const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
-        color = rgb(light->color) * intensity;
-        return;
-    }
-}
-
-}  // namespace
-
-struct GlRenderer::View {
-    glm::mat4 viewProjection;
-    glm::mat4 rotationProjection;  // the view turned but not moved: for directions
-    glm::vec3 eye, right, up;
-    glm::vec3 toLight, lightColor;
-    glm::vec3 fogColor;
-    float fogDensity;
-    Frustum frustum;
-};
-
-void GlRenderer::drawScene(Engine& engine, int width, int height) {
-    const Camera* camera = scene_.mainCamera();
-    if (!camera) {
+void GlRenderer::drawScene(const FrameContent& frame) {
+    if (!frame.hasCamera) {
         // Nothing looks at the world: the UI alone, on a dark screen.
         glClearColor(0.05f, 0.06f, 0.08f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    const SceneView& v = frame.view;
+    const Frustum frustum(v.viewProjection);
+    glClearColor(v.clearColor.x, v.clearColor.y, v.clearColor.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // The game's space is left-handed (+Z forward); GL looks down -Z, so the view turns Z round.
-    const Transform& eye = camera->transform();
-    const glm::mat4 cameraWorld = glm::translate(glm::mat4(1), eye.position()) * glm::mat4_cast(eye.rotation());
-    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraWorld);
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const glm::mat4 projection =
-        glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
-    View v{projection * view, projection * glm::mat4(glm::mat3(view)), eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
-           1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view)};
-    sunOf(scene_.lights(), v.toLight, v.lightColor);
-
-    if (camera->clearFlags == CameraClear::SolidColor) {
-        const Color& c = camera->backgroundColor;
-        v.fogColor = rgb(c);
-        glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        // The horizon's colour under the sky's dome: the fogged ground fades into it.
-        glClearColor(kHorizon.x, kHorizon.y, kHorizon.z, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-
-    uploadMeshes(engine);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawMeshes(v, false);
+    drawMeshes(v, frustum, false);
     // The sky after the solid surfaces, at the far plane, so only the pixels they left open
     // pay for its shading.
-    if (camera->clearFlags == CameraClear::Sky) drawSky(v);
+    if (v.sky) drawSky(v);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawMeshes(v, true);
-    drawEffects(v);
+    drawMeshes(v, frustum, true);
+    drawEffects(frame);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::uploadMeshes(Engine& engine) {
-    // Only what changed since the last look is looked at again (taken here, where it is used:
-    // a frame with no camera leaves the notices for the next).
-    const Engine::Changes changes = engine.takeChanges();
-    batcher_.update(scene_.meshes(), scene_.seenVersion(), changes.everything ? nullptr : &changes.objects);
-    if (batcher_.staticChanged()) syncChunks();
-    const SceneBatch& moving = batcher_.dynamicBatch();
-    dynamicScratch_.assign(moving.opaque.begin(), moving.opaque.end());
-    dynamicScratch_.insert(dynamicScratch_.end(), moving.transparent.begin(), moving.transparent.end());
-    upload(dynamicScene_, dynamicScratch_.data(), dynamicScratch_.size() * sizeof(SceneVertex));
-    dynamicOpaqueCount_ = moving.opaque.size();
-    stats_.sceneVertices = staticVertexCount_ + dynamicScratch_.size();
+void GlRenderer::uploadMoving(const FrameContent& frame) {
+    upload(dynamicScene_, frame.moving.data(), frame.moving.size() * sizeof(SceneVertex));
+    dynamicOpaqueCount_ = frame.movingOpaque;
+    dynamicCount_ = frame.moving.size();
+    stats_.sceneVertices = staticVertexCount_ + frame.moving.size();
 }
 
 // Only the chunks baked again since the last upload go to the GPU; chunks gone are freed.
 void GlRenderer::syncChunks() {
-    const auto& chunks = batcher_.staticChunks();
+    const auto& chunks = builder_->batcher().staticChunks();
     for (auto it = chunkBuffers_.begin(); it != chunkBuffers_.end();) {
         if (chunks.count(it->first)) {
             ++it;
@@ -427,7 +383,7 @@ void GlRenderer::syncChunks() {
     }
 }
 
-void GlRenderer::drawMeshes(const View& v, bool transparent) {
+void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool transparent) {
     sceneProgram_.use();
     glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
     set(sceneProgram_.uniform("uToLight"), v.toLight);
@@ -445,18 +401,18 @@ void GlRenderer::drawMeshes(const View& v, bool transparent) {
     };
     // The static chunks the camera may see.
     for (auto& [square, c] : chunkBuffers_) {
-        if (!v.frustum.mayContain(c.min, c.max)) continue;
+        if (!frustum.mayContain(c.min, c.max)) continue;
         const size_t count = transparent ? c.transparentCount : c.opaqueCount;
         draw(c.buffer, transparent ? c.opaqueCount : 0, count);
         if (count) stats_.staticVerticesDrawn += count;
     }
     if (transparent)
-        draw(dynamicScene_, dynamicOpaqueCount_, dynamicScratch_.size() - dynamicOpaqueCount_);
+        draw(dynamicScene_, dynamicOpaqueCount_, dynamicCount_ - dynamicOpaqueCount_);
     else
         draw(dynamicScene_, 0, dynamicOpaqueCount_);
 }
 
-void GlRenderer::drawSky(const View& v) {
+void GlRenderer::drawSky(const SceneView& v) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     skyProgram_.use();
@@ -488,64 +444,42 @@ void GlRenderer::drawSky(const View& v) {
 }
 
 // Particles and halos: world space, after the surfaces, writing no depth.
-void GlRenderer::drawEffects(const View& v) {
-    streaks_.clear();
-    glowVertices_.clear();
-    for (const ParticleEffect* effect : scene_.particles())
-        if (effect->enabled() && effect->gameObject().activeInHierarchy())
-            ParticleSampler::sample(*effect, worldMatrix(effect->gameObject().transform()), streaks_);
-    for (const Glow* glow : scene_.glows()) {
-        if (!glow->enabled() || !glow->gameObject().activeInHierarchy()) continue;
-        const float size = std::isfinite(glow->size) ? std::max(0.0f, glow->size) : 0.0f;
-        if (size <= 0) continue;
-        const glm::vec3 p = glow->gameObject().transform().position();
-        const Color& k = glow->color;
-        const uint8_t r = byte(k.r), g = byte(k.g), b = byte(k.b), a = byte(k.a);
-        const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-        for (const auto& cr : corners) glowVertices_.push_back({p.x, p.y, p.z, cr[0], cr[1], size, r, g, b, a});
-    }
-    if (!streaks_.empty()) {
-        lineVertices_.clear();
-        for (const ParticleStreak& s : streaks_) {
-            const uint8_t r = byte(s.color.r), g = byte(s.color.g), b = byte(s.color.b), a = byte(s.color.a);
-            lineVertices_.push_back({s.head.x, s.head.y, s.head.z, 0, 0, 0, r, g, b, a});
-            lineVertices_.push_back({s.tail.x, s.tail.y, s.tail.z, 0, 0, 0, r, g, b, 0});  // fading tail
-        }
-        upload(lines_, lineVertices_.data(), lineVertices_.size() * sizeof(SceneVertex));
+void GlRenderer::drawEffects(const FrameContent& frame) {
+    const SceneView& v = frame.view;
+    if (!frame.lines.empty()) {
+        upload(lines_, frame.lines.data(), frame.lines.size() * sizeof(SceneVertex));
         lineProgram_.use();
         glUniformMatrix4fv(lineProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
         glBindVertexArray(lines_.vao);
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices_.size()));
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(frame.lines.size()));
         ++stats_.drawCalls;
     }
-    if (!glowVertices_.empty()) {
-        upload(glows_, glowVertices_.data(), glowVertices_.size() * sizeof(SceneVertex));
+    if (!frame.glows.empty()) {
+        upload(glows_, frame.glows.data(), frame.glows.size() * sizeof(SceneVertex));
         glowProgram_.use();
         glUniformMatrix4fv(glowProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
         set(glowProgram_.uniform("uRight"), v.right);
         set(glowProgram_.uniform("uUp"), v.up);
         glBlendFunc(GL_ONE, GL_ONE);
         glBindVertexArray(glows_.vao);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(glowVertices_.size()));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(frame.glows.size()));
         ++stats_.drawCalls;
     }
 }
 
-void GlRenderer::drawUi(int width, int height, const std::vector<const SceneObject*>& pressed) {
-    uiMesh_->build(scene_.canvasesInDrawOrder(), pressed, uiScratch_);
-    if (const Toast::Message* toast = Device::toast().current())
-        uiMesh_->addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), uiScratch_);
-    stats_.uiVertices = uiScratch_.size();
-    if (uiScratch_.empty()) return;
-    upload(ui_, uiScratch_.data(), uiScratch_.size() * sizeof(UiVertex));
-    splitUiLayers(uiScratch_, uiLayers_);
+void GlRenderer::drawUi(const FrameContent& frame) {
+    const std::vector<UiVertex>& ui = frame.ui;
+    stats_.uiVertices = ui.size();
+    if (ui.empty()) return;
+    upload(ui_, ui.data(), ui.size() * sizeof(UiVertex));
+    splitUiLayers(ui, uiLayers_);
     uiIndexScratch_.assign(uiLayers_.opaque.begin(), uiLayers_.opaque.end());
     uiIndexScratch_.insert(uiIndexScratch_.end(), uiLayers_.blended.begin(), uiLayers_.blended.end());
     glBindVertexArray(ui_.vao);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIndexScratch_.size() * sizeof(uint32_t)), uiIndexScratch_.data(),
                  GL_STREAM_DRAW);
-    const float triangles = static_cast<float>(uiScratch_.size() / 3);
-    const float screen[2] = {static_cast<float>(width), static_cast<float>(height)};
+    const float triangles = static_cast<float>(ui.size() / 3);
+    const float screen[2] = {static_cast<float>(frame.width), static_cast<float>(frame.height)};
 
     // The opaque panels first, top-most first, writing depth; then the rest blended over them
     // in painter's order, hidden where a later opaque panel covers them.

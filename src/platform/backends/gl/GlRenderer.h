@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/backends/gl/Gl.h"
+#include "platform/backends/gl/FrameBuilder.h"
+#include "platform/backends/gl/Frustum.h"
 #include "platform/backends/gl/GlProgram.h"
 #include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/RenderScale.h"
@@ -51,8 +53,10 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // `pressed`: the objects of the buttons held down now, drawn pressed.
-    void render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {});
+    // `pressed`: the objects of the buttons held down now, drawn pressed. Draws only when the
+    // picture differs from the one drawn last (or `always`); false when nothing was drawn, and
+    // the picture on screen is still the right one.
+    bool render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {}, bool always = false);
     // While a level loads: draws the scene unseen, so the first frames find its chunks baked
     // and on the GPU and the shaders built; when the choice is automatic, also times a plain
     // and a smoothed frame and leaves smoothing out at once if it does not fit. The next
@@ -78,7 +82,7 @@ public:
 
     const std::string& fontProblem() const { return fontProblem_; }
     const FrameStats& lastFrame() const { return stats_; }
-    const SceneBatcher& batcher() const { return batcher_; }
+    const SceneBatcher& batcher() const { return builder_->batcher(); }
 
 private:
     struct Buffer {
@@ -101,21 +105,20 @@ private:
         GLuint resolved = 0, texture = 0;              // `resolved` only when smoothed
         int width = 0, height = 0, samples = 0;
     };
-    struct View;
     void useSceneTarget(int width, int height, int samples);
     void showSceneTarget(int width, int height);
     void freeSceneTarget();
-    void draw(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, float scale, int samples);
+    void draw(const FrameContent& frame, float scale, int samples);
     static void makeBuffer(Buffer& buffer, bool ui);
     static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
     void syncChunks();
-    void drawScene(Engine& engine, int width, int height);
-    void uploadMeshes(Engine& engine);
-    void drawMeshes(const View& view, bool transparent);
-    void drawSky(const View& view);
-    void drawEffects(const View& view);
-    void drawUi(int width, int height, const std::vector<const SceneObject*>& pressed);
+    void uploadMoving(const FrameContent& frame);
+    void drawScene(const FrameContent& frame);
+    void drawMeshes(const SceneView& view, const Frustum& frustum, bool transparent);
+    void drawSky(const SceneView& view);
+    void drawEffects(const FrameContent& frame);
+    void drawUi(const FrameContent& frame);
 
     GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_, uiOpaqueProgram_;
     GLuint uiIndices_ = 0;
@@ -132,7 +135,7 @@ private:
     double lastRenderMs_ = 0;
     std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
     GLuint atlasTexture_ = 0;
-    size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0;
+    size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0, dynamicCount_ = 0;
 
     std::unique_ptr<AtlasImage> atlas_;
     std::unique_ptr<FontAtlas> font_;
@@ -140,11 +143,11 @@ private:
     std::unique_ptr<UiMesh> uiMesh_;
     std::string fontProblem_;
 
-    SceneIndex scene_;  // looked at again when the engine's structure changes
-    SceneBatcher batcher_;
-    std::vector<SceneVertex> chunkScratch_, dynamicScratch_, glowVertices_, lineVertices_;
-    std::vector<ParticleStreak> streaks_;
-    std::vector<UiVertex> uiScratch_;
+    std::unique_ptr<FrameBuilder> builder_;  // made after the UI mesh it reads
+    FrameContent frame_;              // being built
+    FrameContent shown_;              // the last drawn, on screen
+    bool shownValid_ = false;
+    std::vector<SceneVertex> chunkScratch_;
     FrameStats stats_;
 };
 

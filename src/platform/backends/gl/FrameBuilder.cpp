@@ -1,0 +1,138 @@
+#include "platform/backends/gl/FrameBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/backends/gl/UiMesh.h"
+#include "platform/backends/gl/WorldMatrix.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/device/Device.h"
+#include "platform/media/Camera.h"
+#include "platform/media/Glow.h"
+#include "platform/media/Light.h"
+#include "platform/media/ParticleEffect.h"
+
+namespace tsim::gl {
+
+namespace {
+
+// The look of the open air: a clear day.
+constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
+constexpr glm::vec3 kDefaultToSun(0.42f, 0.78f, -0.46f);
+constexpr glm::vec3 kDefaultSunColor(1.0f, 0.96f, 0.88f);
+// Fog reaches 63 % of the horizon colour at 1 / density metres.
+constexpr float kFogRangeShare = 0.55f;  // of the camera's far plane
+
+uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
+
+glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// The first enabled directional light on an active object, else a default sun.
+void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec3& color) {
+    toLight = glm::normalize(kDefaultToSun);
+    color = kDefaultSunColor;
+    for (const Light* light : lights) {
+        if (!light->enabled() || light->type != LightType::Directional || !light->gameObject().activeInHierarchy()) continue;
+        toLight = -glm::normalize(light->transform().forward());
+        const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
+        color = rgb(light->color) * intensity;
+        return;
+    }
+}
+
+template <class T>
+bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+}  // namespace
+
+bool FrameContent::samePicture(const FrameContent& o) const {
+    if (stillMeshesChanged || width != o.width || height != o.height || hasCamera != o.hasCamera) return false;
+    if (hasCamera && (!(view == o.view) || movingOpaque != o.movingOpaque || !sameBytes(moving, o.moving) ||
+                      !sameBytes(lines, o.lines) || !sameBytes(glows, o.glows)))
+        return false;
+    return sameBytes(ui, o.ui);
+}
+
+void FrameBuilder::build(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, FrameContent& out) {
+    out.width = width;
+    out.height = height;
+    out.stillMeshesChanged = false;
+    scene_.refresh(engine);
+    buildScene(engine, width, height, out);
+    ui_.build(scene_.canvasesInDrawOrder(), pressed, out.ui);
+    if (const Toast::Message* toast = Device::toast().current())
+        ui_.addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), out.ui);
+}
+
+void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameContent& out) {
+    const Camera* camera = scene_.mainCamera();
+    out.hasCamera = camera != nullptr;
+    out.moving.clear();
+    out.lines.clear();
+    out.glows.clear();
+    out.movingOpaque = 0;
+    if (!camera || width <= 0 || height <= 0) return;
+
+    // The game's space is left-handed (+Z forward); GL looks down -Z, so the view turns Z round.
+    const Transform& eye = camera->transform();
+    const glm::mat4 cameraWorld = glm::translate(glm::mat4(1), eye.position()) * glm::mat4_cast(eye.rotation());
+    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraWorld);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const glm::mat4 projection =
+        glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
+    SceneView& v = out.view;
+    v.viewProjection = projection * view;
+    v.rotationProjection = projection * glm::mat4(glm::mat3(view));
+    v.eye = eye.position();
+    v.right = eye.right();
+    v.up = eye.up();
+    v.fogDensity = 1.0f / (camera->effectiveFar() * kFogRangeShare);
+    sunOf(scene_.lights(), v.toLight, v.lightColor);
+    v.sky = camera->clearFlags == CameraClear::Sky;
+    // Else than with a colour of its own, the screen is cleared to the horizon, which the
+    // fogged ground fades into.
+    v.clearColor = camera->clearFlags == CameraClear::SolidColor ? rgb(camera->backgroundColor) : kHorizon;
+    v.fogColor = v.clearColor;
+
+    // Only what changed since the last look is looked at again (taken here, where it is used:
+    // a frame with no camera leaves the notices for the next).
+    const Engine::Changes changes = engine.takeChanges();
+    batcher_.update(scene_.meshes(), scene_.seenVersion(), changes.everything ? nullptr : &changes.objects);
+    out.stillMeshesChanged = batcher_.staticChanged();
+    const SceneBatch& moving = batcher_.dynamicBatch();
+    out.moving.assign(moving.opaque.begin(), moving.opaque.end());
+    out.moving.insert(out.moving.end(), moving.transparent.begin(), moving.transparent.end());
+    out.movingOpaque = moving.opaque.size();
+    buildEffects(out);
+}
+
+void FrameBuilder::buildEffects(FrameContent& out) {
+    streaks_.clear();
+    for (const ParticleEffect* effect : scene_.particles())
+        if (effect->enabled() && effect->gameObject().activeInHierarchy())
+            ParticleSampler::sample(*effect, worldMatrix(effect->gameObject().transform()), streaks_);
+    for (const ParticleStreak& s : streaks_) {
+        const uint8_t r = byte(s.color.r), g = byte(s.color.g), b = byte(s.color.b), a = byte(s.color.a);
+        out.lines.push_back({s.head.x, s.head.y, s.head.z, 0, 0, 0, r, g, b, a});
+        out.lines.push_back({s.tail.x, s.tail.y, s.tail.z, 0, 0, 0, r, g, b, 0});  // fading tail
+    }
+    for (const Glow* glow : scene_.glows()) {
+        if (!glow->enabled() || !glow->gameObject().activeInHierarchy()) continue;
+        const float size = std::isfinite(glow->size) ? std::max(0.0f, glow->size) : 0.0f;
+        if (size <= 0) continue;
+        const glm::vec3 p = glow->gameObject().transform().position();
+        const Color& k = glow->color;
+        const uint8_t r = byte(k.r), g = byte(k.g), b = byte(k.b), a = byte(k.a);
+        const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+        for (const auto& cr : corners) out.glows.push_back({p.x, p.y, p.z, cr[0], cr[1], size, r, g, b, a});
+    }
+}
+
+}  // namespace tsim::gl
