@@ -10,8 +10,12 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/IfSet.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Modal.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/RouteTable.h"
 
@@ -31,6 +35,7 @@ const char* const kTrainNames[kTrains] = {"the Express", "the Superfast", "the R
 
 void HouseAdPanels::describe(TypeInfo& t) {
     t.field("banner", &HouseAdPanels::banner);
+    t.field("bannerDim", &HouseAdPanels::bannerDim);
     t.field("bannerText", &HouseAdPanels::bannerText);
     t.field("bannerPicture", &HouseAdPanels::bannerPicture);
     t.field("fullScreen", &HouseAdPanels::fullScreen);
@@ -63,15 +68,39 @@ HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
 }
 
 void HouseAdPanels::Start() {
+    reserveBannerStrip();
     if (showBannerAtStart && ADS_Manager::instance) ADS_Manager::instance->Show_Banner_ADS();
 }
 
+bool HouseAdPanels::inDrive() { return SceneLoader::activeSceneName().rfind("level", 0) == 0; }
+
+float HouseAdPanels::bannerStripPixels() const {
+    const Canvas* canvas = Canvas::of(gameObject());
+    if (!banner || !canvas) return 0.0f;
+    const RectTransform* rt = banner->GetComponent<RectTransform>();
+    return rt ? rt->canvasRect().height() * canvas->scaleFactor() : 0.0f;
+}
+
+void HouseAdPanels::reserveBannerStrip() {
+    EventSystem* events = EventSystem::find(gameObject().engine());
+    if (!events) return;  // no screen: nothing is laid out for a player
+    events->setReservedBottom(Device::houseAds() && !inDrive() ? bannerStripPixels() : 0.0f);
+}
+
+void HouseAdPanels::dimBannerUnderModal() {
+    const bool dimmed = ui::modalShown(gameObject().engine(), Canvas::of(gameObject()));
+    if (bannerDim && bannerDim->activeSelf() != dimmed) bannerDim->SetActive(dimmed);
+    if (banner)
+        if (Button* b = banner->GetComponent<Button>()) b->interactable = !dimmed;
+}
+
 void HouseAdPanels::LateUpdate() {
+    reserveBannerStrip();
     HouseAdNetwork* ads = Device::houseAds();
-    const bool inDrive = SceneLoader::activeSceneName().rfind("level", 0) == 0;
-    const bool bannerShown = ads && ads->bannerVisible() && !inDrive;
+    const bool bannerShown = ads && ads->bannerVisible() && !inDrive();
     if (banner && banner->activeSelf() != bannerShown) banner->SetActive(bannerShown);
     if (bannerShown) {
+        dimBannerUnderModal();
         const Promotion p = promotion(static_cast<int>(Time::unscaledTime() / kBannerChangeSeconds));
         setText(bannerText, p.title + "  -  " + p.body);
         if (bannerPicture) bannerPicture->sprite = p.sprite;

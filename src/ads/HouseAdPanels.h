@@ -3,6 +3,11 @@
 // the full-screen interstitial or rewarded video with its countdown and close button. The ads
 // promote the game's own routes and trains; nothing is fetched. The banner is not drawn over
 // a drive, where the bottom of the screen holds the controls.
+//
+// Outside a drive the banner owns a strip along the bottom of the screen, the whole width, and
+// every other canvas lays out above it (the safe area), so the banner never covers what is read
+// or pressed. The strip stays reserved while no banner is loaded, so screens do not jump when
+// one arrives. While a modal dialog is open the banner is dimmed and takes no touches.
 #include <string>
 
 #include "platform/core/Behaviour.h"
@@ -21,6 +26,7 @@ public:
     static void describe(TypeInfo& t);
 
     Ref<SceneObject> banner;
+    Ref<SceneObject> bannerDim;      // drawn over the banner while a modal dialog is open
     Ref<Text> bannerText;
     Ref<Image> bannerPicture;
     Ref<SceneObject> fullScreen;     // the interstitial and the rewarded video share it
@@ -36,6 +42,11 @@ public:
     static constexpr double kBannerChangeSeconds = 10;
 
     void LateUpdate() override;
+    // Reserves the banner's strip (or frees it in a drive) on the screen's event system; the
+    // panels do it every frame, a test that lays out screens does it once.
+    void reserveBannerStrip();
+    // The strip's height in screen pixels: the banner's height on this canvas.
+    float bannerStripPixels() const;
     // The panel's buttons.
     void CloseAd();
     void ClickAd();
@@ -49,6 +60,9 @@ public:
     static Promotion promotion(int index);
 
 private:
+    static bool inDrive();
+    void dimBannerUnderModal();
+
     int shownAds_ = 0;       // full-screen ads opened so far
     bool wasShowing_ = false;
 };

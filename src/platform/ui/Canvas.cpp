@@ -19,12 +19,21 @@ void Canvas::describe(TypeInfo& t) {
     t.field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
     t.field("constantScaleFactor", &Canvas::constantScaleFactor);
     t.field("sortingOrder", &Canvas::sortingOrder);
+    t.field("fitsSafeArea", &Canvas::fitsSafeArea);
 }
 
 Vec2 Canvas::screenSize() const {
     const EventSystem* events = EventSystem::find(gameObject().engine());
     return events ? events->screenSize() : referenceResolution;
 }
+
+float Canvas::bottomInset() const {
+    if (!fitsSafeArea) return 0.0f;
+    const EventSystem* events = EventSystem::find(gameObject().engine());
+    return events ? events->reservedBottom() : 0.0f;
+}
+
+Vec2 Canvas::areaSize() const { return screenSize() - Vec2(0.0f, bottomInset()); }
 
 float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) {
@@ -36,7 +45,7 @@ float Canvas::scaleFactor() const {
         log::errorOnce("canvas \"" + name() + "\": referenceResolution must be above 0 in both directions; using scale 1");
         return 1.0f;
     }
-    const Vec2 screen = screenSize();
+    const Vec2 screen = areaSize();
     const float byWidth = screen.x / referenceResolution.x;
     const float byHeight = screen.y / referenceResolution.y;
     if (screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
@@ -45,16 +54,17 @@ float Canvas::scaleFactor() const {
     return std::exp2(math::lerp(std::log2(byWidth), std::log2(byHeight), matchWidthOrHeight));
 }
 
-Vec2 Canvas::size() const { return screenSize() / scaleFactor(); }
+Vec2 Canvas::size() const { return areaSize() / scaleFactor(); }
 
+// The canvas's lower edge sits on the top of the reserved strip.
 Vec2 Canvas::screenToCanvas(const Vec2& px) const {
     const float s = scaleFactor();
-    return Vec2(px.x / s, (screenSize().y - px.y) / s);
+    return Vec2(px.x / s, (areaSize().y - px.y) / s);
 }
 
 Vec2 Canvas::canvasToScreen(const Vec2& p) const {
     const float s = scaleFactor();
-    return Vec2(p.x * s, screenSize().y - p.y * s);
+    return Vec2(p.x * s, areaSize().y - p.y * s);
 }
 
 Canvas* Canvas::of(const SceneObject& object) {

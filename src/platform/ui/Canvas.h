@@ -4,6 +4,11 @@
 // default the canvas matches the screen's width or its height by aspect ("Expand"): the
 // reference layout always fits whole, and a wider (21:9) or taller (4:3) screen only adds room
 // between the anchored edges, so nothing laid out apart at 16:9 comes to overlap.
+//
+// A canvas keeps to the safe area: the screen less the strip along its bottom that another
+// canvas reserves (the ad banner's, see EventSystem::setReservedBottom). Its layout, drawing
+// and touches all live above that strip, so nothing read or pressed ever lies under the banner.
+// The canvas that owns the strip sets fitsSafeArea to false and spans the whole screen.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -27,10 +32,15 @@ public:
     float matchWidthOrHeight = 0.5f;  // with MatchWidthOrHeight: 0 follows the width, 1 the height
     float constantScaleFactor = 1.0f;  // pixels per unit in constant pixel size mode
     int sortingOrder = 0;              // a higher order is drawn, and hit, on top
+    bool fitsSafeArea = true;          // false: lays out over the whole screen, reserved strip included
 
     // The screen in pixels, as the window reports it to the event system; without an event
     // system (headless, no input) the screen is the reference resolution.
     Vec2 screenSize() const;
+    // The pixels along the bottom of the screen this canvas leaves to another (0 or the strip).
+    float bottomInset() const;
+    // The screen pixels it lays out in: the screen less the inset.
+    Vec2 areaSize() const;
     // Screen pixels per canvas unit.
     float scaleFactor() const;
     // The canvas in canvas units.

@@ -1,5 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -61,6 +63,11 @@ void EventSystem::setScreenSize(const Vec2& pixels) {
     }
     screenSize_ = pixels;
 }
+
+void EventSystem::setReservedBottom(float pixels) { reservedBottom_ = std::isfinite(pixels) ? std::max(0.0f, pixels) : 0.0f; }
+
+// Never the whole screen: a canvas keeps at least half of it, whatever a strip asks.
+float EventSystem::reservedBottom() const { return std::min(reservedBottom_, screenSize_.y * 0.5f); }
 
 void EventSystem::pointerDown(int id, const Vec2& px) { queue_.push_back({Queued::Down, id, px}); }
 void EventSystem::pointerMove(int id, const Vec2& px) { queue_.push_back({Queued::Move, id, px}); }

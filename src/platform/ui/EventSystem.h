@@ -35,6 +35,10 @@ public:
     // The screen in pixels. A size that is not above zero is refused with an error.
     void setScreenSize(const Vec2& pixels);
     Vec2 screenSize() const { return screenSize_; }
+    // A strip along the bottom of the screen, in pixels, that one canvas owns (the ad banner's);
+    // every canvas that keeps to the safe area lays out above it. Clamped to the screen.
+    void setReservedBottom(float pixels);
+    float reservedBottom() const;
 
     // Pointer positions are screen pixels, origin at the top-left, +Y down.
     void pointerDown(int pointerId, const Vec2& pixels);
@@ -76,6 +80,7 @@ private:
     Engine* engine_ = nullptr;
     int hookId_ = 0;
     Vec2 screenSize_{1920.0f, 1080.0f};
+    float reservedBottom_ = 0.0f;
     std::vector<Queued> queue_;
     std::map<int, Press> pressed_;
     bool backPressedThisFrame_ = false;

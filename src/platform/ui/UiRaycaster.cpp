@@ -45,7 +45,11 @@ UiHit raycastUi(const Engine& engine, const Vec2& screenPixels) {
     for (Canvas* canvas : canvasesInDrawOrder(engine)) {
         LayoutFrame root;
         root.size = canvas->size();
-        visit(canvas->gameObject(), root, canvas->screenToCanvas(screenPixels), canvas, hit);
+        const Vec2 point = canvas->screenToCanvas(screenPixels);
+        // Below a canvas's lower edge lies a strip another canvas owns: none of this one's
+        // widgets, drawn or overflowing, takes a touch there.
+        if (point.y < 0 && canvas->bottomInset() > 0) continue;
+        visit(canvas->gameObject(), root, point, canvas, hit);
     }
     if (hit) hit.handler = handlerFor(hit.graphic->gameObject());
     return hit;

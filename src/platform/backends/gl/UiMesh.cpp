@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/backends/gl/FontAtlas.h"
 #include "platform/backends/gl/RadialFill.h"
@@ -31,8 +32,11 @@ uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::
 // One canvas's drawing: canvas units in, screen pixels out.
 class Painter {
 public:
+    // A canvas that leaves a strip to another draws nothing in it: what overflows its lower edge
+    // (a list scrolled past its window) is cut there.
     Painter(const Canvas& canvas, std::vector<UiVertex>& out)
-        : scale_(canvas.scaleFactor()), screenHeight_(canvas.screenSize().y), out_(out) {}
+        : scale_(canvas.scaleFactor()), screenHeight_(canvas.areaSize().y),
+          floor_(canvas.bottomInset() > 0 ? 0.0f : -std::numeric_limits<float>::infinity()), out_(out) {}
     Painter(float scale, float screenHeight, std::vector<UiVertex>& out) : scale_(scale), screenHeight_(screenHeight), out_(out) {}
 
     Vec2 toScreen(const Vec2& p) const { return {p.x * scale_, screenHeight_ - p.y * scale_}; }
@@ -42,6 +46,14 @@ public:
     template <class Uv>
     void fan(const std::vector<Vec2>& points, const Color& color, float mode, const Vec2& half, float radius, Uv uvOf) {
         if (points.size() < 3 || !(color.a > 0.002f)) return;
+        if (std::any_of(points.begin(), points.end(), [&](const Vec2& p) { return p.y < floor_; })) {
+            // Every uv follows from the point, so a point moved up to the floor keeps its texture.
+            if (std::all_of(points.begin(), points.end(), [&](const Vec2& p) { return p.y <= floor_; })) return;
+            std::vector<Vec2> cut = points;
+            for (Vec2& p : cut) p.y = std::max(p.y, floor_);
+            fan(cut, color, mode, half, radius, uvOf);
+            return;
+        }
         const uint8_t r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
         auto vertex = [&](const Vec2& p) {
             const Vec2 s = toScreen(p);
@@ -105,6 +117,7 @@ public:
 private:
     float scale_;
     float screenHeight_;
+    float floor_ = -std::numeric_limits<float>::infinity();  // canvas y below which nothing is drawn
     std::vector<UiVertex>& out_;
 };
 
