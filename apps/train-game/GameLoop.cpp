@@ -53,6 +53,9 @@ void GameLoop::prepare() {
     // of everything standing still, the shaders' first use) cost several frames' time: they
     // belong to the load, before the first frame the player sees.
     if (options_.fastForward <= 0) advance(kFixedStep);
+    // Scripted runs draw every frame whole, as they read and time them.
+    if (!options_.scripted())
+        renderer_.learnWhetherSwapKeepsPicture(window_.framebufferWidth(), window_.framebufferHeight(), [this] { window_.swapBuffers(); });
     renderer_.warmUp(engine_, window_.framebufferWidth(), window_.framebufferHeight());
     sceneWarmedUp_ = engine_.scenes().activeSceneName();
     skipTime();

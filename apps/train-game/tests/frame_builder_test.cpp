@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UiTestScene.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/backends/gl/FrameBuilder.h"
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/UiMesh.h"
@@ -90,6 +91,52 @@ TEST_F(FrameBuilderTest, AButtonHeldDownOrAnotherWindowSizeIsANewPicture) {
     gl::FrameContent wider;
     builder.build(world.engine, 1280, 540, {}, wider);
     EXPECT_FALSE(wider.samePicture(shown));
+}
+
+TEST_F(FrameBuilderTest, ASmallStepOfColourIsAFadeThatMayWaitAndAnythingElseIsNot) {
+    panel->color = {0.4f, 0.4f, 0.4f, 0.5f};
+    build();
+    const gl::FrameContent shown = build();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool fading;
+    };
+    const Case cases[] = {
+        {"the alpha a few steps on", [&] { panel->color.a = 0.53f; }, true},
+        {"the colour a few steps on", [&] { panel->color = {0.43f, 0.41f, 0.4f, 0.5f}; }, true},
+        {"the alpha a big step on", [&] { panel->color.a = 0.9f; }, false},
+        {"the panel moved", [&] { panel->gameObject().GetComponent<RectTransform>()->setOffsetMin({4, 0}); }, false},
+        {"the camera turned", [&] { camera->gameObject().transform().setRotation(math::fromEuler({0, 2, 0})); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Color color = panel->color;
+        const Quat turn = camera->gameObject().transform().rotation();
+        c.make();
+        EXPECT_EQ(gl::onlyFading(build(), shown), c.fading);
+        panel->color = color;
+        panel->gameObject().GetComponent<RectTransform>()->setOffsetMin({0, 0});
+        camera->gameObject().transform().setRotation(turn);
+    }
+    EXPECT_FALSE(gl::onlyFading(build(), shown)) << "nothing changed: no fade to draw";
+}
+
+TEST_F(FrameBuilderTest, TheAreaToDrawAgainCoversTheChangedWidgetWhereItWasAndWhereItIs) {
+    const gl::FrameContent shown = build();
+    EXPECT_EQ(gl::changedArea(build(), shown, 1.0f), gl::PixelRect{}) << "nothing changed";
+
+    // The button moves right by 100 canvas units: 50 pixels at half the reference size.
+    playBtn->gameObject().GetComponent<RectTransform>()->setOffsetMin({600, 0});
+    playBtn->gameObject().GetComponent<RectTransform>()->setOffsetMax({800, 100});
+    const std::optional<gl::PixelRect> area = gl::changedArea(build(), shown, 1.0f);
+    ASSERT_TRUE(area);
+    // Canvas x 500..800 is 250..400 px; y 0..100 from the bottom is 490..540 px from the top.
+    EXPECT_EQ(*area, (gl::PixelRect{248, 488, 402, 540})) << "both places, two pixels of margin, cut at the edge";
+
+    EXPECT_FALSE(gl::changedArea(build(), shown, 0.01f)) << "more of the window than asked: the whole is drawn";
+    camera->gameObject().transform().setPosition({0, 3, -10});
+    EXPECT_FALSE(gl::changedArea(build(), shown, 1.0f)) << "the scene moved under the UI";
 }
 
 }  // namespace

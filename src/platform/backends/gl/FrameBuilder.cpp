@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -52,12 +55,55 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 }  // namespace
 
-bool FrameContent::samePicture(const FrameContent& o) const {
+bool FrameContent::sameScene(const FrameContent& o) const {
     if (stillMeshesChanged || width != o.width || height != o.height || hasCamera != o.hasCamera) return false;
-    if (hasCamera && (!(view == o.view) || movingOpaque != o.movingOpaque || !sameBytes(moving, o.moving) ||
-                      !sameBytes(lines, o.lines) || !sameBytes(glows, o.glows)))
-        return false;
-    return sameBytes(ui, o.ui);
+    return !hasCamera || (view == o.view && movingOpaque == o.movingOpaque && sameBytes(moving, o.moving) &&
+                          sameBytes(lines, o.lines) && sameBytes(glows, o.glows));
+}
+
+bool FrameContent::samePicture(const FrameContent& o) const { return sameScene(o) && sameBytes(ui, o.ui); }
+
+bool onlyFading(const FrameContent& now, const FrameContent& shown) {
+    if (!now.sameScene(shown) || now.ui.size() != shown.ui.size()) return false;
+    bool changed = false;
+    for (size_t i = 0; i < now.ui.size(); ++i) {
+        const UiVertex& a = now.ui[i];
+        const UiVertex& b = shown.ui[i];
+        if (std::memcmp(&a, &b, sizeof(UiVertex)) == 0) continue;
+        // The same place and shape: only the colour's four bytes (the last of the vertex) moved.
+        if (std::memcmp(&a, &b, offsetof(UiVertex, r)) != 0) return false;
+        for (auto [x, y] : {std::pair{a.r, b.r}, std::pair{a.g, b.g}, std::pair{a.b, b.b}, std::pair{a.a, b.a}})
+            if (std::abs(static_cast<int>(x) - static_cast<int>(y)) > kFadeStep) return false;
+        changed = true;
+    }
+    return changed;
+}
+
+std::optional<PixelRect> changedArea(const FrameContent& now, const FrameContent& shown, float maxShare) {
+    if (!now.sameScene(shown) || now.ui.size() != shown.ui.size()) return std::nullopt;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    auto cover = [&](const UiVertex* triangle) {
+        for (int k = 0; k < 3; ++k) {
+            x0 = std::min(x0, triangle[k].x);
+            y0 = std::min(y0, triangle[k].y);
+            x1 = std::max(x1, triangle[k].x);
+            y1 = std::max(y1, triangle[k].y);
+        }
+    };
+    for (size_t i = 0; i + 3 <= now.ui.size(); i += 3) {
+        if (std::memcmp(&now.ui[i], &shown.ui[i], 3 * sizeof(UiVertex)) == 0) continue;
+        cover(&now.ui[i]);
+        cover(&shown.ui[i]);
+    }
+    if (x1 < x0) return PixelRect{};  // nothing changed
+    // A pixel's edge and the smoothing of shapes' and glyphs' edges reach a little past the corners.
+    constexpr int kMargin = 2;
+    const PixelRect area{std::max(0, static_cast<int>(std::floor(x0)) - kMargin), std::max(0, static_cast<int>(std::floor(y0)) - kMargin),
+                         std::min(now.width, static_cast<int>(std::ceil(x1)) + kMargin),
+                         std::min(now.height, static_cast<int>(std::ceil(y1)) + kMargin)};
+    if (area.x1 <= area.x0 || area.y1 <= area.y0) return PixelRect{};  // off the screen
+    if (static_cast<float>(area.area()) > maxShare * static_cast<float>(now.width) * static_cast<float>(now.height)) return std::nullopt;
+    return area;
 }
 
 void FrameBuilder::build(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, FrameContent& out) {

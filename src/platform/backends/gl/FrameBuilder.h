@@ -4,6 +4,7 @@
 // (and no still mesh was baked again between them) show the same picture, so the renderer need
 // not draw the second: a screen where nothing moves costs the game's step and this, nothing more.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -50,7 +51,30 @@ struct FrameContent {
 
     // The same picture as `other`, once the GPU holds the same still meshes.
     bool samePicture(const FrameContent& other) const;
+    // The same 3D scene as `other` (the UI may differ).
+    bool sameScene(const FrameContent& other) const;
 };
+
+// Whether `now` differs from `shown` only by small steps of colour over the same shapes, as a
+// fade under way does from frame to frame: such a change can wait for the fade's next visible
+// step rather than be drawn at every frame. A bigger step of colour (a button held down, a
+// lamp switched) does not wait.
+bool onlyFading(const FrameContent& now, const FrameContent& shown);
+// The largest step of a colour channel that still counts as fading, of 255.
+constexpr int kFadeStep = 32;
+
+// A rectangle of the window in pixels, origin top-left as the UI's vertices have it.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel
+    int area() const { return (x1 - x0) * (y1 - y0); }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Where `now` differs from `shown`, when that is only some of the UI's triangles (a fade, a
+// number counting) over the same scene: the pixels both versions of those triangles cover.
+// Nothing when the whole picture must be drawn again (the scene, the size or the number of
+// triangles changed, or the changes cover more than `maxShare` of the window).
+std::optional<PixelRect> changedArea(const FrameContent& now, const FrameContent& shown, float maxShare);
 
 class FrameBuilder {
 public:

@@ -235,7 +235,13 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     builder_->build(engine, width, height, pressed, frame_);
-    if (!always && shownValid_ && frame_.samePicture(shown_)) {
+    // A fade draws its steps at this rate, not at every frame: fast enough to look smooth on a
+    // glow or a dim, slow enough that a screen whose only motion is a fade costs little.
+    constexpr double kFadeStepsPerSecond = 15;
+    const bool fadeWaits = !always && shownValid_ &&
+                           std::chrono::duration<double>(start - lastDrawn_).count() < 1.0 / kFadeStepsPerSecond &&
+                           onlyFading(frame_, shown_);
+    if (!always && shownValid_ && (fadeWaits || frame_.samePicture(shown_))) {
         // The picture on screen is this frame's: nothing is drawn, and the next drawn frame's
         // time since this one says nothing about how fast frames are drawn.
         drewBefore_ = false;
@@ -245,12 +251,60 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     // The time since the last frame began is the whole frame's, as the player sees it.
     if (drewBefore_) scaleChoice_.frameEnded(std::chrono::duration<double, std::milli>(start - lastFrameStart_).count());
     lastFrameStart_ = start;
+    lastDrawn_ = start;
     drewBefore_ = true;
+    const std::optional<PixelRect> part = always ? std::nullopt : partToDraw();
+    if (part) {
+        // Everything is drawn, but only the pixels inside the part are touched.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part->x0, height - part->y1, part->x1 - part->x0, part->y1 - part->y0);
+    } else {
+        lastWholeFrame_ = start;
+    }
     draw(frame_, renderScale(), sceneSamples());
+    glDisable(GL_SCISSOR_TEST);
     std::swap(shown_, frame_);  // the old picture's buffers are the next frame's to fill
     shownValid_ = true;
     lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return true;
+}
+
+std::optional<PixelRect> GlRenderer::partToDraw() const {
+    // Past this share of the window, drawing a part saves too little to be worth it.
+    constexpr float kMaxShare = 0.25f;
+    // A whole frame at least this often, in case the kept picture was spoiled after all (a
+    // window system that flips its buffers only at times).
+    constexpr double kWholeFrameSeconds = 5.0;
+    if (!swapKeepsPicture_ || !shownValid_) return std::nullopt;
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastWholeFrame_).count() > kWholeFrameSeconds) return std::nullopt;
+    // A scene drawn into its own target is stretched over the whole window.
+    if (frame_.hasCamera && (renderScale() < 1 || sceneSamples() > 0)) return std::nullopt;
+    return changedArea(frame_, shown_, kMaxShare);
+}
+
+void GlRenderer::learnWhetherSwapKeepsPicture(int width, int height, const std::function<void()>& swap) {
+    // Two shades of the dark screen a scene without a camera shows, told apart by their blue.
+    constexpr float kBlues[2] = {0.08f, 0.16f};
+    swapKeepsPicture_ = false;
+#ifdef __EMSCRIPTEN__
+    // In the browser the page shows the canvas once the frame's callback has returned, and
+    // clears it then: a swap here is no swap at all, and would seem to keep everything.
+    (void)swap;
+    return;
+#endif
+    if (width <= 0 || height <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    for (float blue : kBlues) {
+        glClearColor(0.05f, 0.06f, blue, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        swap();
+    }
+    uint8_t pixel[4] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    swapKeepsPicture_ = std::abs(static_cast<int>(pixel[2]) - static_cast<int>(std::lround(kBlues[1] * 255))) <= 2;
+    shownValid_ = false;  // what the window shows now is no frame of the game
 }
 
 void GlRenderer::warmUp(Engine& engine, int width, int height) {

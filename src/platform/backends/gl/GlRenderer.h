@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,6 +59,11 @@ public:
     // picture differs from the one drawn last (or `always`); false when nothing was drawn, and
     // the picture on screen is still the right one.
     bool render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {}, bool always = false);
+    // Learns whether the window's back buffer still holds the last picture after a swap (a
+    // copy to the screen rather than a flip or a cleared page), by drawing two plain frames and
+    // swapping each. Only then does a frame that changes a small part of the UI draw that part
+    // alone over the picture kept; else every frame that changes is drawn whole.
+    void learnWhetherSwapKeepsPicture(int width, int height, const std::function<void()>& swap);
     // While a level loads: draws the scene unseen, so the first frames find its chunks baked
     // and on the GPU and the shaders built; when the choice is automatic, also times a plain
     // and a smoothed frame and leaves smoothing out at once if it does not fit. The next
@@ -109,6 +116,9 @@ private:
     void showSceneTarget(int width, int height);
     void freeSceneTarget();
     void draw(const FrameContent& frame, float scale, int samples);
+    // The part of the window that need be drawn again over the picture the back buffer keeps,
+    // or nothing for the whole window.
+    std::optional<PixelRect> partToDraw() const;
     static void makeBuffer(Buffer& buffer, bool ui);
     static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
@@ -147,6 +157,8 @@ private:
     FrameContent frame_;              // being built
     FrameContent shown_;              // the last drawn, on screen
     bool shownValid_ = false;
+    bool swapKeepsPicture_ = false;
+    std::chrono::steady_clock::time_point lastWholeFrame_, lastDrawn_;
     std::vector<SceneVertex> chunkScratch_;
     FrameStats stats_;
 };
