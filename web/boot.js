@@ -22,10 +22,39 @@
     document.getElementById("notice").hidden = true;
   });
 
+  // The splash's progress: the download fills the first part of the bar, the game's start
+  // (a step per animation frame) the rest. The build writes the files' sizes below.
+  var SIZES = @SIZES@;
+  var DOWNLOAD_SHARE = 0.7;
+  var progress = document.getElementById("progress");
+  var progressWhat = document.getElementById("progress-what");
+  var received = {};
+  function showDownload() {
+    var got = 0, all = 0;
+    for (var name in SIZES) { got += Math.min(received[name] || 0, SIZES[name]); all += SIZES[name]; }
+    progress.value = DOWNLOAD_SHARE * (all ? got / all : 0);
+    progressWhat.textContent = "Downloading the game… " + Math.round(100 * (all ? got / all : 0)) + " %";
+  }
+  // The same response, its bytes counted as they arrive (still streamed to the compiler).
+  function counted(name) {
+    return function (response) {
+      if (!response.ok || !response.body || typeof TransformStream === "undefined") return response;
+      var counter = new TransformStream({
+        transform: function (chunk, out) {
+          received[name] = (received[name] || 0) + chunk.byteLength;
+          showDownload();
+          out.enqueue(chunk);
+        },
+      });
+      return new Response(response.body.pipeThrough(counter), { status: response.status, headers: response.headers });
+    };
+  }
+
   // The game's files start downloading at once; the WebAssembly compiles as it streams in.
-  var wasm = fetch("train-game.wasm", { credentials: "same-origin" });
+  var wasm = fetch("train-game.wasm", { credentials: "same-origin" }).then(counted("train-game.wasm"));
   var content = null;
   fetch("train-game.data", { credentials: "same-origin" })
+    .then(counted("train-game.data"))
     .then(function (r) { return r.ok ? r.arrayBuffer() : null; })
     .then(function (b) { content = b; }, function () {});
 
@@ -58,6 +87,11 @@
     printErr: function (text) { console.warn(text); },
     showNotice: showNotice,
     showProblem: showProblem,
+    // The game's start, step by step: the rest of the bar.
+    startProgress: function (share, next) {
+      progress.value = DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * share;
+      progressWhat.textContent = next + "…";
+    },
     firstFrameDrawn: function (sinceMain) {
       window.tsimFirstFrameMs = performance.now();  // since the page was asked for
       window.tsimFirstFrameSinceMainMs = sinceMain;
@@ -77,9 +111,11 @@
     }, { once: true });
   }
 
-  // Browsers let sound start only after a touch or a key: resume the game's audio then.
+  // Browsers let sound start only after a touch or a key: the game opens its sound then, and
+  // a context the browser suspended is resumed.
   ["touchend", "pointerup", "keydown"].forEach(function (type) {
     window.addEventListener(type, function () {
+      window.Module.touched = true;
       if (typeof AL !== "undefined" && AL.contexts)
         for (var id in AL.contexts) {
           var context = AL.contexts[id];

@@ -2,7 +2,8 @@
 // on a shared machine are noisy). Build first with ./scripts/web --build-only.
 //   node web/measure.mjs
 // Download size per file (raw and brotli), the first frame's time from the page request (cold
-// and offline reload), and the frame time of a drive at 2532×1170 (a phone at DPR 3).
+// and offline reload), the time from the fuel's Pay to the level's first frame when a player
+// opens level 0 by touch on a phone (844×390 at DPR 3), and the frame time of a drive there.
 import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { launch, siteFolder } from "./tests/browser.mjs";
@@ -22,6 +23,50 @@ for (const f of files) {
 }
 console.log("all".padEnd(28), kib(raw), kib(brotli), brotli < 1024 * 1024 ? "(under the 1 MB budget)" : "(OVER the 1 MB budget)");
 
+// A player's way into level 0 on the phone, each button tapped with a finger; the time from the
+// last tap (the fuel's Pay) to the first frame drawn with the level up.
+async function levelEntry(context) {
+  const page = await context.newPage();
+  await page.goto(session.url);
+  await page.waitForFunction(() => window.tsimFirstFrameMs !== undefined, null, { timeout: 60000 });
+  const cdp = await context.newCDPSession(page);
+  const tap = async (name) => {
+    const at = await page.waitForFunction((n) => {
+      const point = Module.ccall("tsim_web_screen_point", "string", ["string"], [n]);
+      if (!point) return null;
+      const [x, y] = point.split(" ").map(Number);
+      return { x: x * innerWidth / Module.canvas.width, y: y * innerHeight / Module.canvas.height };
+    }, name, { timeout: 20000, polling: 100 }).then((h) => h.jsonValue(), () => {
+      throw new Error(`no ${name} to tap on the way into level 0`);
+    });
+    const touch = [{ x: at.x, y: at.y, radiusX: 4, radiusY: 4, force: 1, id: 1 }];
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: touch });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(300);  // the screen's animation in
+  };
+  const shown = (name) => page.evaluate((n) => Module.ccall("tsim_web_object_shown", "number", ["string"], [n]), name);
+  for (const name of ["PlayBtn", "LevelBtn_0", "NextBtn"]) await tap(name);
+  // A new day's calendar greets the player first.
+  if (await shown("DailyRewardScreen")) await tap("DailyRewardScreen/Panel/CloseBtn");
+  for (const name of ["washTile/BuyBtn", "InventoryScreen/BottomBar/PlayBtn"]) await tap(name);
+  await page.evaluate(() => {
+    // Watched frame by frame from the tap on: the first animation frame after the level's.
+    window.tsimLevelShownMs = undefined;
+    const watch = () => {
+      if (Module.ccall("tsim_web_active_scene", "string", [], []) === "level0")
+        requestAnimationFrame(() => { window.tsimLevelShownMs = performance.now(); });
+      else requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+  });
+  const paid = await page.evaluate(() => performance.now());
+  await tap("Fuel_Dialog_Can/Card/YesBtn");
+  await page.waitForFunction(() => window.tsimLevelShownMs !== undefined, null, { timeout: 60000 });
+  const levelShown = await page.evaluate(() => window.tsimLevelShownMs);
+  await page.close();
+  return levelShown - paid;
+}
+
 const session = await launch();
 try {
   const context = await session.browser.newContext({ viewport: { width: 1280, height: 720 } });
@@ -39,6 +84,7 @@ try {
   await context.close();
 
   const phone = await session.browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  console.log(`level 0 from Pay to its first frame: ${(await levelEntry(phone)).toFixed(0)} ms`);
   const drive = await phone.newPage();
   await drive.goto(session.url + "?level=0&autopilot=drive&hands=fingers");
   await drive.waitForFunction(() => window.tsimFirstFrameMs !== undefined, null, { timeout: 60000 });

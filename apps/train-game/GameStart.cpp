@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/DirectLevel.h"
 #include "app/GameStartup.h"
-#include "autopilot/DriveRunner.h"
-#include "frontend/Loading_Script.h"
-#include "levels/ThrottleModel.h"
 #include "platform/backends/al/OpenAlBackend.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
@@ -15,8 +13,6 @@
 #include "platform/device/Device.h"
 #include "platform/media/AudioSystem.h"
 #include "platform/store/PrefStore.h"
-#include "state/GameManager.h"
-#include "state/PrefKeys.h"
 
 namespace tsim {
 
@@ -81,13 +77,12 @@ void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptio
     // Saved data that could not be read was moved aside: the player must hear of it.
     if (!startup.notice().empty()) Device::toast().show(startup.notice(), Toast::kLongSeconds);
 
-    // A level started directly on a fresh store finds the saved data as the inventory screen
-    // leaves it (train, fuel paid), and the loading screen's resets.
     if (o.level >= 0) {
-        if (PrefStore::GetInt(keys::FIRST_TIME_INVENTORY) == 0)
-            DriveRunner::seedStore(o.level, ThrottleModel::trainOfLevel(o.level), o.freshPlayer);
-        GameManager::levelNo = o.level;
-        Loading_Script::resetDriveBeforeLevel();
+        const std::string notice = prepareDirectLevel(o.level, o.freshPlayer);
+        if (!notice.empty()) {
+            std::fprintf(stderr, "train-game: %s\n", notice.c_str());
+            Device::toast().show(notice, Toast::kLongSeconds);
+        }
     }
     if (o.prefabs.empty()) {
         engine.scenes().loadNow(firstScene(engine, o.level));

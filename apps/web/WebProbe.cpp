@@ -1,11 +1,13 @@
-// What the browser tests may ask the running game, read-only: is a text or a popup on the
-// screen, where a control is, a slider's value, how many frames ran, what the saved data
+// What the browser tests may ask the running game, read-only: which scene is up, is a text or
+// a popup on the screen, where a control is, a slider's value, how many frames ran, what the saved data
 // holds. Called from the page as Module.ccall("tsim_web_…").
 #include <emscripten/emscripten.h>
 
 #include <string>
 
+#include "autopilot/ScenePath.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Slider.h"
@@ -33,6 +35,11 @@ EMSCRIPTEN_KEEPALIVE int tsim_web_object_shown(const char* name) {
     return 0;
 }
 
+// The active scene's name ("HomeScene", "Loading", "level0", …); empty before the first.
+EMSCRIPTEN_KEEPALIVE const char* tsim_web_active_scene() {
+    return tsim::Engine::exists() ? tsim::Engine::current().scenes().activeSceneName().c_str() : "";
+}
+
 // Frames the game has run: it stands still while the page is hidden or held upright.
 EMSCRIPTEN_KEEPALIVE double tsim_web_frames_run() {
     return tsim::Engine::exists() ? static_cast<double>(tsim::Engine::current().time().frameCount) : 0;
@@ -47,10 +54,12 @@ EMSCRIPTEN_KEEPALIVE double tsim_web_slider_value(const char* name) {
     return -1;
 }
 
-// The screen point (canvas pixels, "x y") at the centre of an active UI object; empty when none.
-EMSCRIPTEN_KEEPALIVE const char* tsim_web_screen_point(const char* name) {
+// The screen point (canvas pixels, "x y") at the centre of an active UI object, named as the
+// scenarios name it ("washTile/BuyBtn" for a name that several screens use); empty when none.
+EMSCRIPTEN_KEEPALIVE const char* tsim_web_screen_point(const char* path) {
     static std::string out;
-    const auto at = tsim::ui::screenPointOf(name);
+    const tsim::SceneObject* object = tsim::objectAtPath(path);
+    const auto at = object ? tsim::ui::screenPointOf(*object) : std::nullopt;
     out = at ? std::to_string(at->x) + " " + std::to_string(at->y) : "";
     return out.c_str();
 }

@@ -3,6 +3,7 @@
 // page's address parameters are the desktop's flags (?level=0&autopilot → --level 0 --autopilot).
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <memory>
 
 #include "FingerControls.h"
@@ -23,6 +24,7 @@ namespace {
 // Everything the page keeps alive between animation frames, for as long as the page is open.
 struct WebGame {
     GameOptions options;
+    GameLoop::WallClock::time_point started;
     Engine engine;
     std::unique_ptr<GameStartup> startup;
     std::unique_ptr<input::GlfwWindow> window;
@@ -30,11 +32,16 @@ struct WebGame {
     std::unique_ptr<WebPage> page;
     std::unique_ptr<WebTouch> touch;
     std::unique_ptr<GameLoop> loop;
+    std::size_t startStepsDone = 0;
     bool running = true;
+    bool soundStarted = false;
     bool firstFrameTold = false;
 
-    // One animation frame: follow the page's size, pause while hidden or held upright, else play.
-    void frame() {
+    // One animation frame: the next step of the start, or the game's frame.
+    void frame();
+
+    // Follow the page's size, pause while hidden or held upright, else play a frame.
+    void play() {
         if (page->update()) window->setSize(page->canvasWidth(), page->canvasHeight());
         if (page->shouldRun() != running) {
             running = page->shouldRun();
@@ -42,6 +49,12 @@ struct WebGame {
             if (running) loop->skipTime();
         }
         if (!running) return;
+        // Sound starts with the player's first touch or key: the browser would hold it silent
+        // before that, and opening it costs the first frames a long wait.
+        if (!soundStarted && WebPage::touched()) {
+            soundStarted = true;
+            startSound(engine, options);
+        }
         loop->step();
         if (!firstFrameTold) {
             WebPage::firstFrameDrawn(loop->firstFrameMs());
@@ -56,44 +69,75 @@ struct WebGame {
     }
 };
 
+// The start, one step per animation frame, so that the page keeps answering (and its splash
+// shows the progress) while the game builds. A step that fails has shown the page why.
+struct StartStep {
+    const char* what;  // for the splash
+    bool (*run)(WebGame&);
+};
+constexpr StartStep kStartSteps[] = {
+    {"Reading the game", [](WebGame& g) {
+         g.startup = std::make_unique<GameStartup>(g.engine, g.options.startup);
+         if (!g.startup->notice().empty()) WebPage::showNotice(g.startup->notice());
+         return true;
+     }},
+    {"Opening the screen", [](WebGame& g) {
+         g.window = openGameWindow(g.options);
+         if (!g.window)
+             WebPage::showProblem(
+                 "This browser cannot show the game: it needs WebGL 2, which is off or missing here. "
+                 "Try a current Chrome, Firefox, Safari or Edge, or turn on hardware acceleration.");
+         return g.window != nullptr;
+     }},
+    {"Preparing the pictures", [](WebGame& g) {
+         g.renderer = startRenderer(g.options);
+         if (!g.renderer) WebPage::showProblem("The game cannot draw in this browser: its graphics refused to start.");
+         return g.renderer != nullptr;
+     }},
+    {"Building the station", [](WebGame& g) {
+         startFirstScene(g.engine, *g.startup, g.options);
+         return true;
+     }},
+    {"Getting the train ready", [](WebGame& g) {
+         g.page = std::make_unique<WebPage>();
+         g.touch = std::make_unique<WebTouch>(g.engine);
+         g.loop = std::make_unique<GameLoop>(g.engine, *g.window, *g.renderer, g.options, g.started, nullptr,
+                                             std::make_unique<FingerControls>());
+         g.loop->addPressedSource([touch = g.touch.get()](auto& out) { touch->addPressedObjects(out); });
+         g.loop->prepare();
+         return true;
+     }},
+};
+constexpr std::size_t kStartStepCount = sizeof kStartSteps / sizeof kStartSteps[0];
+
+void WebGame::frame() {
+    if (startStepsDone < kStartStepCount) {
+        if (!kStartSteps[startStepsDone].run(*this)) {
+            emscripten_cancel_main_loop();
+            return;
+        }
+        ++startStepsDone;
+        const char* next = startStepsDone < kStartStepCount ? kStartSteps[startStepsDone].what : "Starting";
+        WebPage::startProgress(static_cast<double>(startStepsDone) / (kStartStepCount + 1), next);
+        return;
+    }
+    play();
+}
+
 void animationFrame(void* game) { static_cast<WebGame*>(game)->frame(); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const GameLoop::WallClock::time_point started = GameLoop::WallClock::now();
     auto* game = new WebGame();  // lives as long as the page
+    game->started = GameLoop::WallClock::now();
     game->options.startup.contentDir = "/content";
     if (const std::optional<int> exitStatus = parseGameOptions(argc, argv, game->options)) {
         if (*exitStatus != 0)
             WebPage::showProblem("The game cannot start with this address's parameters (the browser's console says which).");
         return *exitStatus;
     }
-    const GameOptions& options = game->options;
-
-    game->startup = std::make_unique<GameStartup>(game->engine, options.startup);
-    if (!game->startup->notice().empty()) WebPage::showNotice(game->startup->notice());
-    game->window = openGameWindow(options);
-    if (!game->window) {
-        WebPage::showProblem(
-            "This browser cannot show the game: it needs WebGL 2, which is off or missing here. "
-            "Try a current Chrome, Firefox, Safari or Edge, or turn on hardware acceleration.");
-        return 1;
-    }
-    game->renderer = startRenderer(options);
-    if (!game->renderer) {
-        WebPage::showProblem("The game cannot draw in this browser: its graphics refused to start.");
-        return 1;
-    }
-    startSound(game->engine, options);
-    startFirstScene(game->engine, *game->startup, options);
-
-    game->page = std::make_unique<WebPage>();
-    game->touch = std::make_unique<WebTouch>(game->engine);
-    game->loop = std::make_unique<GameLoop>(game->engine, *game->window, *game->renderer, options, started, nullptr,
-                                            std::make_unique<FingerControls>());
-    game->loop->addPressedSource([touch = game->touch.get()](auto& out) { touch->addPressedObjects(out); });
-    game->loop->prepare();
+    WebPage::startProgress(0, kStartSteps[0].what);
     emscripten_set_main_loop_arg(animationFrame, game, 0, false);
     return 0;
 }

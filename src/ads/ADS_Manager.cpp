@@ -5,7 +5,9 @@
 
 #include "ads/AdNetworkController.h"
 #include "economy/Counter.h"
+#include "frontend/Complete_Dialog.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FirstActive.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
@@ -87,6 +89,12 @@ Routine ADS_Manager::rewardedDelay() {
 void ADS_Manager::Give_Reward_Method_Call() {
     const rules::VideoReward reward = rules::videoRewardOf(PrefStore::GetFloat(keys::WATCH_VIDEO_CALL));
     if (reward == rules::VideoReward::None) return;
+    if (reward == rules::VideoReward::DoubleCoins) {
+        // Without the popup (the player left it) the code stays, and the popup's own check
+        // refuses a later call: nothing is paid for a drive no longer shown.
+        if (Complete_Dialog* popup = firstActive<Complete_Dialog>()) popup->BT_Double_XP_Completed();
+        return;
+    }
     const rules::VideoGrant grant = rules::videoGrant(reward);
     // The code goes first, so that a second report of the same video finds nothing to grant.
     Purchase paid{LedgerKind::Video, grant.coins, {{keys::WATCH_VIDEO_CALL, 0.0f}}};

@@ -16,14 +16,25 @@ void Video_ADS_Call::describe(TypeInfo& t) {
     t.method("Video_To_FreeCoin_AnyTime", &Video_ADS_Call::Video_To_FreeCoin_AnyTime);
 }
 
-void Video_ADS_Call::request(float code) {
+bool rewardedVideoLocked(rules::VideoReward reward) {
+    switch (rules::videoGrant(reward).cooldown) {
+        case rules::Cooldown::FreeCoin5Min: return PrefStore::GetFloat(keys::FREECOIN_ENABLE_TIME_2) > 0.0f;
+        case rules::Cooldown::Spin30Min: return PrefStore::GetFloat(keys::FREECOIN_ENABLE_TIME) > 0.0f;
+        case rules::Cooldown::None: break;
+    }
+    return false;
+}
+
+void Video_ADS_Call::request(rules::VideoReward reward) {
+    // A press that reaches a locked button anyway (its look a frame behind) asks for nothing.
+    if (rewardedVideoLocked(reward)) return;
     // The latest request names the reward: the next earned video grants it.
-    PrefStore::SetFloat(keys::WATCH_VIDEO_CALL, code);
+    PrefStore::SetFloat(keys::WATCH_VIDEO_CALL, static_cast<float>(reward));
     if (ADS_Manager::instance) ADS_Manager::instance->ShowRewardBasedVideo();
 }
 
-void Video_ADS_Call::Video_To_FreeCoin() { request(static_cast<float>(rules::VideoReward::FreeCoins)); }
-void Video_ADS_Call::Video_To_FreeSpin() { request(static_cast<float>(rules::VideoReward::FreeSpin)); }
-void Video_ADS_Call::Video_To_FreeCoin_AnyTime() { request(static_cast<float>(rules::VideoReward::FreeCoinsAnyTime)); }
+void Video_ADS_Call::Video_To_FreeCoin() { request(rules::VideoReward::FreeCoins); }
+void Video_ADS_Call::Video_To_FreeSpin() { request(rules::VideoReward::FreeSpin); }
+void Video_ADS_Call::Video_To_FreeCoin_AnyTime() { request(rules::VideoReward::FreeCoinsAnyTime); }
 
 }  // namespace tsim

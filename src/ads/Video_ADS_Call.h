@@ -3,7 +3,13 @@
 // the ad manager for one.
 #include "platform/core/Behaviour.h"
 
+#include "rules/Rewards.h"
+
 namespace tsim {
+
+// Whether the free-coin timer that a reward's video starts is still running: such a video is not
+// offered again until it ends.
+bool rewardedVideoLocked(rules::VideoReward reward);
 
 class Video_ADS_Call : public Behaviour {
     TSIM_TYPE(Video_ADS_Call, Behaviour)
@@ -15,7 +21,7 @@ public:
     void Video_To_FreeCoin_AnyTime();  // 1000 coins
 
 private:
-    static void request(float code);
+    static void request(rules::VideoReward reward);
 };
 
 }  // namespace tsim

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
+#include "platform/device/Toast.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Ledger.h"
 #include "state/GameManager.h"
@@ -35,6 +36,9 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     notice_ = PrefStore::startupNotice();
     if (!notice_.empty()) log::warning(notice_);
     PrefStore::attach(engine);
+    // The player hears at once when saving stops and again when it works: the first frame a
+    // commit fails, not at the next start.
+    PrefStore::setSavingListener([](bool, const std::string& text) { Device::toast().show(text, Toast::kLongSeconds); });
     // A reward shown but not yet paid when the game last stopped is paid now.
     FortuneWheelManager::payOwedPrize();
     Daily_Reward::payOwedReward();

@@ -19,6 +19,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
 #include "platform/device/QuitSignals.h"
+#include "platform/device/Toast.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Ledger.h"
 #include "state/GameState.h"
@@ -100,7 +101,9 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     CampaignClaims claimed;
     std::string why, notice;
     double seconds = 0;
-    int coins = 0, owed = 0;
+    int coins = 0, owed = 0, saveFailures = 0;
+    size_t unsaved = 0;
+    std::vector<std::string> savingNotices;
     {
         Engine engine;
         StartupOptions startup;
@@ -110,6 +113,11 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         startup.seed = options.seed;
         GameStartup start(engine, startup);
         notice = start.notice();
+        // What the window would show when saving stops or resumes, for the summary.
+        PrefStore::setSavingListener([&savingNotices](bool, const std::string& text) {
+            Device::toast().show(text, Toast::kLongSeconds);
+            savingNotices.push_back(text);
+        });
         const nlohmann::json resume = resumeLine(notice);
         out << resume.dump() << std::endl;
 
@@ -173,6 +181,9 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         coins = Ledger::wallet();
         owed = Ledger::loan();
         engine.applicationQuit();
+        saveFailures = PrefStore::failedCommits();
+        unsaved = PrefStore::pendingChanges();
+        PrefStore::setSavingListener(nullptr);
     }
     resetGameState();
     Device::reset();
@@ -188,6 +199,9 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     summary["refunds"] = refunds;
     summary["seconds"] = std::round(seconds);
     summary["errors"] = errors;
+    summary["saveFailures"] = saveFailures;
+    summary["unsaved"] = unsaved;
+    if (!savingNotices.empty()) summary["savingNotices"] = savingNotices;
     summary["claimed"] = claimed.toJson();
     if (const auto untaken = claimed.untaken(); !untaken.empty()) summary["unclaimed"] = untaken;
     if (!notice.empty()) summary["notice"] = notice;
@@ -195,6 +209,12 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     if (!firstError.empty()) summary["firstError"] = firstError;
     out << summary.dump() << std::endl;
     if (errors) err << errors << " errors during the campaign; the first: " << firstError << "\n";
+    // Levels played in memory are no success when the saved data did not keep them.
+    if (saveFailures || unsaved || (!options.dataDir.empty() && !notice.empty())) {
+        err << "campaign: the saved data could not be " << (saveFailures || unsaved ? "written" : "read whole") << " (" << saveFailures
+            << " failed commits, " << unsaved << " changes unsaved at the end)\n";
+        return 3;
+    }
     return completed == kLevels ? 0 : 1;
 }
 

@@ -293,7 +293,7 @@ private:
         if (shown("DailyXP_Canvas")) return take(Take::Daily, "DailyXP_ClaimBtn"), true;
         if (shown("DailyRewardScreen")) return daily();
         // Dialogs next, as a player answers what the screen asks.
-        for (const char* dialog : {"ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "Coach_Conform_Can", "CommingSoon_Can",
+        for (const char* dialog : {"InventoryDemo_Can", "ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "Coach_Conform_Can", "CommingSoon_Can",
                                    "RouteInfo_Can", "MissingItems_Can"})
             if (shown(dialog)) return act(std::string(dialog) + "/Card/CloseBtn"), true;
         // A quest waits for its claim before the next drive: back home to the quests.

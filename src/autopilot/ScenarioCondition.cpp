@@ -1,5 +1,6 @@
 #include "autopilot/ScenarioCondition.h"
 
+#include "autopilot/ScenePath.h"
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/Text.h"
@@ -26,9 +27,9 @@ ScenarioValue ScenarioCondition::Operand::read(const ScenarioContext& context) c
         case Kind::SavedInt: return ScenarioValue::ofInt(PrefStore::GetInt(name));
         case Kind::SavedFloat: return ScenarioValue::ofFloat(PrefStore::GetFloat(name));
         case Kind::SavedString: return ScenarioValue::ofText(PrefStore::GetString(name));
-        case Kind::Active: return ScenarioValue::ofBool(SceneObject::Find(name) != nullptr);
+        case Kind::Active: return ScenarioValue::ofBool(objectAtPath(name) != nullptr);
         case Kind::Label: {
-            const SceneObject* o = SceneObject::Find(name);
+            const SceneObject* o = objectAtPath(name);
             const Text* label = o ? o->GetComponent<Text>() : nullptr;
             return ScenarioValue::ofText(label ? label->text : "");
         }

@@ -3,7 +3,8 @@
 #include <climits>
 
 #include "audio/Sound_Manager.h"
-#include "driving/DriveMenu.h"
+#include "driving/DriveOutcome.h"
+#include "driving/DriveViews.h"
 #include "movement/AITrainScript.h"
 #include "movement/Train_Coach_CHECK.h"
 #include "movement/TurnRules.h"
@@ -112,7 +113,7 @@ void GamePlayManager::Start() {
     const bool resumed = PrefStore::GetInt(keys::SAVE_LAST_STOP) > 0;
     if (resumed) Last_TurnCHECK();
     else TurnRules::clearForFreshDrive();
-    GameManager::isGameCompleted = false;
+    DriveOutcome::begin();
     aiIndex = 0;
     GameManager::accuracy = resumed ? PrefStore::GetInt(keys::SAVE_LAST_Accuracy) : 100;
     GameManager::speedLimit_Min = 0;
@@ -170,7 +171,7 @@ Routine GamePlayManager::waitForGreenLight() {
     if (driveEnded()) co_return;
     enter(DriveState::GreenLight);
     playHorn();
-    GameManager::isGameOver = false;
+    DriveOutcome::run();
     showBanner("You can drive now");
     showLamp(kGreenLamp);
     startTimer();
@@ -349,8 +350,7 @@ Routine GamePlayManager::newStationStopSign() {
     // Failed while standing (another train ran into it): no departure, no completion.
     if (driveEnded()) co_return;
     if (GameManager::isGameCompleted) {
-        driveMenu::call(*this, "levelCompleted");
-        enter(DriveState::Completed);
+        DriveOutcome::complete();
         co_return;
     }
     enter(DriveState::Departure);
@@ -417,8 +417,7 @@ Routine GamePlayManager::waitFor_Delay_Signal_On() {
 // ---- crash ----
 
 void GamePlayManager::trainAccedent() {
-    GameManager::isGameOver = true;
-    if (state_ != DriveState::Failed && state_ != DriveState::Completed) enter(DriveState::Crashing);
+    DriveOutcome::crash();
     Ref<SceneObject> blast;
     scenePiece([&] {
         const SceneObject& original = require(blastObject, *this, "blastObject");
@@ -426,21 +425,27 @@ void GamePlayManager::trainAccedent() {
         blast = Instantiate(original, where, original.transform().rotation());
     });
     if (GameManager::isSoundOnOff())
-        if (AudioSource* blastSound = driveMenu::sound("trainBlastSound")) blastSound->Play();
+        if (AudioSource* blastSound = DriveViews::blast()) blastSound->Play();
     StartRoutine("waitForTrainAccedent", waitForTrainAccedent(blast));
 }
 
 Routine GamePlayManager::waitForTrainAccedent(Ref<SceneObject> blast) {
     co_await WaitSeconds(kCrashSeconds);
     if (blast) Destroy(blast.get());
-    driveMenu::call(*this, "gameOver");
+    DriveOutcome::fail(GameManager::failReason);
 }
 
-bool GamePlayManager::driveEnded() const {
-    return state_ == DriveState::Crashing || state_ == DriveState::Failed || state_ == DriveState::Completed;
+DriveState GamePlayManager::state() const {
+    switch (DriveOutcome::phase()) {
+        case DrivePhase::Crashing: return DriveState::Crashing;
+        case DrivePhase::Completed: return DriveState::Completed;
+        case DrivePhase::Failed: return DriveState::Failed;
+        case DrivePhase::Running: break;
+    }
+    return state_;
 }
 
-void GamePlayManager::outcomeSettled(bool completed) { enter(completed ? DriveState::Completed : DriveState::Failed); }
+bool GamePlayManager::driveEnded() const { return DriveOutcome::phase() != DrivePhase::Running; }
 
 // ---- turn tutorial hands ----
 
@@ -502,13 +507,13 @@ void GamePlayManager::enableCamera(int index) {
 
 void GamePlayManager::enableDefaultDrivingCamera() {
     scenePiece([this] {
-        driveMenu::drivingView(*this, 0).setEnabled(true);
+        DriveViews::view(*this, 0).setEnabled(true);
     });
 }
 
 void GamePlayManager::playHorn() {
     if (!GameManager::isSoundOnOff()) return;
-    if (AudioSource* horn = driveMenu::sound("hornSound")) horn->Play();
+    if (AudioSource* horn = DriveViews::horn()) horn->Play();
 }
 
 Sound_Manager* GamePlayManager::soundManager() {

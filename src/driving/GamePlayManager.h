@@ -3,7 +3,7 @@
 // boarding wait and the green light at the start and at every station stop, the drive clock,
 // the throttle that steps GameManager::speed toward the slider, the speed-limit watch that costs
 // accuracy, the short track announcements in the message banner, and the crash. The end of the
-// drive is settled by GeneralFunctions (levelCompleted, gameOver).
+// drive is settled by DriveOutcome.
 //
 // A missing widget or camera is a scene error: it is reported once and only that piece of the
 // show is skipped, so the drive itself (clock, speed, limits, outcome) carries on.
@@ -25,7 +25,8 @@ class Sound_Manager;
 class Text;
 
 // Where the drive stands. GreenLight and Departure last no time: they lead straight on to
-// Driving (or StartTutorial on the very first drive).
+// Driving (or StartTutorial on the very first drive). Crashing, Failed and Completed are
+// DriveOutcome's phases, read from there.
 enum class DriveState { Boarding, GreenLight, StartTutorial, Driving, StationStop, Departure, Crashing, Failed, Completed };
 const char* driveStateName(DriveState state);
 
@@ -119,10 +120,9 @@ public:
     void Last_TurnCHECK();
 
     // ---- where the drive stands ----
-    DriveState state() const { return state_; }
+    DriveState state() const;
+    // Crashing or settled: nothing revives the drive afterwards.
     bool driveEnded() const;
-    // The outcome was settled (by GeneralFunctions): nothing revives the drive afterwards.
-    void outcomeSettled(bool completed);
 
     // Read-outs for the HUD and tests.
     int speedTarget() const { return maxSpeed; }

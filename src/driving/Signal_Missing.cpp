@@ -1,6 +1,6 @@
 #include "driving/Signal_Missing.h"
 
-#include "driving/DriveMenu.h"
+#include "driving/DriveOutcome.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -17,9 +17,7 @@ void Signal_Missing::OnTriggerEnter(Collider& other) {
     if (other.gameObject().name() != "Train") return;
     // Judged once, at the entry: a signal turning green while the train stands inside is too late.
     if (require(Green_Light, *this, "Green_Light").activeInHierarchy()) return;
-    GameManager::isGameOver = true;
-    GameManager::failReason = rules::kSignalMissed;
-    driveMenu::call(*this, "gameOver");
+    DriveOutcome::fail(rules::kSignalMissed);
 }
 
 }  // namespace tsim

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "audio/Sound_Manager.h"
-#include "driving/DriveMenu.h"
+#include "driving/DriveOutcome.h"
 #include "driving/GamePlayManager.h"
 #include "movement/AITrainScript.h"
 #include "platform/core/Engine.h"
@@ -62,11 +62,11 @@ const std::vector<TrainDetectingScript::TrainEffect>& TrainDetectingScript::trai
         {"80", &setSpeedLimit<80>},
         {"50", &setSpeedLimit<50>},
         {"20", &setSpeedLimit<20>},
-        {"Complet", [](TrainDetectingScript&) { GameManager::isGameCompleted = true; }},
+        {"Complet", [](TrainDetectingScript&) { DriveOutcome::reachEnd(); }},
         {"AITrainStart", [](TrainDetectingScript& s) { s.controller().aiTrainTravels(1); }},
         {"AITrainStop", [](TrainDetectingScript& s) { s.controller().aiTrainTravels(2); }},
         // Ends the drive with whatever reason the game state already holds.
-        {"GameOver", [](TrainDetectingScript& s) { driveMenu::call(s, "gameOver"); }},
+        {"GameOver", [](TrainDetectingScript&) { DriveOutcome::fail(GameManager::failReason); }},
         {"ACCU_BONUS_START", &openHornBonus},
         {"ACCU_BONUS_STOP", [](TrainDetectingScript&) { PrefStore::SetInt(keys::CROSSING_HORN, 0); }},
         {"WIPER_BONUS_START", &openWiperBonus},
@@ -232,9 +232,7 @@ void TrainDetectingScript::OnTriggerExit(Collider& other) {
     if (other.gameObject().name() != kTrain || gameObject().name() != kStopZone) return;
     if (!GameManager::isTrainStop) {
         // Driven through without stopping.
-        GameManager::isGameOver = true;
-        GameManager::failReason = rules::kStationMissed;
-        driveMenu::call(*this, "gameOver");
+        DriveOutcome::fail(rules::kStationMissed);
     } else {
         isStopFlag = false;
         GameManager::isTrainStop = false;

@@ -1,6 +1,6 @@
 #include "driving/Tunnel_Camera.h"
 
-#include "driving/DriveMenu.h"
+#include "driving/DriveViews.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 
@@ -15,9 +15,8 @@ void Tunnel_Camera::describe(TypeInfo& t) {
 
 void Tunnel_Camera::OnTriggerEnter(Collider& other) {
     if (other.gameObject().name() != "Train") return;
-    // Without the menu behaviour the view simply stays.
-    if (Tunnel_Enter) driveMenu::callIfPresent("Camera_Tunnel_Enter");
-    if (Tunnel_Exit) driveMenu::callIfPresent("Camera_Tunnel_Exit");
+    if (Tunnel_Enter) DriveViews::enterTunnel();
+    if (Tunnel_Exit) DriveViews::leaveTunnel();
 }
 
 }  // namespace tsim

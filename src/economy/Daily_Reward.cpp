@@ -73,17 +73,24 @@ void Daily_Reward::BT_RewardAccept() {
     if (const auto reward = rules::dailyDialogReward(Increse_Val)) _xpRewardValue = *reward;
     // The day is taken and its coins owed in one purchase, paid after the animation (or at the
     // next start, if the game is quit in between).
+    claimedThisVisit_ = true;
     Ledger::apply({LedgerKind::Daily,
                    0,
                    {{keys::INC_VALUE, rules::nextDailyDay(Increse_Val)},
                     {keys::ACCEPT_DAY, today},
                     {keys::TICK_VAL, Increse_Val},
-                    {keys::DAILY_REWARD_OWED, _xpRewardValue}},
+                    Ledger::owing(keys::DAILY_REWARD_OWED, _xpRewardValue)},
                    {},
                    kBalanceBeforeFirstRun});
     StartRoutine("payRoutine", payRoutine());
     if (Get_REWARD_Anim) Get_REWARD_Anim->Play();
     if (DailyXP_Canvas) DailyXP_Canvas->SetActive(false);
+}
+
+// Closing the screen ends the routine that pays after the animation: the coins come now.
+void Daily_Reward::OnDisable() {
+    if (claimedThisVisit_) payOwedReward();
+    claimedThisVisit_ = false;
 }
 
 Routine Daily_Reward::payRoutine() {

@@ -33,6 +33,12 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
+
+private:
+    bool claimedThisVisit_ = false;  // a reward claimed on this screen may still be owed
+
+public:
     void Update() override;
     void BT_RewardAccept();
 

@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "audio/SoundObject.h"
-#include "economy/LateBoundCall.h"
+#include "economy/Counter.h"
 #include "economy/Route_Select_Inventory.h"
 #include "economy/SavedRange.h"
 #include "platform/core/SceneError.h"
@@ -21,6 +21,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "rules/Inventory.h"
+#include "scenery/MoveObject.h"
 #include "scenery/Scalling.h"
 #include "rules/Ledger.h"
 #include "state/GameManager.h"
@@ -235,7 +236,7 @@ void Engine_UPGRADE::Check_BUY_OR_NOT() {
     if (!isOwned)
         for (Ref<Button>& b : Upgrade_BT) setInteractable(b, false);
     if (Next_BT_Arrow)
-        if (Component* mover = Next_BT_Arrow->GetComponent("MoveObject")) mover->setEnabled(isOwned);
+        if (MoveObject* mover = Next_BT_Arrow->GetComponent<MoveObject>()) mover->setEnabled(isOwned);
 }
 
 // ---- upgrades ----
@@ -310,7 +311,8 @@ void Engine_UPGRADE::BT_FreeXP() {
     // The button locks while the timer runs; a press that still arrives gives nothing.
     if (PrefStore::GetFloat(keys::FREECOIN_ENABLE_TIME) > 0.0f) return;
     Ledger::apply({LedgerKind::Timer, rules::kFreeCoins, {}});
-    callOnObject("SOUND", "Counter", "FreeCoin_Disable");
+    if (SceneObject* sound = SceneObject::Find("SOUND"))
+        if (Counter* timers = sound->GetComponent<Counter>()) timers->FreeCoin_Disable();
 }
 
 void Engine_UPGRADE::BT_LVL_Require_XP() {

@@ -55,7 +55,14 @@ void FortuneWheelManager::TurnWheel() {
     // The prize is owed with the spin taken, so a quit while the wheel turns still pays it.
     const int spins = PrefStore::GetInt(keys::TOTAL_SPIN);
     const int prize = rules::wheelPrize(rules::wheelLandingAngle(_finalAngle));
-    Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, spins - 1}, {keys::WHEEL_PRIZE_OWED, prize}}});
+    drewThisVisit_ = Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, spins - 1}, Ledger::owing(keys::WHEEL_PRIZE_OWED, prize)}}) || drewThisVisit_;
+}
+
+// Closing the screen ends its routines: what the wheel drew is paid now rather than at the next
+// start of the game.
+void FortuneWheelManager::OnDisable() {
+    if (drewThisVisit_) payOwedPrize();
+    drewThisVisit_ = false;
 }
 
 void FortuneWheelManager::Update() {

@@ -38,6 +38,12 @@ public:
     Ref<ParticleEffect> Coin_Particle;
 
     void Start() override;
+    void OnDisable() override;
+
+private:
+    bool drewThisVisit_ = false;  // a prize drawn on this screen may still be owed
+
+public:
     void Update() override;
     void TurnWheel();
 

@@ -113,6 +113,18 @@ void Quest_Calculation::Start() {
     Check_EveryTime();
 }
 
+// A rank reached and not yet paid is saved in the counts alone, so the screen offers it each time
+// it opens: closing the screen before the dialog came, or quitting, loses nothing.
+void Quest_Calculation::OnEnable() {
+    if (rankWaits() && !IsRoutineRunning("Rank_Open_Delay")) StartRoutine("Rank_Open_Delay", Rank_Open_Delay());
+}
+
+bool Quest_Calculation::rankWaits() const {
+    const int r = PrefStore::GetInt(keys::RANK_NUMBER);
+    if (r < 0 || r > rules::kLastClaimableRank || static_cast<size_t>(r) >= Rank_Taget_Max.size()) return false;
+    return rules::rankReached(r, PrefStore::GetInt(keys::RANK_TARGET), Rank_Taget_Max[static_cast<size_t>(r)]);
+}
+
 void Quest_Calculation::Update() {
     const bool claimWaits = PrefStore::GetInt(keys::QUEST_NOTIFY) == 1;
     for (size_t i = 0; i < Notify_icon.size(); ++i)
@@ -222,7 +234,11 @@ void Quest_Calculation::BT_Claim_Accept(int val) {
     const int reward = at(Quest_Value, index, *this, "Quest_Value");
     if (p < m || PrefStore::GetInt(keys::questAccepet(val)) == 1) return;
 
-    if (!Ledger::apply({LedgerKind::Quest, reward, {{keys::questAccepet(val), 1}, {keys::QUEST_NOTIFY, 0}}, {{keys::questAccepet(val), 0}}}))
+    // The claim counts toward the rank in the same purchase that pays it.
+    const int claimed = rules::clampToInt(1LL * PrefStore::GetInt(keys::RANK_TARGET) + 1);
+    if (!Ledger::apply({LedgerKind::Quest, reward,
+                        {{keys::questAccepet(val), 1}, {keys::QUEST_NOTIFY, 0}, {keys::RANK_TARGET, claimed}},
+                        {{keys::questAccepet(val), 0}}}))
         return;
     if (Coin_particle_Prefeb && PART_POS1) {
         const Transform& where = PART_POS1->transform();
@@ -233,11 +249,7 @@ void Quest_Calculation::BT_Claim_Accept(int val) {
         }
     }
     if (Sound_Manager* s = activeSoundManager()) s->BT_GetReward_Sound();
-    addToInt(keys::RANK_TARGET, 1);
-    const int r = PrefStore::GetInt(keys::RANK_NUMBER);
-    if (r <= rules::kLastClaimableRank &&
-        rules::rankReached(r, PrefStore::GetInt(keys::RANK_TARGET), at(Rank_Taget_Max, r, *this, "Rank_Taget_Max")))
-        StartRoutine("Rank_Open_Delay", Rank_Open_Delay());
+    if (rankWaits() && !IsRoutineRunning("Rank_Open_Delay")) StartRoutine("Rank_Open_Delay", Rank_Open_Delay());
     Check_EveryTime();
 }
 
@@ -251,6 +263,8 @@ void Quest_Calculation::BT_Rank_Claim() {
     // same frame finds the routine already running.
     if (IsRoutineRunning("Rank_Claim_Delay")) return;
     if (Rank_Claim_BT && !Rank_Claim_BT->interactable) return;
+    // Only a rank reached pays, and once: the rank number rises with the coins.
+    if (!rankWaits()) return;
     const int r = PrefStore::GetInt(keys::RANK_NUMBER);
     const int coins = at(Rank_Reward_coin, r, *this, "Rank_Reward_coin");
     const int spins = at(Rank_Reward_spin, r, *this, "Rank_Reward_spin");
@@ -260,7 +274,9 @@ void Quest_Calculation::BT_Rank_Claim() {
         Coin_Particle_2->Stop();
         Coin_Particle_2->Play();
     }
-    Ledger::apply({LedgerKind::Rank, coins, {{keys::TOTAL_SPIN, rules::clampToInt(1LL * PrefStore::GetInt(keys::TOTAL_SPIN) + spins)}}});
+    Ledger::apply({LedgerKind::Rank, coins,
+                   {{keys::TOTAL_SPIN, rules::clampToInt(1LL * PrefStore::GetInt(keys::TOTAL_SPIN) + spins)}, {keys::RANK_NUMBER, r + 1}},
+                   {{keys::RANK_NUMBER, r}}});
     StartRoutine("Rank_Claim_Delay", Rank_Claim_Delay());
 }
 
@@ -268,8 +284,9 @@ Routine Quest_Calculation::Rank_Claim_Delay() {
     co_await WaitSeconds(kRankClaimDelay);
     show(RankClaim_Can, false);
     if (Rank_Claim_BT) Rank_Claim_BT->interactable = true;
-    addToInt(keys::RANK_NUMBER, 1);
     Check_EveryTime();
+    // Claims that passed more than one rank offer the next at once.
+    if (rankWaits()) StartRoutine("Rank_Open_Delay", Rank_Open_Delay());
 }
 
 }  // namespace tsim

@@ -65,6 +65,7 @@ public:
     Ref<Button> Rank_Claim_BT;
 
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
     void Check_EveryTime();
@@ -74,6 +75,7 @@ public:
     void BT_Rank_Claim();
 
 private:
+    bool rankWaits() const;  // the rank of "RANK_NUMBER" is reached and still to be paid
     void readProgress();
     void refreshQuest(size_t i);
     void refreshRank();

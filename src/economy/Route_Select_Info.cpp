@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundObject.h"
+#include "driving/DriveOutcome.h"
 #include "economy/Route_Select_Inventory.h"
 #include "economy/SavedRange.h"
 #include "platform/core/SceneError.h"
@@ -152,6 +153,11 @@ void Route_Select_Info::Update() {
         list.SetActive(true);
     }
 
+    handOverLevel();
+}
+
+void Route_Select_Info::handOverLevel() {
+    const int level = soundLevel(GameManager::levelNo, kInfoScreen);
     const int type = rules::trainOfLevel(level);
     if (RawImage* bg = at(Inventaty_BG, 0, *this, "Inventaty_BG").get()) bg->color = groupTint(type);
     TrainType_Index = type;
@@ -170,6 +176,7 @@ void Route_Select_Info::All_Route_Diaplay() {
 
 void Route_Select_Info::Demo_Play() {
     GameManager::levelNo = 0;
+    DriveOutcome::askDemoRide();
     SceneLoader::LoadScene("Loading");
 }
 

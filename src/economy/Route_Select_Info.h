@@ -63,6 +63,10 @@ public:
     void Update() override;
 
     void Unlock_Animation();   // scroll to the chosen level's group
+    // Tells the inventory the train and route length of GameManager::levelNo (and tints its
+    // background). Update does it each frame; the inventory asks for it when it opens and when
+    // it switches the level itself, since the route screen is hidden by then.
+    void handOverLevel();
     void All_Route_Diaplay();  // show or hide every group's list
     void Demo_Play();          // level 0 through the loading screen
 

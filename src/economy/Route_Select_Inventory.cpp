@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "ads/ADS_Manager.h"
 #include "audio/SoundObject.h"
-#include "economy/LateBoundCall.h"
+#include "economy/Quest_Calculation.h"
 #include "economy/Route_Select_Info.h"
 #include "economy/SavedRange.h"
 #include "frontend/GeneralFunctions.h"
+#include "platform/core/FirstActive.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "rules/Coins.h"
 #include "rules/Ledger.h"
+#include "scenery/MoveObject.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -161,6 +164,14 @@ void Route_Select_Inventory::seedFirstRun() {
     Ledger::apply(seed);
 }
 
+// The screen opens after the route screen was hidden, so it asks for the level's train and km
+// itself rather than keeping what the route screen wrote in some earlier frame.
+void Route_Select_Inventory::takeRouteOfLevel() {
+    if (Route_Select_Info* routes = Route_Select_Info::instance.get()) routes->handOverLevel();
+}
+
+void Route_Select_Inventory::OnEnable() { takeRouteOfLevel(); }
+
 void Route_Select_Inventory::Start() {
     Time::setTimeScale(1.0f);
     if (Sound_Manager* s = activeSoundManager()) {
@@ -170,6 +181,7 @@ void Route_Select_Inventory::Start() {
     }
     seedFirstRun();
     TRAIN_INDEX = savedTrain(kScreen);
+    takeRouteOfLevel();
 
     // A drive was paid for and neither completed nor failed: its fuel comes back once.
     if (PrefStore::GetInt(keys::ROUTE_COMP_OR_NOT_CHK) == 1) {
@@ -270,7 +282,7 @@ void Route_Select_Inventory::Check_BUY_OR_NOT() {
     const bool ready = r.ready();
     setInteractable(Next_BT, ready);
     if (Next_BT_Arrow)
-        if (Component* mover = Next_BT_Arrow->GetComponent("MoveObject")) mover->setEnabled(ready);
+        if (MoveObject* mover = Next_BT_Arrow->GetComponent<MoveObject>()) mover->setEnabled(ready);
     show(Inventory_Check_BT_Obj, !ready);
 }
 
@@ -313,7 +325,7 @@ void Route_Select_Inventory::BT_Train_Buy_Claim() {
 
 void Route_Select_Inventory::BT_Coach_TrainIndex_Check(int Value) {
     Train_Coach_Index = soundTrain(Value, kScreen);
-    if (GeneralFunctions* menus = GeneralFunctions::instance.get()) callIfBound(menus, "Interstitial_ADS_Show");
+    if (GeneralFunctions* menus = GeneralFunctions::instance.get()) menus->Interstitial_ADS_Show();
 }
 
 void Route_Select_Inventory::BT_Coach_BUY_Conform_Open() {
@@ -333,7 +345,7 @@ void Route_Select_Inventory::BT_Coach_BUY() {
     }
     if (!Ledger::apply({LedgerKind::Coach, -static_cast<long long>(Couch_Buy_Value), {{keys::trainCoach(n), count + 1}}})) return;
     BT_BuySound();
-    callFirstActive("Quest_Calculation", "Check_EveryTime");
+    if (Quest_Calculation* quests = firstActive<Quest_Calculation>()) quests->Check_EveryTime();
 }
 
 void Route_Select_Inventory::BT_BUY_Fuel() {
@@ -400,6 +412,7 @@ void Route_Select_Inventory::BT_PLAY_CHECK() {
             GameManager::levelNo = savedLevel;
             PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, savedLevel);
             if (Route_Select_Info* routes = Route_Select_Info::instance.get()) routes->Unlock_Animation();
+            takeRouteOfLevel();
             return;
         }
     }
@@ -441,7 +454,7 @@ void Route_Select_Inventory::BT_Final_Play() {
 void Route_Select_Inventory::askVideo(float rewardCode) {
     BT_Sound();
     PrefStore::SetFloat(keys::WATCH_VIDEO_CALL, rewardCode);
-    callFirstActive("ADS_Manager", "ShowRewardBasedVideo");
+    if (ADS_Manager* ads = firstActive<ADS_Manager>()) ads->ShowRewardBasedVideo();
 }
 void Route_Select_Inventory::Video_To_FreeCoin() { askVideo(1.0f); }
 void Route_Select_Inventory::Video_To_FreeSpin() { askVideo(2.0f); }

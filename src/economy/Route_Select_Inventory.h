@@ -76,6 +76,7 @@ public:
     // ceilings of a player whose data was seeded before they were written.
     static void seedFirstRun();
 
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
@@ -113,6 +114,7 @@ private:
     void BT_Sound();
     void BT_BuySound();
     void XP_NOT_Enough();
+    void takeRouteOfLevel();
 };
 
 }  // namespace tsim

@@ -1,6 +1,7 @@
 #include "frontend/ButtonActions.h"
 
 #include "audio/SoundObject.h"
+#include "driving/DriveOutcome.h"
 #include "frontend/FirstTime_Tutorial.h"
 #include "frontend/GeneralFunctions.h"
 #include "movement/TurnRules.h"
@@ -44,7 +45,7 @@ const std::vector<ButtonActions::Row>& ButtonActions::table() {
          }},
         {"nextBtn",
          [](GeneralFunctions&) {
-             GameManager::isGameOver = false;
+             DriveOutcome::prepareNext();
              const int level = GameManager::levelNo;
              if (level < GameManager::getLevelUnlocked() && level <= kLastLevelToAdvanceFrom) {
                  GameManager::levelNo = level + 1;

@@ -4,8 +4,10 @@
 #include "audio/MusicPlayer.h"
 #include "audio/SoundObject.h"
 #include "audio/Sound_Manager.h"
+#include "driving/DriveOutcome.h"
+#include "driving/DriveViews.h"
 #include "driving/GamePlayManager.h"
-#include "driving/Station_Distance_Count.h"
+#include "economy/Route_Select_Info.h"
 #include "frontend/ButtonActions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -25,11 +27,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "rules/Brake.h"
-#include "rules/Coins.h"
-#include "rules/Ledger.h"
-#include "rules/Payout.h"
+#include "rules/LevelScene.h"
 #include "rules/RouteTable.h"
-#include "rules/TrainFigures.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -97,23 +96,6 @@ void GeneralFunctions::describe(TypeInfo& t) {
 
 // ---- level outcome ----
 
-namespace {
-
-using rules::clampToInt;
-using rules::truncateToInt;
-
-// The train whose quest statistics a drive advances; none for a number outside 1 to 4.
-bool selectedTrain(int& n) {
-    n = PrefStore::GetInt(keys::SELECTED_TRAIN);
-    return rules::isTrainNumber(n);
-}
-
-void addToInt(std::string_view key, long long amount) {
-    PrefStore::SetInt(key, clampToInt(PrefStore::GetInt(key) + amount));
-}
-
-}  // namespace
-
 void GeneralFunctions::nextLeveldetails() {
     const rules::RouteDetails* route = rules::routeDetails(GameManager::levelNo);
     if (!route) return;
@@ -125,84 +107,24 @@ void GeneralFunctions::nextLeveldetails() {
     GameManager::totalHorn_Wiper = route->hornWiper;
 }
 
-bool GeneralFunctions::settleOnce(const char* outcome) {
-    if (outcomeSettled_) {
-        log::info(std::string("the drive is already settled; ") + outcome + " pays nothing more");
-        return false;
-    }
-    outcomeSettled_ = true;
-    return true;
-}
-
 void GeneralFunctions::showPopup(int index) {
     require(at(popupBG, index, *this, "popupBG"), *this, "popupBG").SetActive(true);
 }
 
-void GeneralFunctions::scoreCalculation() {
-    long long stars = 0;
-    for (int level = 0; level < kStarredLevels; ++level) stars += GameManager::getStarCalculate(level);
-    PrefStore::SetInt(keys::ALL_LVL_STAR, clampToInt(stars));
-}
+void GeneralFunctions::levelCompleted() { DriveOutcome::complete(); }
 
-void GeneralFunctions::levelCompleted() {
-    if (!settleOnce("a completion")) return;
-    scoreCalculation();
-    GameManager::isGameOver = true;
-    if (GamePlayManager::instance) GamePlayManager::instance->outcomeSettled(/*completed=*/true);
-    // The popup is the player's view of the result; without it the figures are still written.
-    gameObject().engine().guarded(*this, "levelCompleted", [this] { showPopup(kCompletionPopup); });
-    if (SceneObject* sound = SceneObject::Find("SOUND"))
-        if (auto* manager = sound->GetComponent<Sound_Manager>()) manager->LVL_Complete_Sound();
+void GeneralFunctions::gameOver() { DriveOutcome::fail(GameManager::failReason); }
 
-    if (GameManager::levelNo >= PrefStore::GetInt(keys::LVL_COMPLETE)) PrefStore::SetInt(keys::LVL_COMPLETE, GameManager::levelNo);
-    int train = 0;
-    const bool trainKnown = selectedTrain(train);
-    const int unlocked = GameManager::getLevelUnlocked();
-    if (PrefStore::GetInt(keys::LVL_COMPLETE) >= unlocked && unlocked <= kHighestLevelToOpen) {
-        GameManager::setLevelUnlocked(unlocked + 1);
-        if (trainKnown) addToInt(keys::trainQuestRouteComplete(train), 1);
-    }
-    if (trainKnown) {
-        addToInt(keys::trainQuestTotalDriveKm(train), truncateToInt(Station_Distance_Count::TOTAL_Dist));
-        PrefStore::SetInt(keys::trainQuestTotalCoach(train), PrefStore::GetInt(keys::trainCoach(train)));
-    }
-    PrefStore::SetInt(keys::SAVE_LAST_STOP, 0);
-    PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 0);
-    Business_Calculation();
+bool GeneralFunctions::outcomeSettled() const { return DriveOutcome::settled(); }
+
+void GeneralFunctions::driveSettled(const DriveSettlement& settled) {
+    // The popup is the player's view of the result; without it the rest still happens.
+    gameObject().engine().guarded(*this, settled.completed ? "levelCompleted" : "gameOver",
+                                  [&] { showPopup(settled.completed ? kCompletionPopup : kFailurePopup); });
+    if (settled.completed)
+        if (Sound_Manager* sound = activeSoundManager()) sound->LVL_Complete_Sound();
     StartRoutine("Int_ADS_Delay", Int_ADS_Delay());
-    StartRoutine("Ratedialog", Ratedialog());
-}
-
-void GeneralFunctions::Business_Calculation() {
-    const int accuracy = GameManager::accuracy;
-    const rules::Payout pay =
-        rules::completionPayout(PrefStore::GetInt(keys::LAST_FUEL_VALUE), accuracy, GameManager::Lvl_Horn_Earn,
-                                GameManager::Lvl_Wiper_Earn, PrefStore::GetInt(keys::Total_Borrow_Money));
-    GameManager::Lvl_Acc_Earn = pay.accuracyEarn;
-    GameManager::Lvl_Total_Earning = pay.totalEarning;
-    Ledger::apply({LedgerKind::Payout, static_cast<long long>(pay.totalEarning) - pay.loanRepaid, {{keys::Total_Borrow_Money, pay.loanLeft}}});
-
-    int train = 0;
-    if (selectedTrain(train) && accuracy >= PrefStore::GetInt(keys::trainQuestMinAccuracy(train)))
-        PrefStore::SetInt(keys::trainQuestMinAccuracy(train), accuracy);
-}
-
-void GeneralFunctions::gameOver() {
-    if (!settleOnce("a failure")) return;
-    GameManager::isFirstRightTurn = false;
-    GameManager::isFirstLeftTurn = false;
-    GameManager::isGameOver = true;
-    if (GamePlayManager::instance) GamePlayManager::instance->outcomeSettled(/*completed=*/false);
-    gameObject().engine().guarded(*this, "gameOver", [this] { showPopup(kFailurePopup); });
-    PrefStore::SetInt(keys::SAVE_LAST_STOP, 0);
-    PrefStore::SetInt(keys::TRAIN_REPAIR, 0);
-    PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 0);
-    const rules::Payout pay = rules::failurePayout(PrefStore::GetInt(keys::LAST_FUEL_VALUE), GameManager::Lvl_Horn_Earn,
-                                                   GameManager::Lvl_Wiper_Earn, PrefStore::GetInt(keys::Total_Borrow_Money));
-    GameManager::Lvl_Acc_Earn = pay.accuracyEarn;
-    GameManager::Lvl_Total_Earning = pay.totalEarning;
-    Ledger::apply({LedgerKind::Payout, pay.totalEarning, {}});
-    StartRoutine("Int_ADS_Delay", Int_ADS_Delay());
+    if (settled.completed) StartRoutine("Ratedialog", Ratedialog());
 }
 
 Routine GeneralFunctions::Int_ADS_Delay() {
@@ -250,6 +172,8 @@ constexpr int kPanelMainMenu = 0, kPanelTrainShop = 1, kPanelRouteSelection = 2;
 
 void GeneralFunctions::Start() {
     instance = this;
+    DriveViews::hand(*this, {&variousTrainCamera, &hornSound, &trainBlastSound, &cameraCounter});
+    DriveOutcome::listen(*this, [this](const DriveSettlement& settled) { driveSettled(settled); });
     isBackBtnPressed = false;
     isLightOn = true;
     if (lightImg) lightImg->sprite = at(lightOnOff, 0, *this, "lightOnOff");
@@ -268,12 +192,8 @@ void GeneralFunctions::Start() {
         PrefStore::SetInt(keys::NEXT_LVL_CLICK, 0);
         setPopup(kPanelMainMenu, false);
         setPopup(kPanelRouteSelection, true);
-        // The route screen belongs to the economy screens, which build on this behaviour; its
-        // animation is reached by name so that this file does not depend on them.
         if (SceneObject* routes = at(popupBG, kPanelRouteSelection, *this, "popupBG").get())
-            if (Component* info = routes->GetComponent("Route_Select_Info"))
-                if (const MethodInfo* unlock = info->typeInfo().findMethod("Unlock_Animation"))
-                    unlock->call(*info, {});
+            if (auto* info = routes->GetComponent<Route_Select_Info>()) info->Unlock_Animation();
     } else if (menusScene && PrefStore::GetInt(keys::Upgrade_SCR_CLICK) == 1) {
         PrefStore::SetInt(keys::Upgrade_SCR_CLICK, 0);
         setPopup(kPanelMainMenu, false);
@@ -282,9 +202,11 @@ void GeneralFunctions::Start() {
 
     if (Sound_Manager* sound = activeSoundManager()) sound->Loading_SC_Sound_Stop();
 
-    // The details of the level still held, then the level the menus last chose.
+    // The details of the level still held, then the level the menus last chose; a level scene
+    // is its own level whatever was chosen (a demo ride, a level started directly).
     nextLeveldetails();
-    GameManager::levelNo = PrefStore::GetInt(keys::CURRENT_SELECTED_LEVEL);
+    GameManager::levelNo = rules::levelOfScene(SceneLoader::activeSceneName())
+                               .value_or(PrefStore::GetInt(keys::CURRENT_SELECTED_LEVEL));
 
     AudioListener::setVolume(1);
 }
@@ -457,27 +379,10 @@ Routine GeneralFunctions::Ratedialog() {
 
 // ---- cameras ----
 
-void GeneralFunctions::showDrivingView(int index) {
-    for (const Ref<Camera>& camera : variousTrainCamera)
-        if (camera) camera->setEnabled(false);
-    require(at(variousTrainCamera, index, *this, "variousTrainCamera"), *this, "variousTrainCamera").setEnabled(true);
-}
+void GeneralFunctions::showDrivingView(int index) { DriveViews::show(*this, index); }
 
-namespace {
-void setCameraButtonInteractable(bool on) {
-    if (SceneObject* button = SceneObject::Find("CameraBtn"))
-        if (auto* b = button->GetComponent<Button>()) b->interactable = on;
-}
-}  // namespace
+void GeneralFunctions::Camera_Tunnel_Enter() { DriveViews::enterTunnel(); }
 
-void GeneralFunctions::Camera_Tunnel_Enter() {
-    showDrivingView(kTunnelView);
-    setCameraButtonInteractable(false);
-}
-
-void GeneralFunctions::Camera_Tunnel_Exit() {
-    showDrivingView(cameraCounter);
-    setCameraButtonInteractable(true);
-}
+void GeneralFunctions::Camera_Tunnel_Exit() { DriveViews::leaveTunnel(); }
 
 }  // namespace tsim

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "driving/DriveViews.h"
 #include "platform/core/Behaviour.h"
 #include "state/GameState.h"
 
@@ -14,6 +15,7 @@ namespace tsim {
 
 class AudioSource;
 class Camera;
+struct DriveSettlement;
 class Image;
 class Text;
 
@@ -88,7 +90,7 @@ public:
     static constexpr int kExitConfirmation = 5;
 
     // ---- cameras ----
-    static constexpr int kTunnelView = 2;
+    static constexpr int kTunnelView = DriveViews::kTunnelView;
     // Only that driving view enabled (the camera button and the tunnels share this).
     void showDrivingView(int index);
     // Inside a tunnel the tunnel view shows and the camera button is locked; at the exit the
@@ -98,19 +100,18 @@ public:
 
     // ---- level outcome ----
     static constexpr int kFailurePopup = 2, kCompletionPopup = 3;
-    static constexpr int kStarredLevels = 10;  // levels 0 to 9 count toward "ALL_LVL_STAR"
-    static constexpr int kHighestLevelToOpen = 10;
 
-    // The train stopped at the last station: popup, progress, quest statistics, payout.
+    // The train stopped at the last station; settled by DriveOutcome, which tells this
+    // behaviour to show the popup, play the sound and ask for the ads.
     void levelCompleted();
-    // The drive failed (GameManager::failReason says why): popup and the fuel refund.
+    // The drive failed (GameManager::failReason says why); settled by DriveOutcome as well.
     void gameOver();
     // The route details of GameManager::levelNo (rules/RouteTable.h) into the game state; other
     // levels change nothing.
     void nextLeveldetails();
     // A drive is settled once: a second crash contact or a failure after the completion pays
     // nothing more.
-    bool outcomeSettled() const { return outcomeSettled_; }
+    bool outcomeSettled() const;
 
     // ---- ads ----
     // An interstitial through the ad manager, when there is one (the pause button, the inventory).
@@ -120,13 +121,9 @@ public:
 
 private:
     Routine Hide_Banner_Delay();
-    void scoreCalculation();
-    void Business_Calculation();
     Routine Int_ADS_Delay();
-    bool settleOnce(const char* outcome);
+    void driveSettled(const DriveSettlement& settled);
     void showPopup(int index);
-
-    bool outcomeSettled_ = false;
 
     // ---- menus ----
     friend class ButtonActions;

@@ -1,6 +1,7 @@
 #include "frontend/Loading_Script.h"
 
 #include "audio/SoundObject.h"
+#include "driving/DriveOutcome.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -117,7 +118,7 @@ Routine Loading_Script::signalAnimation_delay() {
 
 void Loading_Script::resetDriveBeforeLevel() {
     GameManager::speed = 0;
-    GameManager::isGameOver = false;
+    DriveOutcome::prepareNext();
     GameManager::isTrainStop = false;
 }
 

@@ -125,6 +125,11 @@ bool Ledger::payOwed(LedgerKind kind, const char* owedKey, int walletIfUnset) {
     return apply({kind, owed, {{owedKey, 0}}, {{owedKey, owed}}, walletIfUnset});
 }
 
+LedgerItem Ledger::owing(const char* owedKey, int coins) {
+    const long long owed = std::max(PrefStore::GetInt(owedKey), 0) + static_cast<long long>(std::max(coins, 0));
+    return {owedKey, static_cast<int>(std::min<long long>(owed, INT_MAX))};
+}
+
 void Ledger::setMidPurchaseHook(std::function<void()> hook) { midPurchaseHook() = std::move(hook); }
 
 }  // namespace tsim

@@ -74,6 +74,9 @@ public:
     // Pays the coins saved under `owedKey` (a reward shown before it is paid) and clears them, in
     // one purchase; false when nothing is owed. Twice pays once.
     static bool payOwed(LedgerKind kind, const char* owedKey, int walletIfUnset = 0);
+    // The item that owes `coins` more under `owedKey`, on top of what is owed already (a second
+    // reward shown before the first was paid adds to it).
+    static LedgerItem owing(const char* owedKey, int coins);
 
     // For fault injection: called inside every purchase after its first write and before its
     // last; nullptr for none.

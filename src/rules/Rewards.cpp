@@ -24,13 +24,19 @@ constexpr std::array<QuestKind, kQuestsPerTrain> kKindOfSlot{
 // Targets per train (rows) and slot. Each train drives three levels of the twelve, so its
 // quests ask for what those three routes give: the km targets follow the group's route lengths
 // (126, 226, 236 and 312 km over its three levels) and the coach targets start above the coaches
-// the train comes with (2, 4, 5, 6).
+// the train comes with (2, 4, 5, 6). A "new route" is a completion that opens a further level;
+// the home screen opens the first ten at once, so only the last train's drives on levels 9 and
+// 10 ever open one: its route quests ask for up to two, and the other trains' route slots are
+// welcome gifts, claimable from the start.
 constexpr float kTargets[kTrains][kQuestsPerTrain] = {
-    {3, 8, 15, 5, 15, 30, 1, 2, 3, 50, 120, 60, 80, 95, 3, 5, 8},
-    {4, 10, 20, 8, 20, 40, 1, 2, 3, 80, 200, 65, 85, 95, 5, 6, 8},
-    {5, 12, 25, 10, 25, 50, 1, 2, 3, 90, 220, 70, 85, 97, 6, 7, 8},
-    {6, 15, 30, 12, 30, 60, 1, 2, 3, 120, 300, 75, 90, 98, 7, 8, 8},
+    {3, 8, 15, 5, 15, 30, 0, 0, 0, 50, 120, 60, 80, 95, 3, 5, 8},
+    {4, 10, 20, 8, 20, 40, 0, 0, 0, 80, 200, 65, 85, 95, 5, 6, 8},
+    {5, 12, 25, 10, 25, 50, 0, 0, 0, 90, 220, 70, 85, 97, 6, 7, 8},
+    {6, 15, 30, 12, 30, 60, 0, 1, 2, 120, 300, 75, 90, 98, 7, 8, 8},
 };
+
+constexpr const char* kTrainNames[kTrains] = {"Shatabdi", "Duronto", "Garib Rath", "Rajdhani"};
+constexpr const char* kWelcomeGifts[3] = {"Welcome aboard the ", "A gift from the crew of the ", "A season ticket for the "};
 
 // Coins of the easy, middle and hard quest of a kind, times the train's number: the later
 // trains' quests pay more, as their drives cost more fuel.
@@ -45,8 +51,9 @@ int tierOfSlot(int slot) {
 
 std::string wholeText(float v) { return NumberFormat::general(v); }
 
-std::string describeQuest(QuestKind kind, float target) {
+std::string describeQuest(int train, int tier, QuestKind kind, float target) {
     const std::string n = wholeText(target);
+    if (kind == QuestKind::RouteComplete && target <= 0) return kWelcomeGifts[tier] + std::string(kTrainNames[train - 1]);
     switch (kind) {
         case QuestKind::Horn: return "Sound the horn at " + n + " crossings";
         case QuestKind::DriveTime: return "Drive for " + n + " minutes";
@@ -67,7 +74,7 @@ std::array<Quest, kQuestCount> buildQuests() {
         const float target = kTargets[train - 1][slot];
         const int tier = tierOfSlot(slot);
         const int coins = (kind == QuestKind::DriveKm ? kKmTierCoins[tier] : kTierCoins[tier]) * train;
-        list[i] = Quest{train, kind, target, coins, describeQuest(kind, target)};
+        list[i] = Quest{train, kind, target, coins, describeQuest(train, tier, kind, target)};
     }
     return list;
 }
@@ -101,7 +108,9 @@ float questFill(float progress, float target) {
 
 const std::array<Rank, kRankCount>& ranks() {
     // Cumulative claimed quests, spread so that a player who claims what each level brings rises
-    // about one rank per level; the last rank takes all 68.
+    // about one rank per level; the last rank that is paid takes all 68. The dialog opens only
+    // up to rank 8, so the tenth row is never paid: it is what the panel shows once every rank
+    // has been taken, and it pays nothing.
     static const std::array<Rank, kRankCount> list{{
         {3, 1000, 1},
         {7, 1500, 1},
@@ -110,9 +119,9 @@ const std::array<Rank, kRankCount>& ranks() {
         {25, 3000, 2},
         {33, 4000, 2},
         {42, 5000, 3},
-        {51, 6000, 3},
-        {60, 8000, 3},
+        {52, 6000, 3},
         {68, 10000, 5},
+        {68, 0, 0},
     }};
     return list;
 }
@@ -184,6 +193,7 @@ VideoReward videoRewardOf(float stored) {
     if (stored == 1.0f) return VideoReward::FreeCoins;
     if (stored == 2.0f) return VideoReward::FreeSpin;
     if (stored == 3.0f) return VideoReward::FreeCoinsAnyTime;
+    if (stored == 4.0f) return VideoReward::DoubleCoins;
     return VideoReward::None;
 }
 
@@ -192,6 +202,7 @@ VideoGrant videoGrant(VideoReward reward) {
         case VideoReward::FreeCoins: return {kVideoRewardCoins, 0, Cooldown::FreeCoin5Min};
         case VideoReward::FreeSpin: return {0, 1, Cooldown::Spin30Min};
         case VideoReward::FreeCoinsAnyTime: return {kVideoRewardCoins, 0, Cooldown::None};
+        case VideoReward::DoubleCoins:
         case VideoReward::None: break;
     }
     return {};

@@ -14,8 +14,9 @@ namespace tsim::rules {
 inline constexpr int kTrains = 4;
 inline constexpr int kQuestsPerTrain = 17;
 inline constexpr int kQuestCount = kTrains * kQuestsPerTrain;  // 68
-inline constexpr int kRankCount = 10;                           // ranks 0..9 can be claimed
-inline constexpr int kLastClaimableRank = 8;                    // the dialog opens while the rank is at most this
+inline constexpr int kRankCount = 10;                           // rows of the ladder, ranks 0..9
+inline constexpr int kLastClaimableRank = 8;                    // the dialog opens while the rank is at most this,
+                                                                // so ranks 0..8 are paid and row 9 never is
 
 // What a quest counts; each reads one per-train statistic.
 enum class QuestKind { Horn, DriveTime, RouteComplete, DriveKm, Accuracy, Coach };
@@ -94,7 +95,9 @@ int wheelPrize(float landingAngle);
 // ---- rewarded videos ----
 
 // What the next rewarded video grants, stored as a float in "WATCH_VIDEO_CALL".
-enum class VideoReward { None = 0, FreeCoins = 1, FreeSpin = 2, FreeCoinsAnyTime = 3 };
+// DoubleCoins pays the finished drive's coins once more; the result popup that asked for it pays
+// it, as only it knows the drive.
+enum class VideoReward { None = 0, FreeCoins = 1, FreeSpin = 2, FreeCoinsAnyTime = 3, DoubleCoins = 4 };
 inline constexpr int kVideoRewardCoins = 1000;
 
 // The free-coin timer a grant locks.
@@ -105,7 +108,7 @@ struct VideoGrant {
     int spins = 0;
     Cooldown cooldown = Cooldown::None;
 };
-// The code of a stored value: only exactly 1, 2 or 3 grant anything.
+// The code of a stored value: only exactly 1, 2, 3 or 4 grant anything.
 VideoReward videoRewardOf(float stored);
 VideoGrant videoGrant(VideoReward reward);
 

@@ -13,10 +13,11 @@ class GameManager {
 public:
     GameManager() = delete;
 
-    static inline bool& isGameOver = gameState.isGameOver;
+    // Read-only here: driving/DriveOutcome alone writes where a drive stands.
+    static inline const bool& isGameOver = gameState.isGameOver;
     static inline bool& isGamePause = gameState.isGamePause;
     static inline bool& isTrainStop = gameState.isTrainStop;
-    static inline bool& isGameCompleted = gameState.isGameCompleted;
+    static inline const bool& isGameCompleted = gameState.isGameCompleted;
     static inline bool& isFirstRightTurn = gameState.isFirstRightTurn;
     static inline bool& isSecondRightTurn = gameState.isSecondRightTurn;
     static inline bool& isThridRightTurn = gameState.isThridRightTurn;

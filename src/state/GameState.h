@@ -49,6 +49,9 @@ struct GameState {
     std::string failReason;         // why the drive failed (rules/FailReasons.h)
     std::string msgDisplay;         // text of the HUD message banner
     std::string totalTimeDisplay;   // the level's target time, "05:58"
+    int drivePhase = 0;             // driving/DriveOutcome's DrivePhase; DriveOutcome alone writes it
+    bool demoRide = false;          // this drive is the route screen's demo and books nothing
+    bool demoRideAsked = false;     // the demo button was pressed; the next drive takes it
     std::string gameURL = AppInfo{}.storePageAddress();  // the game's page in the app store
 
     // ---- the drive's counters that outlive a scene (driving and movement behaviours) ----

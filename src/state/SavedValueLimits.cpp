@@ -33,7 +33,7 @@ std::vector<PrefLimit> SavedValueLimits::all() {
         L::integer(keys::ROUTE_COMP_OR_NOT_CHK, 0, 1), L::integer(keys::TRAIN_REPAIR, 0, 1),
         L::integer(keys::TRAIN_WASH, 0, 1), L::integer(keys::M_Coachs, 0, rules::kMaxCoaches),
         L::integer(keys::M_Pasengers, 0, kCount), L::integer(keys::M_TicketRate, 0, kCoins),
-        L::integer(keys::M_EarnProfit, 0, kCoins), L::real(keys::WATCH_VIDEO_CALL, 0, 3),
+        L::integer(keys::M_EarnProfit, 0, kCoins), L::real(keys::WATCH_VIDEO_CALL, 0, 4),
 
         L::integer(keys::LEDGER_START, 0, kCoins), L::integer(keys::LEDGER_SUM, -kCoins, kCoins),
         L::integer(keys::LEDGER_ENTRIES, 0, INT32_MAX),

@@ -172,7 +172,7 @@ TEST_F(ScenarioRunnerTest, AutopilotStepsSwitchTheBot) {
 TEST_F(ScenarioRunnerTest, WhenTheDriveEndsStepsThatNeedNoTimeStillRunAndAWaitingOneFails) {
     load("wait until isGameOver within 100\nexpect failReason == \"Train Crash\"\nwait 5\nexpect speed == 0\n");
     playFrames(1, 30);
-    GameManager::isGameOver = true;
+    gameState.isGameOver = true;
     GameManager::failReason = "Train Crash";
     runner->afterDrive({0.5, 0}, "failed");
     EXPECT_EQ(runner->report().checks.size(), 2u);

@@ -48,7 +48,7 @@ TEST_F(DriveControllerTest, BoardsForFiveSecondsThenGivesTheGreenLightAndTheCloc
     runFor(4.9);
     EXPECT_EQ(controller().state(), DriveState::Boarding);
     EXPECT_EQ(s.timerLabel->text, "00:00");
-    GameManager::isGameOver = true;  // whatever was left: the green light starts the drive afresh
+    gameState.isGameOver = true;  // whatever was left: the green light starts the drive afresh
 
     runFor(0.2);
     EXPECT_EQ(controller().state(), DriveState::Driving);
@@ -78,7 +78,7 @@ TEST_F(DriveControllerTest, BoardsForFiveSecondsThenGivesTheGreenLightAndTheCloc
 TEST_F(DriveControllerTest, AFreshDriveStartsFromCleanFiguresAndClearsTheSavedTurns) {
     GameManager::accuracy = 12;
     GameManager::speedLimit_Min = 30;
-    GameManager::isGameCompleted = true;
+    gameState.isGameCompleted = true;
     GameManager::isSecondLeftTurn = true;
     GameManager::Lvl_Horn_Earn = 400;
     GameManager::Lvl_Wiper_Earn = 200;
@@ -214,7 +214,7 @@ TEST_F(DriveControllerTest, ALowerThrottleStepsTheSpeedDownAndAnEndedDriveFreeze
     ui::setSlider("SpeedSlider", 10);
     runFor(0.16 + 4 * 0.125);
     EXPECT_EQ(GameManager::speed, 15);
-    GameManager::isGameOver = true;
+    gameState.isGameOver = true;
     runFor(2);
     EXPECT_EQ(GameManager::speed, 15);
 }
@@ -314,7 +314,7 @@ TEST_F(DriveControllerTest, AccuracyNeverFallsBelowZero) {
 TEST_F(DriveControllerTest, TheWatchEndsWithTheDrive) {
     scene();
     step();
-    GameManager::isGameOver = true;
+    gameState.isGameOver = true;
     runFor(0.1);
     EXPECT_FALSE(controller().IsRoutineRunning("waitForOverSpeed"));
 }
@@ -364,7 +364,7 @@ TEST_F(DriveControllerTest, AStationStopStandsTheClockSavesAndDepartsAfterFiveSe
 TEST_F(DriveControllerTest, TheStopAfterTheRoutesEndCompletesTheLevelFiveSecondsLater) {
     auto& s = scene();
     s.boardAndDriveOff();
-    GameManager::isGameCompleted = true;
+    gameState.isGameCompleted = true;
     controller().StartRoutine("newStationStopSign", controller().newStationStopSign());
     EXPECT_EQ(GameManager::msgDisplay, "Train Reached Successfully");
     EXPECT_FALSE(PrefStore::HasKey(keys::LAST_SAVE_TIMER));

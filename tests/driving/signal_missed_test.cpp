@@ -48,7 +48,7 @@ TEST_F(SignalMissedTest, TheSignalIsJudgedOnceAtTheEntry) {
     physicsStep();  // entered at red
     ASSERT_TRUE(GameManager::isGameOver);
 
-    GameManager::isGameOver = false;
+    gameState.isGameOver = false;
     greenLamp->SetActive(true);
     physicsStep(5);  // standing inside while it turns green
     EXPECT_FALSE(GameManager::isGameOver);

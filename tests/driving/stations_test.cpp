@@ -164,7 +164,7 @@ TEST_F(StationsTest, RestingAtTheLastStationAfterTheRoutesEndClearsTheSavedStop)
     Line line(world, {100, 300}, {10, 20});
     line.step();
     PrefStore::SetInt(keys::SAVE_LAST_STOP, 1);
-    GameManager::isGameCompleted = true;
+    gameState.isGameCompleted = true;
     line.trainAt(300);
     EXPECT_EQ(PrefStore::GetInt(keys::SAVE_LAST_STOP), 0);
 }
@@ -174,7 +174,7 @@ TEST_F(StationsTest, AnEndedDriveKeepsTheRecordItsEndWrote) {
     line.step();
     line.trainAt(100);
     PrefStore::SetInt(keys::SAVE_LAST_STOP, 0);  // as gameOver writes it
-    GameManager::isGameOver = true;
+    gameState.isGameOver = true;
     line.step(3);
     EXPECT_EQ(PrefStore::GetInt(keys::SAVE_LAST_STOP), 0);
 }

@@ -38,6 +38,16 @@ protected:
         return q;
     }
     static std::string line(const Quest_Calculation& q, int i) { return q.Quest_TXT[i]->text; }
+    // The quests that wait from the start (a target of 0), and marking them taken.
+    static int giftsWaiting() {
+        int n = 0;
+        for (const rules::Quest& quest : rules::quests()) n += quest.target <= 0 ? 1 : 0;
+        return n;
+    }
+    static void takeTheGifts() {
+        for (int i = 0; i < rules::kQuestCount; ++i)
+            if (rules::quests()[i].target <= 0) PrefStore::SetInt(keys::questAccepet(i), 1);
+    }
     static bool claimable(const Quest_Calculation& q, int i) { return q.Claim_BT[i]->interactable; }
 };
 
@@ -59,7 +69,7 @@ TEST_F(QuestTest, EachQuestShowsItsProgressFromTheStatisticsOfItsTrain) {
     EXPECT_FALSE(claimable(*q, 34));
     EXPECT_EQ(q->Quest_Price_TXT[17]->text, std::to_string(rules::quests()[17].reward));
     EXPECT_EQ(PrefStore::GetInt(keys::QUEST_NOTIFY), 1);
-    EXPECT_EQ(PrefStore::GetInt(keys::REMAIN_QUEST_CLAIM), 3);
+    EXPECT_EQ(PrefStore::GetInt(keys::REMAIN_QUEST_CLAIM), 3 + giftsWaiting());
     EXPECT_TRUE(q->Notify_icon[1]->activeSelf());
     EXPECT_EQ(q->Claim_BT[0]->gameObject().GetComponent<RawImage>()->texture, "claim");
 }
@@ -67,6 +77,7 @@ TEST_F(QuestTest, EachQuestShowsItsProgressFromTheStatisticsOfItsTrain) {
 TEST_F(QuestTest, AClaimPaysOnceAndTheDotsGoWhenNothingWaits) {
     PrefStore::SetInt(keys::trainQuestHorn(1), 3);
     PrefStore::SetInt(keys::TOTAL_XP, 100);
+    takeTheGifts();
     Quest_Calculation* q = screen();
     world->step();
     q->BT_Claim_Accept(0);

@@ -10,6 +10,7 @@
 
 #include "audio/MusicPlayer.h"
 #include "audio/Sound_Manager.h"
+#include "driving/DriveOutcome.h"
 #include "driving/GamePlayManager.h"
 #include "frontend/GeneralFunctions.h"
 #include "platform/core/SceneManager.h"
@@ -99,6 +100,8 @@ public:  // the tests' case tables reach in
             GamePlayManager::instance = drive;
         });
         world.engine.scenes().loadNow(scene);
+        // The controller stays off; its start would begin the scene's drive.
+        DriveOutcome::begin();
         world.step();
     }
 

@@ -207,7 +207,7 @@ TEST_F(ButtonActionsTest, NextAdvancesOnlyBelowTheHighestOpenLevelAndNeverPastTh
         GameManager::levelNo = c.level;
         PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, c.level);
         GameManager::setLevelUnlocked(c.unlocked);
-        GameManager::isGameOver = true;
+        gameState.isGameOver = true;
         GameManager::isTrainStop = true;
         press("nextBtn");
         EXPECT_EQ(GameManager::levelNo, c.levelAfter);
@@ -344,11 +344,11 @@ TEST_F(ButtonActionsTest, ConfirmingTheExitQuits) {
 }
 
 TEST_F(ButtonActionsTest, TheBackKeyLeavesAnEndedDriveAndAFrozenHintAlone) {
-    GameManager::isGameOver = true;
+    gameState.isGameOver = true;
     backPress();
     EXPECT_FALSE(popups[4]->activeSelf());
 
-    GameManager::isGameOver = false;
+    gameState.isGameOver = false;
     Time::setTimeScale(0);  // a hint waits for its own button
     backPress();
     EXPECT_FALSE(popups[4]->activeSelf());

@@ -272,21 +272,27 @@ TEST_F(LevelOutcomeTest, ThePopupShowsOneTwoOrThreeStarsForTheAccuracy) {
     }
 }
 
-TEST_F(LevelOutcomeTest, DoubleCoinsCreditTheDrivesXpOnceAndStopThePulse) {
+TEST_F(LevelOutcomeTest, DoubleCoinsPayTheDrivesCoinsOnceAfterTheVideoAndStopThePulse) {
     Popup popup(world);
     popup.object->SetActive(true);
     PrefStore::SetInt(keys::TOTAL_XP, 1000);
     GameManager::Lvl_XP = 150;
+    GameManager::Lvl_Total_Earning = 2400;
+    popup.dialog->BT_Double_XP_Completed();
+    EXPECT_EQ(wallet(), 1000) << "without the video nothing is paid";
+    EXPECT_TRUE(popup.button->interactable);
     popup.dialog->BT_Double_XP();
     EXPECT_EQ(wallet(), 1000);
     EXPECT_TRUE(scene.soundManager->BT_Sound->isPlaying());
+    EXPECT_EQ(PrefStore::GetFloat(keys::WATCH_VIDEO_CALL), 4.0f) << "the button asks for a video";
     popup.dialog->BT_Double_XP_Completed();
-    EXPECT_EQ(wallet(), 1150);
+    EXPECT_EQ(wallet(), 3400);
+    EXPECT_EQ(PrefStore::GetFloat(keys::WATCH_VIDEO_CALL), 0.0f);
     EXPECT_EQ(GameManager::Lvl_XP, 300);
     EXPECT_FALSE(popup.button->interactable);
     EXPECT_FALSE(popup.pulse->enabled());
     popup.dialog->BT_Double_XP_Completed();
-    EXPECT_EQ(wallet(), 1150) << "a second report of the same reward pays nothing";
+    EXPECT_EQ(wallet(), 3400) << "a second report of the same reward pays nothing";
     EXPECT_EQ(GameManager::Lvl_XP, 300);
 }
 

@@ -110,7 +110,7 @@ TEST_F(LoadingTest, ASlowFrameRateStillCountsOneStepPerFrame) {
 TEST_F(LoadingTest, StartingResetsTheDriveAndUnpauses) {
     GameManager::levelNo = 1;
     GameManager::speed = 70;
-    GameManager::isGameOver = true;
+    gameState.isGameOver = true;
     GameManager::isTrainStop = true;
     Time::setTimeScale(0);
     enterLoading();

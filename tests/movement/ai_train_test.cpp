@@ -108,13 +108,13 @@ TEST_F(AITrainTest, TheEndOfTheDriveStopsEveryVehicleAndItsCoachesForGood) {
     world.step(1, kStep);
     a->isAITrainStart = b->isAITrainStart = true;
     world.step(3, kStep);
-    GameManager::isGameOver = true;
+    gameState.isGameOver = true;
     world.step(1, kStep);
     EXPECT_FALSE(a->isAITrainStart);
     EXPECT_FALSE(b->isAITrainStart);
     EXPECT_FALSE(coach(a, 0).isAIStart);
     const float aAt = travelled(*a), bAt = travelled(*b), cAt = travelled(coach(a, 0));
-    GameManager::isGameOver = false;  // stays stopped: nothing restarts it by itself
+    gameState.isGameOver = false;  // stays stopped: nothing restarts it by itself
     world.step(5, kStep);
     EXPECT_EQ(travelled(*a), aAt);
     EXPECT_EQ(travelled(*b), bAt);

@@ -191,7 +191,7 @@ TEST_F(RouteFollowerTest, GameOverStopsTheTrainAndItsSound) {
     GameManager::speed = 60;
     world.step(1, kFixedStep);
     ASSERT_TRUE(sound->isPlaying());
-    GameManager::isGameOver = true;
+    gameState.isGameOver = true;
     const Vec3 at = engine->transform().position();
     const Quat facing = engine->transform().rotation();
     world.step(3, kFixedStep);

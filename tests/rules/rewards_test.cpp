@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <set>
 
 #include "rules/Rewards.h"
+#include "rules/RouteTable.h"
+#include "rules/Shop.h"
+#include "rules/TrainFigures.h"
 
 namespace tsim::rules {
 namespace {
@@ -28,18 +33,45 @@ TEST(QuestList, HasSeventeenQuestsPerTrainInTheKindsOrder) {
     }
 }
 
-TEST(QuestList, EachKindGetsHarderAndPaysMoreWithinATrainAndNoQuestIsOutOfReach) {
-    for (int i = 1; i < kQuestCount; ++i) {
-        const Quest& q = quests()[i];
-        const Quest& before = quests()[i - 1];
-        EXPECT_FALSE(q.description.empty());
-        if (q.train == before.train && q.kind == before.kind) {
-            EXPECT_GE(q.target, before.target) << i;
-            EXPECT_GT(q.reward, before.reward) << i;
+// The new routes each train can ever count: the home screen opens levels up to the shop's on the
+// first visit, then a completion opens the next level only once the completed levels reach the
+// opened ones (up to level 11), and counts for the train that drove it.
+std::array<int, kTrains> newRoutesEachTrainCanCount() {
+    std::array<int, kTrains> routes{};
+    int unlocked = unlockedAfterShopStart(0), completed = 0;
+    for (int level = 0; level < kLevelCount; ++level) {
+        completed = std::max(completed, level);
+        if (completed >= unlocked && unlocked <= 10) {
+            ++unlocked;
+            ++routes[static_cast<size_t>(trainOfLevel(level) - 1)];
         }
-        // What the drives can give: three new routes per train, eight coaches, 100 % accuracy.
-        const float most = q.kind == QuestKind::RouteComplete ? 3 : q.kind == QuestKind::Coach ? 8 : q.kind == QuestKind::Accuracy ? 100 : 1e9f;
-        EXPECT_LE(q.target, most) << i;
+    }
+    return routes;
+}
+
+TEST(QuestList, EachKindGetsHarderAndPaysMoreWithinATrainAndNoQuestIsOutOfReach) {
+    const std::array<int, kTrains> newRoutes = newRoutesEachTrainCanCount();
+    for (int i = 0; i < kQuestCount; ++i) {
+        const Quest& q = quests()[i];
+        EXPECT_FALSE(q.description.empty());
+        if (i > 0 && q.train == quests()[i - 1].train && q.kind == quests()[i - 1].kind) {
+            EXPECT_GE(q.target, quests()[i - 1].target) << i;
+            EXPECT_GT(q.reward, quests()[i - 1].reward) << i;
+        }
+        // What the drives can give: the new routes above, eight coaches, 100 % accuracy.
+        const float most = q.kind == QuestKind::RouteComplete ? static_cast<float>(newRoutes[static_cast<size_t>(q.train - 1)])
+                           : q.kind == QuestKind::Coach      ? 8
+                           : q.kind == QuestKind::Accuracy   ? 100
+                                                             : 1e9f;
+        EXPECT_LE(q.target, most) << i << ": " << q.description;
+    }
+}
+
+TEST(RankLadder, EveryPaidRankIsReachedWithQuestsThatCanAllBeClaimed) {
+    EXPECT_EQ(ranks()[kLastClaimableRank].target, static_cast<float>(kQuestCount)) << "the last paid rank takes every quest";
+    for (int r = kLastClaimableRank + 1; r < kRankCount; ++r) {
+        EXPECT_EQ(ranks()[r].coins, 0) << "rank " << r << " is never paid and must not promise coins";
+        EXPECT_EQ(ranks()[r].spins, 0) << r;
     }
 }
 
@@ -61,13 +93,12 @@ TEST(QuestProgress, DriveTimeIsCountedInMinutesAndTheLineShowsTheTargetOnceReach
     }
 }
 
-TEST(RankLadder, ClimbsToAllQuestsWithGrowingRewards) {
-    for (int r = 1; r < kRankCount; ++r) {
+TEST(RankLadder, ClimbsWithGrowingRewards) {
+    for (int r = 1; r <= kLastClaimableRank; ++r) {
         EXPECT_GT(ranks()[r].target, ranks()[r - 1].target) << r;
         EXPECT_GE(ranks()[r].coins, ranks()[r - 1].coins) << r;
         EXPECT_GE(ranks()[r].spins, ranks()[r - 1].spins) << r;
     }
-    EXPECT_EQ(ranks().back().target, static_cast<float>(kQuestCount));
 }
 
 TEST(RankLadder, TheDialogOpensAtTheTargetWhileRanksAreLeft) {
@@ -75,7 +106,7 @@ TEST(RankLadder, TheDialogOpensAtTheTargetWhileRanksAreLeft) {
         int rank, claimed;
         float target;
         bool reached;
-    } cases[] = {{0, 2, 3, false}, {0, 3, 3, true}, {0, 4, 3, true}, {8, 60, 60, true}, {9, 68, 68, false}};
+    } cases[] = {{0, 2, 3, false}, {0, 3, 3, true}, {0, 4, 3, true}, {8, 68, 68, true}, {9, 68, 68, false}};
     for (const Case& c : cases) EXPECT_EQ(rankReached(c.rank, c.claimed, c.target), c.reached) << c.rank << " " << c.claimed;
 }
 
@@ -157,7 +188,7 @@ TEST(FortuneWheel, TurnsWithASmoothStartAndStop) {
     EXPECT_GT(wheelEase(0.9f), 0.9f);  // slow stop
 }
 
-TEST(RewardedVideos, OnlyTheThreeCodesGrantAnything) {
+TEST(RewardedVideos, OnlyTheFourCodesGrantAnythingAndTheDoublingIsLeftToThePopup) {
     struct Case {
         float stored;
         VideoReward reward;
@@ -169,7 +200,8 @@ TEST(RewardedVideos, OnlyTheThreeCodesGrantAnything) {
         {3, VideoReward::FreeCoinsAnyTime, 1000, 0, Cooldown::None},
         {0, VideoReward::None, 0, 0, Cooldown::None},
         {1.5f, VideoReward::None, 0, 0, Cooldown::None},
-        {4, VideoReward::None, 0, 0, Cooldown::None},
+        {4, VideoReward::DoubleCoins, 0, 0, Cooldown::None},
+        {5, VideoReward::None, 0, 0, Cooldown::None},
         {-1, VideoReward::None, 0, 0, Cooldown::None},
         {std::nanf(""), VideoReward::None, 0, 0, Cooldown::None},
     };

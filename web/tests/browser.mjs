@@ -12,7 +12,7 @@ export const siteFolder = resolve(process.env.TSIM_WEB_SITE || resolve(here, "..
 // Where the tests leave their screenshots for a person to look at.
 export const screenshotFolder = resolve(here, "../../build/web/screenshots");
 
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.CHROMIUM) return process.env.CHROMIUM;
   for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
     try {

@@ -33,8 +33,16 @@ struct StoreState {
     std::unordered_map<std::string, PrefLimit, KeyHash, std::equal_to<>> limits;
     std::string notice;
     PrefStore::RepairListener repairListener;
-    bool failing = false;  // the last commit failed; logged once per failing streak
+    PrefStore::SavingListener savingListener;
+    bool failing = false;  // the last commit failed; logged and told once per failing streak
+    int failedCommits = 0;
+    int framesToWait = 0;   // while failing: frames whose commit is skipped before the next try
+    int nextWait = 0;       // and how many the try after that waits, doubled up to kMostFramesToWait
 };
+
+// A disk that is full stays full for a while: trying every frame would write the same growing
+// batch sixty times a second for nothing. The tries are spaced out up to about a second apart.
+constexpr int kMostFramesToWait = 60;
 
 StoreState& state() {
     static StoreState s;
@@ -88,6 +96,8 @@ bool install(std::unique_ptr<PrefBackend> backend) {
     s.values.clear();
     s.pending.clear();
     s.failing = false;
+    s.failedCommits = 0;
+    s.framesToWait = s.nextWait = 0;
     return PrefStore::reopen();
 }
 
@@ -242,7 +252,16 @@ size_t PrefStore::setLimits(const std::vector<PrefLimit>& limits) {
 void PrefStore::setRepairListener(RepairListener listener) { state().repairListener = std::move(listener); }
 
 void PrefStore::attach(Engine& engine) {
-    engine.addHook(FramePhase::EndOfFrame, [] { commit(); });
+    engine.addHook(FramePhase::EndOfFrame, [] {
+        StoreState& s = state();
+        if (s.failing && s.framesToWait > 0) {
+            --s.framesToWait;
+            return;
+        }
+        if (commit() || !s.failing) return;
+        s.framesToWait = s.nextWait;
+        s.nextWait = std::min(kMostFramesToWait, s.nextWait * 2 + 1);
+    });
     engine.addHook(FramePhase::ApplicationPause, [] { commit(); });
     engine.addHook(FramePhase::ApplicationQuit, [] { commit(); });
 }
@@ -257,19 +276,31 @@ bool PrefStore::commit() {
     std::string error;
     if (!s.backend->commit(batch, error)) {
         // Keep everything pending: the next frame tries again, and reads still see the values.
-        if (!s.failing)
+        ++s.failedCommits;
+        if (!s.failing) {
+            s.failing = true;
             log::error("saved data: could not save " + std::to_string(batch.size()) + " changes to " +
                        s.backend->location() + ": " + error + "; will keep trying");
-        s.failing = true;
+            if (s.savingListener)
+                s.savingListener(false, "Your progress cannot be saved right now (" + error +
+                                            "). The game keeps playing and saves it as soon as it can.");
+        }
         return false;
     }
-    if (s.failing) log::info("saved data: saving works again (" + s.backend->location() + ")");
-    s.failing = false;
     s.pending.clear();
+    s.framesToWait = s.nextWait = 0;
+    if (s.failing) {
+        s.failing = false;
+        log::info("saved data: saving works again (" + s.backend->location() + ")");
+        if (s.savingListener) s.savingListener(true, "Your progress is being saved again.");
+    }
     return true;
 }
 
 size_t PrefStore::pendingChanges() { return state().pending.size(); }
+int PrefStore::failedCommits() { return state().failedCommits; }
+bool PrefStore::saving() { return !state().failing; }
+void PrefStore::setSavingListener(SavingListener listener) { state().savingListener = std::move(listener); }
 
 const std::string& PrefStore::startupNotice() { return state().notice; }
 

@@ -74,6 +74,13 @@ public:
     // the changes stay pending (and readable) and the next commit tries again.
     static bool commit();
     static size_t pendingChanges();
+    // Commits that failed since this store was opened; whether the last one worked.
+    static int failedCommits();
+    static bool saving();
+    // Told, with a text for the player, when saving stops (the first commit of a failing streak
+    // fails) and each time it works again; nullptr for none.
+    using SavingListener = std::function<void(bool saving, const std::string& text)>;
+    static void setSavingListener(SavingListener listener);
 
     // Text for the player when the saved data had to be set aside or cannot be saved; empty
     // when all is well.

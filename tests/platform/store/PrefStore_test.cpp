@@ -177,7 +177,7 @@ TEST_F(PrefStoreFrameTest, PauseAndQuitCommitAtOnce) {
     EXPECT_EQ(PrefStore::GetString("EXIT_TIME"), "-8584218888000000000");
 }
 
-TEST_F(PrefStoreFrameTest, AFailedCommitKeepsTheChangesAndIsRetriedNextFrame) {
+TEST_F(PrefStoreFrameTest, AFailedCommitKeepsTheChangesAndIsRetriedWithinASecond) {
     memory->failCommits(2);
     int frame = 0;
     writer->onUpdate = [&] {
@@ -193,7 +193,10 @@ TEST_F(PrefStoreFrameTest, AFailedCommitKeepsTheChangesAndIsRetriedNextFrame) {
     ASSERT_EQ(world.errors.size(), 1u) << "one error for the whole failing spell, not one per frame";
     EXPECT_NE(world.errors[0].find("memory"), std::string::npos);
 
-    world.step();
+    // The tries are spaced out while the failures last, but not by more than about a second.
+    int waited = 0;
+    while (memory->commitCount() == 0 && waited < 60) world.step(), ++waited;
+    EXPECT_GT(waited, 1);
     EXPECT_EQ(memory->commitCount(), 1);
     EXPECT_EQ(memory->lastBatchSize(), 2u);
     EXPECT_EQ(PrefStore::pendingChanges(), 0u);

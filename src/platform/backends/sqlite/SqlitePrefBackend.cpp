@@ -12,6 +12,7 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/backends/sqlite/SqliteDiskSpace.h"
 #include "platform/core/Log.h"
 
 namespace tsim {
@@ -168,10 +169,18 @@ Attempt validate(sqlite3* db) {
         if ((rc = readRows(db, entries, text)) != SQLITE_OK) return fail(rc, text);
     }
 
-    // Ours: WAL keeps a crash from tearing a commit; a full sync makes each commit durable.
+    // Ours: WAL keeps a crash from tearing a commit. In WAL mode a NORMAL sync still keeps every
+    // commit through a killed process (the operating system holds the written log), and only a
+    // power cut may lose the last frames; the syncs happen at checkpoints instead of in every frame.
     if ((rc = queryText(db, "PRAGMA journal_mode=WAL", text)) != SQLITE_OK) return fail(rc, message(db, rc));
-    if (text != "wal") log::warning("saved data: the file system refused WAL mode; using " + text + " journal");
-    if ((rc = exec(db, "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, message(db, rc));
+    const bool wal = text == "wal";
+    if (!wal) log::warning("saved data: the file system refused WAL mode; using " + text + " journal");
+    if ((rc = exec(db, wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, message(db, rc));
+    // The log is copied into the data and started again after a few pages, and cut back to that
+    // size, so it never takes much more room than the data itself.
+    const std::string logLimits = "PRAGMA wal_autocheckpoint=" + std::to_string(SqlitePrefBackend::kLogPages) +
+                                  "; PRAGMA journal_size_limit=" + std::to_string(SqlitePrefBackend::kLogPages * 4096);
+    if ((rc = exec(db, logLimits.c_str())) != SQLITE_OK) return fail(rc, message(db, rc));
     if (fresh) {
         if ((rc = exec(db, kCreateLayout.c_str())) != SQLITE_OK) {
             const std::string why = message(db, rc);
@@ -185,7 +194,8 @@ Attempt validate(sqlite3* db) {
 
 Attempt tryOpen(const std::string& path) {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   SqliteDiskSpace::vfsName());
     if (rc != SQLITE_OK) {
         Attempt a;
         a.outcome = contentIsBad(rc) ? Outcome::Unreadable : Outcome::Failed;
@@ -294,10 +304,14 @@ bool SqlitePrefBackend::commit(const std::vector<PrefEntry>& batch, std::string&
         rc = SQLITE_OK;
     }
     if (rc == SQLITE_OK) rc = exec(db_, "COMMIT");
+    if (rc == SQLITE_OK) logEmptied_ = false;
     if (rc != SQLITE_OK) {
         error = message(db_, rc);
         // A failed COMMIT may leave the transaction open; nothing of this batch must remain.
         if (!sqlite3_get_autocommit(db_)) exec(db_, "ROLLBACK");
+        // On a full disk, copying the log into the data and emptying it gives its room back for
+        // the next try (once: an empty log has no more to give).
+        if ((rc & 0xff) == SQLITE_FULL && !logEmptied_) logEmptied_ = exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)") == SQLITE_OK;
         return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #pragma once
-// Saved data in a SQLite file: one table of (key, type, value), WAL journal, a full sync on
-// every commit, each batch in one transaction. The only file that knows SQLite.
+// Saved data in a SQLite file: one table of (key, type, value), WAL journal kept small, each batch
+// in one transaction that a killed process never tears. The only place that knows SQLite.
 #include <memory>
 #include <string>
 
@@ -23,6 +23,8 @@ public:
 
     // How the unreadable reason begins for a store written by a newer version of the game.
     static constexpr const char* kNewerVersion = kNewerVersionReason;
+    // The log's pages before it is copied into the data and started again: its usual size, in pages.
+    static constexpr int kLogPages = 16;
 
     // Opens or creates the store at `path`. A file that is not a store of ours (not a database,
     // another layout, corrupt) is renamed with an ".unreadable-<time>" suffix, together with its
@@ -44,6 +46,7 @@ private:
     sqlite3* db_;
     std::string path_;
     sqlite3_stmt* write_ = nullptr;  // prepared once, reused by every commit
+    bool logEmptied_ = false;        // the log was emptied for room since the last commit that worked
 };
 
 }  // namespace tsim

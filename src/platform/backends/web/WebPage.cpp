@@ -29,6 +29,12 @@ EM_JS(void, tsim_web_show_problem, (const char* text), {
     if (Module["showProblem"]) Module["showProblem"](UTF8ToString(text));
 });
 
+EM_JS(void, tsim_web_start_progress, (double share, const char* next), {
+    if (Module["startProgress"]) Module["startProgress"](share, UTF8ToString(next));
+});
+
+EM_JS(int, tsim_web_touched, (), { return Module["touched"] ? 1 : 0; });
+
 EM_JS(void, tsim_web_first_frame, (double ms), {
     if (Module["firstFrameDrawn"]) Module["firstFrameDrawn"](ms);
 });
@@ -76,6 +82,10 @@ void WebPage::toggleFullscreen() { tsim_web_toggle_fullscreen(); }
 void WebPage::showNotice(const std::string& text) { tsim_web_show_notice(text.c_str()); }
 
 void WebPage::showProblem(const std::string& text) { tsim_web_show_problem(text.c_str()); }
+
+void WebPage::startProgress(double share, const std::string& next) { tsim_web_start_progress(share, next.c_str()); }
+
+bool WebPage::touched() { return tsim_web_touched() != 0; }
 
 void WebPage::firstFrameDrawn(double milliseconds) { tsim_web_first_frame(milliseconds); }
 

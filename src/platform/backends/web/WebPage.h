@@ -29,6 +29,10 @@ public:
     static void showProblem(const std::string& text);
     // A line the page shows over the game until the player dismisses it (storage problems).
     static void showNotice(const std::string& text);
+    // How far the start has come (0 to 1) and what it does next, for the page's splash.
+    static void startProgress(double share, const std::string& next);
+    // Whether the player has touched the page or pressed a key yet (browsers allow sound from then).
+    static bool touched();
     // Tells the page (and its tests) that the first frame was drawn, and how long it took.
     static void firstFrameDrawn(double milliseconds);
 
