@@ -139,5 +139,33 @@ TEST_F(FrameBuilderTest, TheAreaToDrawAgainCoversTheChangedWidgetWhereItWasAndWh
     EXPECT_FALSE(gl::changedArea(build(), shown, 1.0f)) << "the scene moved under the UI";
 }
 
+TEST_F(FrameBuilderTest, APopupOverADimLeavesTheScreenItCoversTheSameWhateverThePopupDoes) {
+    // The canvas is 1920 x 1080 units; the dim leaves a strip at the foot, as over the banner.
+    Image* dim = image("Dim", {{0, 120}, {1920, 1080}});
+    dim->color = {0, 0, 0, 0.69f};
+    Image* popup = image("popup", {{600, 300}, {1300, 800}});
+    popup->color = {0.1f, 0.1f, 0.2f, 1};
+    const gl::FrameContent shown = build();
+    ASSERT_GT(shown.coveredVertices, 0u);
+    EXPECT_EQ(shown.ui.size() - shown.coveredVertices, 6u) << "the popup alone lies over the dim";
+
+    popup->color = {0.3f, 0.1f, 0.2f, 1};
+    EXPECT_TRUE(build().sameCoveredScreen(shown, false)) << "the popup changed, not what it covers";
+    popup->color = {0.1f, 0.1f, 0.2f, 1};
+
+    panel->color.a = 0.97f;
+    EXPECT_FALSE(build().sameCoveredScreen(shown, false)) << "a fade under the dim";
+    EXPECT_TRUE(build().sameCoveredScreen(shown, true)) << "which may wait for its next step";
+    panel->color = {1, 1, 1, 1};
+    train->gameObject().transform().setPosition({5, 0, 0});
+    EXPECT_FALSE(build().sameCoveredScreen(shown, true)) << "the scene moved under the dim";
+
+    dim->color.a = 1;
+    EXPECT_EQ(build().coveredVertices, 0u) << "an opaque screen is no dim";
+    dim->color.a = 0.69f;
+    dim->gameObject().GetComponent<RectTransform>()->setOffsetMax({1920, 500});
+    EXPECT_EQ(build().coveredVertices, 0u) << "a dark band over a third of the window is no dim";
+}
+
 }  // namespace
 }  // namespace tsim::test

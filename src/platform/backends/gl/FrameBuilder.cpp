@@ -63,12 +63,14 @@ bool FrameContent::sameScene(const FrameContent& o) const {
 
 bool FrameContent::samePicture(const FrameContent& o) const { return sameScene(o) && sameBytes(ui, o.ui); }
 
-bool onlyFading(const FrameContent& now, const FrameContent& shown) {
-    if (!now.sameScene(shown) || now.ui.size() != shown.ui.size()) return false;
+namespace {
+
+// Whether vertices [0, count) of both differ only by small steps of colour.
+bool fadingOnly(const std::vector<UiVertex>& now, const std::vector<UiVertex>& shown, size_t count) {
     bool changed = false;
-    for (size_t i = 0; i < now.ui.size(); ++i) {
-        const UiVertex& a = now.ui[i];
-        const UiVertex& b = shown.ui[i];
+    for (size_t i = 0; i < count; ++i) {
+        const UiVertex& a = now[i];
+        const UiVertex& b = shown[i];
         if (std::memcmp(&a, &b, sizeof(UiVertex)) == 0) continue;
         // The same place and shape: only the colour's four bytes (the last of the vertex) moved.
         if (std::memcmp(&a, &b, offsetof(UiVertex, r)) != 0) return false;
@@ -77,6 +79,40 @@ bool onlyFading(const FrameContent& now, const FrameContent& shown) {
         changed = true;
     }
     return changed;
+}
+
+}  // namespace
+
+size_t coveredVertices(const std::vector<UiVertex>& ui, int width, int height) {
+    // A dim leaves the banner's strip to the banner's own: most of the window is enough.
+    constexpr float kDimShare = 0.75f;
+    const float window = static_cast<float>(width) * static_cast<float>(height);
+    for (size_t end = ui.size() / 6 * 6; end >= 6; end -= 3) {
+        const UiVertex* quad = &ui[end - 6];
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        bool flat = true;
+        for (int k = 0; k < 6; ++k) {
+            flat = flat && quad[k].mode == kFlat && std::memcmp(&quad[k].r, &quad[0].r, 4) == 0;
+            x0 = std::min(x0, quad[k].x);
+            y0 = std::min(y0, quad[k].y);
+            x1 = std::max(x1, quad[k].x);
+            y1 = std::max(y1, quad[k].y);
+        }
+        // See-through: a dim over what it covers. An opaque one is drawn as cheaply as it comes.
+        if (flat && quad[0].a < 255 && (x1 - x0) * (y1 - y0) >= kDimShare * window) return end;
+    }
+    return 0;
+}
+
+bool FrameContent::sameCoveredScreen(const FrameContent& o, bool fadesToo) const {
+    if (coveredVertices == 0 || coveredVertices != o.coveredVertices || !sameScene(o)) return false;
+    if (std::memcmp(ui.data(), o.ui.data(), coveredVertices * sizeof(UiVertex)) == 0) return true;
+    return fadesToo && fadingOnly(ui, o.ui, coveredVertices);
+}
+
+bool onlyFading(const FrameContent& now, const FrameContent& shown) {
+    if (!now.sameScene(shown) || now.ui.size() != shown.ui.size()) return false;
+    return fadingOnly(now.ui, shown.ui, now.ui.size());
 }
 
 std::optional<PixelRect> changedArea(const FrameContent& now, const FrameContent& shown, float maxShare) {
@@ -115,6 +151,7 @@ void FrameBuilder::build(Engine& engine, int width, int height, const std::vecto
     ui_.build(scene_.canvasesInDrawOrder(), pressed, out.ui);
     if (const Toast::Message* toast = Device::toast().current())
         ui_.addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), out.ui);
+    out.coveredVertices = coveredVertices(out.ui, width, height);
 }
 
 void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameContent& out) {

@@ -47,12 +47,18 @@ struct FrameContent {
     std::vector<SceneVertex> lines;  // particle streaks, two vertices each
     std::vector<SceneVertex> glows;  // halos, six vertices each
     std::vector<UiVertex> ui;        // canvases in hit order, the toast on top
+    // The UI's vertices up to and with the top-most see-through flat quad over most of the
+    // window (a modal's dim): with the scene, the covered screen, which a popup over a still screen need not
+    // draw again at every frame. 0 when nothing covers the window.
+    size_t coveredVertices = 0;
     bool stillMeshesChanged = false;  // a chunk was baked again: what the GPU holds must follow
 
     // The same picture as `other`, once the GPU holds the same still meshes.
     bool samePicture(const FrameContent& other) const;
     // The same 3D scene as `other` (the UI may differ).
     bool sameScene(const FrameContent& other) const;
+    // The same covered screen as `other`'s, up to fades under way (onlyFading) when `fadesToo`.
+    bool sameCoveredScreen(const FrameContent& other, bool fadesToo) const;
 };
 
 // Whether `now` differs from `shown` only by small steps of colour over the same shapes, as a
@@ -62,6 +68,10 @@ struct FrameContent {
 bool onlyFading(const FrameContent& now, const FrameContent& shown);
 // The largest step of a colour channel that still counts as fading, of 255.
 constexpr int kFadeStep = 32;
+
+// The end of the top-most see-through flat quad over most of a window of this size (a modal's
+// dim), 0 for none.
+size_t coveredVertices(const std::vector<UiVertex>& ui, int width, int height);
 
 // A rectangle of the window in pixels, origin top-left as the UI's vertices have it.
 struct PixelRect {

@@ -120,6 +120,7 @@ GlRenderer::~GlRenderer() {
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
     freeSceneTarget();
+    freeCover();
     glDeleteBuffers(1, &uiIndices_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
@@ -172,8 +173,9 @@ void GlRenderer::useSceneTarget(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
 }
 
-// The scene just drawn into the target, resolved when smoothed, then stretched over the window.
-void GlRenderer::showSceneTarget(int width, int height) {
+// The scene just drawn into the target, resolved when smoothed, then stretched over the
+// window (or the framebuffer `into`).
+void GlRenderer::showSceneTarget(int width, int height, GLuint into) {
     if (target_.samples > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.resolved);
@@ -182,13 +184,18 @@ void GlRenderer::showSceneTarget(int width, int height) {
         const GLenum spent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
         glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, spent);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, width, height);
+    stretch(target_.texture);
+}
+
+// A picture over the whole of the framebuffer bound, each pixel written once.
+void GlRenderer::stretch(GLuint texture) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     stretchProgram_.use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, target_.texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(stretchProgram_.uniform("uScene"), 0);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -235,9 +242,6 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
     builder_->build(engine, width, height, pressed, frame_);
-    // A fade draws its steps at this rate, not at every frame: fast enough to look smooth on a
-    // glow or a dim, slow enough that a screen whose only motion is a fade costs little.
-    constexpr double kFadeStepsPerSecond = 15;
     const bool fadeWaits = !always && shownValid_ &&
                            std::chrono::duration<double>(start - lastDrawn_).count() < 1.0 / kFadeStepsPerSecond &&
                            onlyFading(frame_, shown_);
@@ -352,26 +356,96 @@ void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
     stats_ = FrameStats{};
     const int width = frame.width, height = frame.height;
     if (width <= 0 || height <= 0) return;
-    glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     if (frame.stillMeshesChanged) syncChunks();
     uploadMoving(frame);
+    stats_.uiVertices = frame.ui.size();
+    if (!frame.ui.empty()) upload(ui_, frame.ui.data(), frame.ui.size() * sizeof(UiVertex));
     // Without a camera there is no scene to draw finer or coarser.
     if (!frame.hasCamera) samples = 0, scale = 1;
+    const CoverUse cover = coverUse(frame);
+    if (cover == CoverUse::None) {
+        freeCover();
+        drawScreen(frame, frame.ui.size(), scale, samples, 0);
+    } else {
+        if (cover == CoverUse::Build) {
+            // Whole, whatever part of the window this frame touches.
+            const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+            glDisable(GL_SCISSOR_TEST);
+            useCover(width, height);
+            drawScreen(frame, frame.coveredVertices, scale, samples, cover_.framebuffer);
+            cover_.drawn = frame;
+            cover_.builtAt = std::chrono::steady_clock::now();
+            if (scissored) glEnable(GL_SCISSOR_TEST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        stretch(cover_.texture);
+        drawUi(frame, frame.coveredVertices, frame.ui.size());  // the popup
+    }
+    glBindVertexArray(0);
+}
+
+// The scene, and the UI's vertices before `uiEnd`, into the framebuffer `into`.
+void GlRenderer::drawScreen(const FrameContent& frame, size_t uiEnd, float scale, int samples, GLuint into) {
+    const int width = frame.width, height = frame.height;
+    glViewport(0, 0, width, height);
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     if (sceneWidth < width || sceneHeight < height || samples > 0) {
         useSceneTarget(sceneWidth, sceneHeight, samples);
         glViewport(0, 0, sceneWidth, sceneHeight);
         drawScene(frame);
-        showSceneTarget(width, height);
+        showSceneTarget(width, height, into);
     } else {
         freeSceneTarget();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
         drawScene(frame);
     }
-    drawUi(frame);
-    glBindVertexArray(0);
+    drawUi(frame, 0, uiEnd);
+}
+
+GlRenderer::CoverUse GlRenderer::coverUse(const FrameContent& frame) const {
+    // A fade under the dim steps at the rate fades on screen do.
+    constexpr double kFadeStepSeconds = 1.0 / kFadeStepsPerSecond;
+    if (frame.coveredVertices == 0) return CoverUse::None;
+    const bool young = std::chrono::duration<double>(std::chrono::steady_clock::now() - cover_.builtAt).count() < kFadeStepSeconds;
+    if (cover_.framebuffer && frame.sameCoveredScreen(cover_.drawn, young)) return CoverUse::Reuse;
+    // Made only of a covered screen that stood still since the frame before: one that moves at
+    // every frame (a drive going on behind a hint) is drawn as it is, not twice.
+    if (shownValid_ && frame.sameCoveredScreen(shown_, true)) return CoverUse::Build;
+    return CoverUse::None;
+}
+
+void GlRenderer::useCover(int width, int height) {
+    if (cover_.framebuffer && (cover_.width != width || cover_.height != height)) freeCover();
+    if (!cover_.framebuffer) {
+        glGenTextures(1, &cover_.texture);
+        glBindTexture(GL_TEXTURE_2D, cover_.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &cover_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, cover_.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &cover_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, cover_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cover_.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, cover_.depth);
+        cover_.width = width;
+        cover_.height = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, cover_.framebuffer);
+}
+
+void GlRenderer::freeCover() {
+    if (!cover_.framebuffer) return;
+    glDeleteFramebuffers(1, &cover_.framebuffer);
+    glDeleteTextures(1, &cover_.texture);
+    glDeleteRenderbuffers(1, &cover_.depth);
+    cover_ = Cover{};
 }
 
 void GlRenderer::drawScene(const FrameContent& frame) {
@@ -521,12 +595,10 @@ void GlRenderer::drawEffects(const FrameContent& frame) {
     }
 }
 
-void GlRenderer::drawUi(const FrameContent& frame) {
+void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end) {
     const std::vector<UiVertex>& ui = frame.ui;
-    stats_.uiVertices = ui.size();
-    if (ui.empty()) return;
-    upload(ui_, ui.data(), ui.size() * sizeof(UiVertex));
-    splitUiLayers(ui, uiLayers_);
+    if (first >= end) return;
+    splitUiLayers(ui, uiLayers_, first, end);
     uiIndexScratch_.assign(uiLayers_.opaque.begin(), uiLayers_.opaque.end());
     uiIndexScratch_.insert(uiIndexScratch_.end(), uiLayers_.blended.begin(), uiLayers_.blended.end());
     glBindVertexArray(ui_.vao);

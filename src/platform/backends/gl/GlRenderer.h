@@ -112,10 +112,28 @@ private:
         GLuint resolved = 0, texture = 0;              // `resolved` only when smoothed
         int width = 0, height = 0, samples = 0;
     };
+    // The covered screen under a modal's dim, drawn once into a picture of its own while it
+    // stands still and then shown under the popup as one opaque full-window quad.
+    struct Cover {
+        GLuint framebuffer = 0, texture = 0, depth = 0;
+        int width = 0, height = 0;
+        FrameContent drawn;  // what the picture holds
+        std::chrono::steady_clock::time_point builtAt;
+    };
+    enum class CoverUse { None, Reuse, Build };
+    // A fade draws its steps at this rate, not at every frame: fast enough to look smooth on a
+    // glow or a dim, slow enough that a screen whose only motion is a fade costs little.
+    static constexpr double kFadeStepsPerSecond = 15;
+
     void useSceneTarget(int width, int height, int samples);
-    void showSceneTarget(int width, int height);
+    void showSceneTarget(int width, int height, GLuint into);
     void freeSceneTarget();
+    void stretch(GLuint texture);
     void draw(const FrameContent& frame, float scale, int samples);
+    void drawScreen(const FrameContent& frame, size_t uiEnd, float scale, int samples, GLuint into);
+    CoverUse coverUse(const FrameContent& frame) const;
+    void useCover(int width, int height);
+    void freeCover();
     // The part of the window that need be drawn again over the picture the back buffer keeps,
     // or nothing for the whole window.
     std::optional<PixelRect> partToDraw() const;
@@ -128,7 +146,7 @@ private:
     void drawMeshes(const SceneView& view, const Frustum& frustum, bool transparent);
     void drawSky(const SceneView& view);
     void drawEffects(const FrameContent& frame);
-    void drawUi(const FrameContent& frame);
+    void drawUi(const FrameContent& frame, size_t first, size_t end);
 
     GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_, uiOpaqueProgram_;
     GLuint uiIndices_ = 0;
@@ -138,6 +156,7 @@ private:
     Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
     size_t skyVertexCount_ = 0;
     SceneTarget target_;
+    Cover cover_;
     RenderScale scaleChoice_{1.0f};
     int maxSamples_ = 0;  // what the GPU offers for the scene's buffers
     std::chrono::steady_clock::time_point lastFrameStart_;
