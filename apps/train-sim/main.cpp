@@ -38,17 +38,21 @@ int main(int argc, char** argv) {
     prefs->add_option("key", prefsKey);
     prefs->add_option("type", prefsType);
     prefs->add_option("value", prefsValue);
+    // A value such as -inf or -5e3 looks like an option to the parser: what it leaves over is the value.
+    prefs->allow_extras();
 
     DriveOptions drive;
     std::string pilot;
     auto* driveCommand = app.add_subcommand("drive", "drive one level headless and print its outcome as one JSON line");
     driveCommand->add_option("--level", drive.level, "the level, 0 to 11")->required()->check(CLI::Range(0, 11));
-    driveCommand->add_option("--autopilot", pilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn, crash")
+    driveCommand->add_option("--autopilot", pilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn, crash, human")
         ->expected(0, 1)->default_str("drive");
     driveCommand->add_option("--expect", drive.expect, "the outcome that counts as success")->check(CLI::IsMember({"completed", "failed"}));
     driveCommand->add_option("--seconds", drive.maxSeconds, "simulated seconds before giving up")->capture_default_str();
     driveCommand->add_option("--train", drive.train, "drive with train 1 to 4 instead of the level's")->check(CLI::Range(1, 4));
     driveCommand->add_flag("--fresh-player", drive.freshPlayer, "a first drive: the hints and the welcome panel show");
+    driveCommand->add_flag("--hide-stop-guidance", drive.hideStopGuidance,
+                           "hide the next-stop panel, the stop boards and the zones' ground marks (to see a driver without them)");
     std::string driveScript;
     driveCommand->add_option("--script", driveScript, "timed actions and checks to play during the drive (content/scenarios/README.md)");
 
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
         return std::fprintf(stderr, "--clock \"%s\" is not a date and time (YYYY-MM-DD HH:MM[:SS])\n", options.clock.c_str()), 2;
     if (*driveCommand) {
         drive.contentDir = options.contentDir;
+        if (options.seed) drive.seed = static_cast<unsigned>(*options.seed);
         drive.autopilot = driveCommand->count("--autopilot") > 0;
         if (drive.autopilot) {
             const auto mode = parseAutopilotMode(pilot);
@@ -137,7 +142,13 @@ int main(int argc, char** argv) {
     }
     Engine engine;
     GameStartup startup(engine, options);
-    if (*prefs) return runPrefsTool(prefsAction, prefsKey, prefsType, prefsValue);
+    if (*prefs) {
+        const std::vector<std::string> extra = prefs->remaining();
+        if (extra.size() > 1 || (!extra.empty() && !prefsValue.empty()))
+            return std::fprintf(stderr, "prefs: one value is expected, not \"%s\"\n", extra.back().c_str()), 2;
+        if (!extra.empty()) prefsValue = extra.front();
+        return runPrefsTool(prefsAction, prefsKey, prefsType, prefsValue);
+    }
 
     std::puts(app.help().c_str());
     return 0;

@@ -8,6 +8,7 @@ std::optional<AutopilotMode> parseAutopilotMode(const std::string& text) {
     if (text == "run-red") return AutopilotMode::RunRedSignal;
     if (text == "miss-turn") return AutopilotMode::MissTurn;
     if (text == "crash") return AutopilotMode::Crash;
+    if (text == "human") return AutopilotMode::Human;
     return std::nullopt;
 }
 
@@ -18,10 +19,11 @@ const char* autopilotModeName(AutopilotMode mode) {
         case AutopilotMode::RunRedSignal: return "run-red";
         case AutopilotMode::MissTurn: return "miss-turn";
         case AutopilotMode::Crash: return "crash";
+        case AutopilotMode::Human: return "human";
     }
     return "drive";
 }
 
-const char* expectedOutcome(AutopilotMode mode) { return mode == AutopilotMode::Drive ? "completed" : "failed"; }
+const char* expectedOutcome(AutopilotMode mode) { return mode == AutopilotMode::Drive || mode == AutopilotMode::Human ? "completed" : "failed"; }
 
 }  // namespace tsim

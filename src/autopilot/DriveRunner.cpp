@@ -9,6 +9,9 @@
 
 #include "autopilot/Autopilot.h"
 #include "autopilot/HeadlessStep.h"
+#include "autopilot/HumanDriver.h"
+#include "driving/StopGuide.h"
+#include "platform/ui/EventSystem.h"
 #include "rules/Inventory.h"
 #include "rules/Ledger.h"
 #include "rules/TrainFigures.h"
@@ -125,11 +128,16 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
         // The menus a drive leads to (the loading screen of a retry, the home scene).
         registerSceneFolder(engine.scenes());
         const std::string scene = LevelBuilder::sceneName(options.level);
+        StopGuide::setHidden(options.hideStopGuidance);
+        const bool human = options.autopilot && options.mode == AutopilotMode::Human;
+        // The human driver reads the screen a phone of 1280×720 shows.
+        if (human) EventSystem::of(engine).setScreenSize({1280, 720});
         if (!engine.scenes().loadNow(scene)) {
             result.outcome = "error";
             if (firstError.empty()) firstError = "there is no route file for level " + std::to_string(options.level);
         } else {
             Autopilot pilot(engine, options.mode, options.controls);
+            HumanDriver person(engine, options.seed);
             std::optional<ScenarioRunner> script;
             if (options.script) script.emplace(*options.script, options.autopilot);
             const long frames = static_cast<long>(options.maxSeconds / kHeadlessStep);
@@ -140,7 +148,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
                     script->beforeFrame({static_cast<double>(frame) * kHeadlessStep, errors});
                     if (script->failed() || (options.scriptEndsDrive && script->done())) break;
                 }
-                if (script ? script->autopilotOn() : options.autopilot) pilot.beforeFrame(kHeadlessStep);
+                if (human) person.beforeFrame(static_cast<double>(frame) * kHeadlessStep);
+                else if (script ? script->autopilotOn() : options.autopilot) pilot.beforeFrame(kHeadlessStep);
                 if (options.beforeEachFrame) options.beforeEachFrame(engine);
                 engine.frame(kHeadlessStep);
                 ++framesRun;
@@ -169,13 +178,14 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.coinsEarned = PrefStore::GetInt(keys::TOTAL_XP) - walletAfterFuel;
             result.hornEarned = GameManager::Lvl_Horn_Earn;
             result.wiperEarned = GameManager::Lvl_Wiper_Earn;
-            result.stationsReached = pilot.stopsMade() + (result.outcome == "completed" ? 1 : 0);
+            result.stationsReached = (human ? person.stopsMade() : pilot.stopsMade()) + (result.outcome == "completed" ? 1 : 0);
             result.horns = pilot.hornPresses();
             // Turns taken by any means (the buttons or an automatic trigger), as the flags hold them.
             result.turns = std::popcount(static_cast<unsigned>(TurnRules::currentFlags()));
             result.mistakeMade = pilot.mistakeMade();
         }
     }
+    StopGuide::setHidden(false);
     resetGameState();
     log::setSink(nullptr);
     result.errors = errors;
@@ -198,7 +208,7 @@ int DriveRunner::exitCode(const DriveOptions& options, const DriveResult& result
     if (!options.autopilot && options.expect.empty()) return 0;  // just run it
     const std::string expected = options.expect.empty() ? expectedOutcome(options.mode) : options.expect;
     if (result.outcome != expected) return 1;
-    if (options.autopilot && options.mode != AutopilotMode::Drive && !result.mistakeMade) return 1;
+    if (options.autopilot && options.mode != AutopilotMode::Drive && options.mode != AutopilotMode::Human && !result.mistakeMade) return 1;
     return 0;
 }
 

@@ -31,6 +31,11 @@ struct DriveOptions {
     // Go on with the saved data as the last run left it (a drive left at a station resumes
     // there) instead of a freshly seeded store.
     bool resume = false;
+    // The seed of the human driver's errors (AutopilotMode::Human).
+    unsigned seed = 1;
+    // The next-stop panel, the stop boards and the zones' ground marks hidden: what the human
+    // driver does without them.
+    bool hideStopGuidance = false;
     // The bot's hands (kept by the caller); null: it works the widgets directly.
     Controls* controls = nullptr;
     // Called before every frame, after the bot has acted (input that hands queued is applied here).

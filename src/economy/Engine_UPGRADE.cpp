@@ -150,6 +150,14 @@ void Engine_UPGRADE::Start() {
     if (Sound_Manager* s = activeSoundManager())
         if (AudioSource* loop = s->Playarea_BG.get()) loop->Stop();
 
+    openLevels();
+
+    TRAIN_INDEX = savedTrain(kShopScreen);
+    showBrowseLimits();
+    play(HomeScreen_Animation);
+}
+
+void Engine_UPGRADE::openLevels() {
     if (PrefStore::GetInt(keys::LAST_VERSION_LEVEL_CHK) == 0) {
         PrefStore::SetInt(keys::LAST_VERSION_LEVEL_CHK, rules::kDoneFlag);
         PrefStore::SetInt(keys::LVL_COMPLETE, savedUnlockedLevel(kShopScreen));
@@ -157,10 +165,6 @@ void Engine_UPGRADE::Start() {
     // Levels 0..9 are open from the first visit on; levels opened since by completing drives
     // stay open (writing 9 every time took 10 and 11 away again).
     GameManager::setLevelUnlocked(rules::unlockedAfterShopStart(savedUnlockedLevel(kShopScreen)));
-
-    TRAIN_INDEX = savedTrain(kShopScreen);
-    showBrowseLimits();
-    play(HomeScreen_Animation);
 }
 
 void Engine_UPGRADE::showUpgrade(rules::Upgrade u, size_t index, const Ref<Text>& total, const Ref<Text>& gain,

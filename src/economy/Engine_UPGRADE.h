@@ -56,6 +56,9 @@ public:
     Ref<SceneObject> Signal_Info_Obj;  // a signals hint for the later levels
 
     void Start() override;
+    // The level unlock of every start of this screen, which the home scene runs as it opens too:
+    // the shop panel starts only when first shown, and the levels must not wait for that visit.
+    static void openLevels();
     void Update() override;
 
     void LVL_START_BT();

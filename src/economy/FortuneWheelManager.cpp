@@ -46,6 +46,7 @@ void FortuneWheelManager::Start() {
 void FortuneWheelManager::TurnWheel() {
     // A second press while the wheel turns (two in one frame, too) starts nothing and takes no spin.
     if (_isStarted || PrefStore::GetInt(keys::TOTAL_SPIN) <= 0) return;
+    payOwedPrize();  // the last prize before the next is drawn: never more than one prize is owed
     _currentLerpRotationTime = 0;
     _sectorsAngles.assign(rules::kWheelSectorAngles.begin(), rules::kWheelSectorAngles.end());
     const float angle = _sectorsAngles[static_cast<size_t>(Random::Range(0, rules::kWheelSectors))];

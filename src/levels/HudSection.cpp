@@ -56,6 +56,23 @@ void HudSection::build(LevelContext& level) {
     level.doc.uniqueId(level.hud);
     json hud = {{"prefab", "Hud"}, {"id", level.hud}, {"overrides", std::move(o)}};
     level.doc.add(Layer::Hud, std::move(hud));
+
+    // The next-stop panel's measures: the zones and signals ahead, from the locomotive.
+    auto ids = [](const std::vector<std::string>& list) { return json(list); };
+    json guide = SceneDocument::object(level.doc.uniqueId("stopGuide"), "StopGuide");
+    SceneDocument::component(guide, "StopGuide",
+                             {{"Zones", ids(level.stopZones)},
+                              {"Names", ids(level.stationNames)},
+                              {"Signals", ids(level.signalChecks)},
+                              {"Marks", ids(level.stopMarks)},
+                              {"Train", level.locomotive},
+                              {"Panel", level.hudPath("NextStopPanel")},
+                              {"Title", level.hudPath("NextStopPanel/NextStopTitle")},
+                              {"Metres", level.hudPath("NextStopPanel/NextStopMetres")},
+                              {"Action", level.hudPath("NextStopPanel/NextStopAction")},
+                              {"BoardingFill", level.hudPath("WaitingPanel/BoardingBar/BoardingFill")},
+                              {"WaitingLbl", level.hudPath("WaitingPanel/Label")}});
+    level.doc.add(Layer::Controllers, std::move(guide));
 }
 
 }  // namespace tsim

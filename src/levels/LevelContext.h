@@ -39,6 +39,9 @@ public:
     std::vector<std::string> stationPoints;   // the legs' ends for the km counter
     std::vector<std::string> restPoints;      // Station_POINT: 0 the start, s stop s
     std::vector<int> restWaypoints;           // MAPPATH_Index
+    // What the next-stop panel measures to: the stop zones (with their stations' names), the
+    // signals' check triggers, and the boards and ground marks it hides when guidance is off.
+    std::vector<std::string> stopZones, stationNames, signalChecks, stopMarks;
     std::vector<std::string> otherTrains;     // totalAITrain, in the order they are met
     std::string boat, plane;
     // Hint trigger ids by hint name, for the continue buttons of their panels.

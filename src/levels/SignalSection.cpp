@@ -84,7 +84,7 @@ void SignalSection::build(LevelContext& level) {
 
         json check = level.trigger("SignalCheck", sig.at);
         SceneDocument::component(check, "Signal_Missing", {{"Green_Light", green}});
-        level.addTrigger(std::move(check));
+        level.signalChecks.push_back(level.addTrigger(std::move(check)));
 
         // The other train's line crosses ours past the signal.
         const OtherTrain& t = sig.train;

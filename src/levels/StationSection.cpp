@@ -45,6 +45,18 @@ void platform(LevelContext& level, const std::string& name, float s, int side) {
                  heading, {}, json{{"Sign/name", name}});
 }
 
+// The zone marked on the ground, so the place to stop is seen well before the train is there:
+// a yellow band either side of the track along the zone, a bar across where it begins and ends.
+// The mark is made for a zone of 100 m and stretched along the line to the zone's length.
+std::string zoneMarks(LevelContext& level, const std::string& n, const RouteStation& st) {
+    json o = {{"prefab", "StopZoneMark"}, {"id", level.doc.uniqueId("stopZone" + n)}};
+    SceneDocument::place(o, level.beside(st.at, 0), level.geometry.main().headingAt(st.at));
+    SceneDocument::scale(o, Vec3(1, 1, st.zone / 100.0f));
+    std::string id = o["id"];
+    level.doc.add(Layer::Track, std::move(o));
+    return id;
+}
+
 }  // namespace
 
 void StationSection::build(LevelContext& level) {
@@ -69,7 +81,10 @@ void StationSection::build(LevelContext& level) {
         json zone = level.trigger("TrainEndPoint", st.at, TriggerSize{12, 8, st.zone});
         SceneDocument::component(zone, "TrainDetectingScript");
         SceneDocument::component(zone, "Train_NextStation", {{"StopHERE_OBJ", marker}});
-        level.addTrigger(std::move(zone));
+        level.stopZones.push_back(level.addTrigger(std::move(zone)));
+        level.stationNames.push_back(st.name);
+        level.stopMarks.push_back(marker);
+        level.stopMarks.push_back(zoneMarks(level, n, st));
 
         level.stationPoints.push_back(restPoint(level, "Station" + n, st.at));
         level.restPoints.push_back(restPoint(level, "RestPoint" + n, st.at));

@@ -146,7 +146,8 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
         level.doc.add(Layer::Train, child(id, "CoachPlace" + std::to_string(k), Vec3(0, 0, -behind)));
     }
 
-    // Driving cameras: chase (the first view, so the train is seen), cab, tunnel view, side
+    // Driving cameras: chase (the first view: close behind the locomotive, high enough to see
+    // the line, its boards and signals ahead over it), cab, tunnel view, side
     // view. The holder is switched as a whole.
     level.doc.uniqueId(level.drivingCameras);
     level.doc.add(Layer::Train, child(level.drivingCameras, "DrivingCameras", Vec3(0)));
@@ -157,7 +158,7 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
         Vec3 euler;
         float fov;
     };
-    const View views[] = {{"chaseCamera", "ChaseCamera", {-6, 13, -58}, {9, 5, 0}, 50},
+    const View views[] = {{"chaseCamera", "ChaseCamera", {-3.5f, 9, -15}, {13, 5, 0}, 58},
                           {"cabCamera", "CabCamera", {0.5f, 4.4f, 9.3f}, {5, 0, 0}, 62},
                           {"tunnelCamera", "TunnelCamera", {0, 3.2f, 9.5f}, {2, 0, 0}, 70},
                           {"sideCamera", "SideCamera", {-16, 5, 8}, {8, 120, 0}, 55}};

@@ -103,7 +103,10 @@ bool Ledger::apply(const Purchase& p) {
     const long long before = PrefStore::HasKey(keys::TOTAL_XP) ? std::max(wallet(), 0) : p.walletIfUnset;
     const long long after = before + p.coins;
     if (p.coins < 0 && after < 0) return false;
-    const int walletAfter = rules::clampToInt(after);
+    // Kept where the wallet's limit keeps it: the entry books what really moved.
+    const PrefLimit* limit = PrefStore::limitOf(keys::TOTAL_XP);
+    const int walletAfter = limit ? static_cast<int>(std::clamp<long long>(after, static_cast<long long>(limit->lo), static_cast<long long>(limit->hi)))
+                                  : rules::clampToInt(after);
     if (const int negative = wallet(); negative < 0) {
         PrefStore::SetInt(keys::TOTAL_XP, 0);
         bookCorrection(0, "was " + std::to_string(negative));
@@ -126,7 +129,8 @@ bool Ledger::payOwed(LedgerKind kind, const char* owedKey, int walletIfUnset) {
 }
 
 LedgerItem Ledger::owing(const char* owedKey, int coins) {
-    const long long owed = std::max(PrefStore::GetInt(owedKey), 0) + static_cast<long long>(std::max(coins, 0));
+    long long owed = std::max(PrefStore::GetInt(owedKey), 0) + static_cast<long long>(std::max(coins, 0));
+    if (const PrefLimit* limit = PrefStore::limitOf(owedKey)) owed = std::min(owed, static_cast<long long>(limit->hi));
     return {owedKey, static_cast<int>(std::min<long long>(owed, INT_MAX))};
 }
 

@@ -1,6 +1,10 @@
 #include "state/SavedValueLimits.h"
 
+#include <algorithm>
+
 #include "platform/store/PrefStore.h"
+#include "rules/Inventory.h"
+#include "rules/Rewards.h"
 #include "rules/TrainFigures.h"
 #include "state/PrefKeys.h"
 
@@ -9,8 +13,33 @@ namespace {
 
 // Wide enough for any play, far from the integer limits, so that adding a payout never overflows.
 constexpr int kCoins = 1'000'000'000;
-constexpr int kFuel = 10'000'000;     // far above any route's price
 constexpr int kCount = 1'000'000'000;
+
+// What the game itself can put in the keys that pay out, so that no saved value pays more than
+// play could have earned. A drive's figures are those of the longest route with every coach.
+const rules::TripFigures& longestTrip() {
+    static const rules::TripFigures trip =
+        rules::tripFigures(rules::kMaxCoaches, static_cast<float>(SavedValueLimits::kLongestRouteKm), SavedValueLimits::kMostBonusPoints);
+    return trip;
+}
+// The wheel's best sector: one prize is owed at a time (the next turn pays the last first).
+int largestWheelPrize() {
+    int best = 0;
+    for (const float angle : rules::kWheelSectorAngles) best = std::max(best, rules::wheelPrize(-angle));
+    return best;
+}
+int largestDailyReward() {
+    int best = 0;
+    for (int day = 1; day <= rules::kDailyCycleDays; ++day)
+        best = std::max({best, rules::dailyCalendarReward(day).value_or(0), rules::dailyDialogReward(day).value_or(0)});
+    return best;
+}
+// The first run's spins, every rank's, and the free-spin videos of many days held unspent.
+int mostSpins() {
+    int spins = rules::kFirstRunSpins + SavedValueLimits::kVideoSpinsHeld;
+    for (const rules::Rank& rank : rules::ranks()) spins += rank.spins;
+    return spins;
+}
 constexpr int kFlag = 100;  // done-flags are written as 100 and tested for non-zero
 constexpr int kLastLevel = 11;
 constexpr int kTrainFigure = 10'000;  // speed, brake, control and their ceilings
@@ -27,13 +56,13 @@ std::vector<PrefLimit> SavedValueLimits::all() {
         L::integer(keys::LAST_VERSION_LEVEL_CHK, 0, kFlag), L::integer(keys::FIRST_TIME_VALUES, 0, kFlag),
         L::integer(keys::All_Route_Enable, 0, 1), L::real(keys::RENDER_SCALE, 0, 1),
 
-        L::integer(keys::TOTAL_XP, 0, kCoins), L::integer(keys::TOTAL_SPIN, 0, kCount),
-        L::integer(keys::WHEEL_PRIZE_OWED, 0, kCoins), L::integer(keys::DAILY_REWARD_OWED, 0, kCoins),
-        L::integer(keys::Total_Borrow_Money, 0, kCoins), L::integer(keys::LAST_FUEL_VALUE, 0, kFuel),
+        L::integer(keys::TOTAL_XP, 0, kCoins), L::integer(keys::TOTAL_SPIN, 0, mostSpins()),
+        L::integer(keys::WHEEL_PRIZE_OWED, 0, largestWheelPrize()), L::integer(keys::DAILY_REWARD_OWED, 0, largestDailyReward()),
+        L::integer(keys::Total_Borrow_Money, 0, rules::kBankLimit), L::integer(keys::LAST_FUEL_VALUE, 0, longestTrip().fuelPrice),
         L::integer(keys::ROUTE_COMP_OR_NOT_CHK, 0, 1), L::integer(keys::TRAIN_REPAIR, 0, 1),
         L::integer(keys::TRAIN_WASH, 0, 1), L::integer(keys::M_Coachs, 0, rules::kMaxCoaches),
-        L::integer(keys::M_Pasengers, 0, kCount), L::integer(keys::M_TicketRate, 0, kCoins),
-        L::integer(keys::M_EarnProfit, 0, kCoins), L::real(keys::WATCH_VIDEO_CALL, 0, 4),
+        L::integer(keys::M_Pasengers, 0, longestTrip().passengers), L::integer(keys::M_TicketRate, 0, longestTrip().ticketRate),
+        L::integer(keys::M_EarnProfit, 0, longestTrip().earnProfit), L::real(keys::WATCH_VIDEO_CALL, 0, 4),
 
         L::integer(keys::LEDGER_START, 0, kCoins), L::integer(keys::LEDGER_SUM, -kCoins, kCoins),
         L::integer(keys::LEDGER_ENTRIES, 0, INT32_MAX),

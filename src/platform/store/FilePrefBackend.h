@@ -22,10 +22,12 @@ struct OpenedFileBackend {
 
 // Opens or creates the store at `path`; an unreadable file is moved aside, not lost.
 OpenedFileBackend openFileBackend(const std::string& path);
-// Reads every entry of the store file at `path` without changing anything on disk: no file is
-// created, moved or rewritten (for tools that inspect a player's data). False, with `error`,
-// when there is no such file or it is not a readable store of this game.
-bool readFileStore(const std::string& path, std::vector<PrefEntry>& entries, std::string& error);
+// Reads every entry of the store file at `path` as the game would open it (a half-written commit
+// rolled back, the same checks of the layout), without changing anything beside it: the work is
+// done on a copy (for tools that inspect a player's data). False, with `error`, when there is no
+// such file or it is not a readable store of this game. With `notWritable`, says there why the
+// game could not write the file (empty when it could).
+bool readFileStore(const std::string& path, std::vector<PrefEntry>& entries, std::string& error, std::string* notWritable = nullptr);
 // The browser's store that the page opened before start; unreadable records are set aside.
 OpenedFileBackend openPageBackend();
 

@@ -9,6 +9,11 @@ namespace tsim {
 
 class MemoryPrefBackend : public PrefBackend {
 public:
+    MemoryPrefBackend() = default;
+    // Starts out holding `entries`, as committed (a save read from a file that cannot be written).
+    explicit MemoryPrefBackend(const std::vector<PrefEntry>& entries) {
+        for (const PrefEntry& e : entries) committed_[e.key] = e.value;
+    }
     bool loadAll(std::vector<PrefEntry>& entries, std::string& error) override;
     bool commit(const std::vector<PrefEntry>& batch, std::string& error) override;
     std::string location() const override { return "memory"; }

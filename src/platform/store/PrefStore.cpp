@@ -34,6 +34,7 @@ struct StoreState {
     std::string notice;
     PrefStore::RepairListener repairListener;
     PrefStore::SavingListener savingListener;
+    std::unordered_set<std::string, KeyHash, std::equal_to<>> overLimitTold;  // keys whose writes were kept in range
     bool failing = false;  // the last commit failed; logged and told once per failing streak
     int failedCommits = 0;
     int framesToWait = 0;   // while failing: frames whose commit is skipped before the next try
@@ -58,6 +59,15 @@ const T* lookup(std::string_view key) {
 
 void store(std::string_view key, PrefValue value) {
     StoreState& s = state();
+    // Every write keeps the limits a load enforces: a value the next start would have to replace
+    // is never written, so no start takes coins or progress away.
+    if (const auto limit = s.limits.find(key); limit != s.limits.end())
+        if (std::optional<PrefValue> sound = limit->second.repair(value)) {
+            if (s.overLimitTold.insert(std::string(key)).second)
+                log::warning("saved data: \"" + std::string(key) + "\" was given " + describeValue(value) +
+                             ", beyond what it may hold; kept " + describeValue(*sound));
+            value = std::move(*sound);
+        }
     if (auto it = s.values.find(key); it != s.values.end())
         it->second = std::move(value);
     else
@@ -162,6 +172,17 @@ bool PrefStore::openFile(const std::string& path) {
     return false;
 #else
     OpenedFileBackend opened = openFileBackend(path);
+    std::vector<PrefEntry> saved;
+    std::string readError;
+    if (!opened.backend && readFileStore(path, saved, readError)) {
+        // A save that can be read but not written (a read-only folder): play goes on from it in
+        // memory, and the player is told that nothing new is kept.
+        log::error("saved data: cannot write " + path + ": " + opened.error + "; playing on from it without saving");
+        open(std::make_unique<MemoryPrefBackend>(saved));
+        state().notice = "Your progress cannot be saved: the saved-data folder cannot be written. "
+                         "The game goes on from your save, but what you do now will not be kept.";
+        return false;
+    }
     if (!opened.backend) {
         log::error("saved data: cannot open " + path + ": " + opened.error + "; progress will not be saved");
         useMemory();
@@ -247,6 +268,12 @@ size_t PrefStore::setLimits(const std::vector<PrefLimit>& limits) {
     s.limits.clear();
     for (const PrefLimit& limit : limits) s.limits.insert_or_assign(limit.key, limit);
     return applyLimits();
+}
+
+const PrefLimit* PrefStore::limitOf(std::string_view key) {
+    const auto& limits = state().limits;
+    const auto it = limits.find(key);
+    return it == limits.end() ? nullptr : &it->second;
 }
 
 void PrefStore::setRepairListener(RepairListener listener) { state().repairListener = std::move(listener); }

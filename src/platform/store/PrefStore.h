@@ -44,7 +44,7 @@ public:
     // Opens (creating if needed) a SQLite store file. A file that cannot be read is moved aside,
     // never deleted, and the game starts fresh with a startup notice. Returns false when no file
     // store could be opened at all: the game then runs on an in-memory store and says so in the
-    // notice.
+    // notice; that store holds the file's save when the file can be read but not written.
     static bool openFile(const std::string& path);
     // $XDG_DATA_HOME/<appId>/prefs.sqlite, or ~/.local/share/<appId>/prefs.sqlite; empty when
     // neither variable gives an absolute folder or the identifier is not a plain folder name.
@@ -61,7 +61,10 @@ public:
     // What each key may hold (see PrefLimits.h), checked now and whenever a store is opened:
     // a value that does not fit is logged once and replaced by a sound one, which the next
     // commit saves. Returns how many values were replaced now.
+    // Every write is kept inside its key's limit too (a number clamped, a text cut as a load would).
     static size_t setLimits(const std::vector<PrefLimit>& limits);
+    // The limit of `key`, or null when it has none.
+    static const PrefLimit* limitOf(std::string_view key);
     // Told of each value the limits replaced, after the replacement (the purchase ledger books a
     // corrected wallet); nullptr for none.
     using RepairListener = std::function<void(const std::string& key, const PrefValue& was, const PrefValue& now)>;

@@ -52,9 +52,11 @@ std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine) {
     return out;
 }
 
-UiHit raycastUi(const Engine& engine, const Vec2& screenPixels) {
+UiHit raycastUi(const Engine& engine, const Vec2& screenPixels) { return raycastUi(canvasesInDrawOrder(engine), screenPixels); }
+
+UiHit raycastUi(const std::vector<Canvas*>& canvases, const Vec2& screenPixels) {
     UiHit hit;
-    for (Canvas* canvas : canvasesInDrawOrder(engine)) {
+    for (Canvas* canvas : canvases) {
         LayoutFrame root;
         root.size = canvas->size();
         const Vec2 point = canvas->screenToCanvas(screenPixels);

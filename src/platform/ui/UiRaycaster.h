@@ -27,6 +27,8 @@ struct UiHit {
 std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine);
 
 UiHit raycastUi(const Engine& engine, const Vec2& screenPixels);
+// The same over canvases found before (canvasesInDrawOrder), for many looks at one frame.
+UiHit raycastUi(const std::vector<Canvas*>& canvases, const Vec2& screenPixels);
 
 PointerHandler* handlerFor(const SceneObject& object);
 

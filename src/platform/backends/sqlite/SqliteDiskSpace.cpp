@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace tsim {
@@ -22,6 +23,7 @@ struct LimitedFile {
 std::atomic<size_t> gLimit{0};
 std::mutex gFilesMutex;  // the store may be read and written from two threads
 std::vector<LimitedFile*> gFiles;
+std::string gReadOnlyFolder;  // under gFilesMutex
 
 sqlite3_file* realOf(sqlite3_file* f) { return reinterpret_cast<LimitedFile*>(f)->real; }
 
@@ -93,6 +95,10 @@ sqlite3_vfs* realVfs() { return sqlite3_vfs_find(nullptr); }
 int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
     auto* file = reinterpret_cast<LimitedFile*>(f);
     file->base.pMethods = nullptr;
+    if (name && (flags & SQLITE_OPEN_READWRITE)) {
+        std::lock_guard<std::mutex> lock(gFilesMutex);
+        if (!gReadOnlyFolder.empty() && std::string(name).rfind(gReadOnlyFolder + "/", 0) == 0) return SQLITE_CANTOPEN;
+    }
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->counted = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) != 0;
     const int rc = realVfs()->xOpen(realVfs(), name, file->real, flags, outFlags);
@@ -121,6 +127,11 @@ const char* SqliteDiskSpace::vfsName() {
 }
 
 void SqliteDiskSpace::limit(size_t bytes) { gLimit.store(bytes); }
+
+void SqliteDiskSpace::readOnlyFolder(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(gFilesMutex);
+    gReadOnlyFolder = folder;
+}
 
 }  // namespace tsim
 #endif  // __EMSCRIPTEN__

@@ -4,12 +4,14 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <limits>
 
 #include "platform/backends/sqlite/SqliteDiskSpace.h"
@@ -317,15 +319,9 @@ bool SqlitePrefBackend::commit(const std::vector<PrefEntry>& batch, std::string&
     return true;
 }
 
-bool readFileStore(const std::string& path, std::vector<PrefEntry>& entries, std::string& error) {
-    if (!exists(path)) {
-        error = "there is no saved-data file " + path;
-        return false;
-    }
-    // A read-only connection to a store in WAL mode still creates the journal files beside it. Without
-    // a journal there is nothing beyond the main file to read, so it is opened as immutable and nothing
-    // appears; with one (a game killed before it closed) the journal holds committed frames and must
-    // be read, so the files are already there.
+namespace {
+
+std::string uriOf(const std::string& path, const char* query) {
     std::string uri = "file:";
     for (const char c : path) {
         if (c == '%' || c == '?' || c == '#') {
@@ -337,26 +333,86 @@ bool readFileStore(const std::string& path, std::vector<PrefEntry>& entries, std
             uri += c;
         }
     }
-    uri += exists(path + "-wal") ? "?mode=ro" : "?immutable=1";
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    return uri + query;
+}
+
+// A copy of the store at `path` as `target`, without changing anything beside `path`. With a
+// log beside it the game may be committing: SQLite copies what the last whole commit holds. A
+// rollback journal (a kill in the middle of a commit without WAL) is copied with the file, so
+// the opener rolls the copy back as it would roll back the file itself.
+bool copyStore(const std::string& path, const std::string& target, std::string& error) {
+    std::error_code ec;
+    if (!exists(path + "-wal")) {
+        for (const char* suffix : {"", "-journal"})
+            if (!*suffix || exists(path + suffix))
+                if (!std::filesystem::copy_file(path + suffix, target + suffix, ec))
+                    return error = "cannot copy " + path + suffix + ": " + ec.message(), false;
+        return true;
+    }
+    sqlite3* from = nullptr;
+    sqlite3* to = nullptr;
+    int rc = sqlite3_open_v2(uriOf(path, "?mode=ro").c_str(), &from, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_open_v2(target.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 1000);  // the game may be committing a frame
-        std::string text;
-        if ((rc = queryText(db, "PRAGMA quick_check", text)) == SQLITE_OK && text != "ok") {
-            error = "damaged: " + text.substr(0, 300);
-            rc = SQLITE_CORRUPT;
-        } else if (rc == SQLITE_OK && (rc = queryText(db, "PRAGMA user_version", text)) == SQLITE_OK &&
-                   text != std::to_string(kLayoutVersion)) {
-            error = "not a saved-data file of this game (layout version " + text + ")";
-            rc = SQLITE_FORMAT;
-        } else if (rc == SQLITE_OK) {
-            rc = readRows(db, entries, error);
+        sqlite3_busy_timeout(from, 1000);
+        sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(to);
+        } else {
+            while ((rc = sqlite3_backup_step(backup, -1)) == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(10);
+            sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
         }
     }
-    if (rc != SQLITE_OK && error.empty()) error = message(db, rc);
-    sqlite3_close(db);
+    if (rc != SQLITE_OK) error = message(from, rc);
+    sqlite3_close(to);
+    sqlite3_close(from);
     return rc == SQLITE_OK;
+}
+
+}  // namespace
+
+bool readFileStore(const std::string& path, std::vector<PrefEntry>& entries, std::string& error, std::string* notWritable) {
+    if (!exists(path)) {
+        error = "there is no saved-data file " + path;
+        return false;
+    }
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 && !ec) {
+        error = "the file is empty: it holds no saved data yet";
+        return false;
+    }
+    // The copy is opened exactly as the game opens its file (the same checks, the same recovery),
+    // so what is read here is what the game would read, and nothing beside the file changes.
+    std::string folder = (std::filesystem::temp_directory_path(ec) / "tsim-check-XXXXXX").string();
+    if (ec || !::mkdtemp(folder.data())) {
+        error = "no temporary folder for a copy of the saved data";
+        return false;
+    }
+    const std::string copy = folder + "/prefs.sqlite";
+    bool read = copyStore(path, copy, error);
+    if (read) {
+        SqlitePrefBackend::Opened opened = SqlitePrefBackend::open(copy);
+        if (!opened.movedTo.empty()) {
+            error = opened.unreadableReason;
+            read = false;
+        } else if (!opened.backend) {
+            error = opened.error;
+            read = false;
+        } else {
+            read = opened.backend->loadAll(entries, error);
+            // The game writes its file in every frame: it must take a write as the game's would.
+            std::string writeError;
+            if (read && notWritable && !entries.empty() && !opened.backend->commit({entries.front()}, writeError))
+                *notWritable = writeError;
+            const std::string parent = std::filesystem::path(path).parent_path().string();
+            if (read && notWritable && notWritable->empty() &&
+                (::access(path.c_str(), W_OK) != 0 || ::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0))
+                *notWritable = "the file or its folder is read-only";
+        }
+    }
+    std::filesystem::remove_all(folder, ec);
+    return read;
 }
 
 OpenedFileBackend openFileBackend(const std::string& path) {

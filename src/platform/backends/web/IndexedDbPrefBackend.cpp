@@ -122,7 +122,7 @@ OpenedFileBackend openPageBackend() {
             std::move(opened.error)};
 }
 
-bool readFileStore(const std::string& path, std::vector<PrefEntry>&, std::string& error) {
+bool readFileStore(const std::string& path, std::vector<PrefEntry>&, std::string& error, std::string*) {
     error = "the browser has no store file " + path;
     return false;
 }
