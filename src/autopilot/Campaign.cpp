@@ -99,6 +99,8 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     resetGameState();
     int completedNow = 0, completed = 0, refunds = 0;
     CampaignClaims claimed;
+    std::vector<InterstitialMet> interstitials;
+    int pauses = 0;
     std::string why, notice;
     double seconds = 0;
     int coins = 0, owed = 0, saveFailures = 0;
@@ -175,6 +177,8 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
             if (why.empty()) why = run.why();
             completedNow = run.completed();
             claimed = run.claimed();
+            interstitials = run.interstitials();
+            pauses = run.pauses();
         }
         Ledger::setMidPurchaseHook(nullptr);
         completed = levelsDoneInSave();
@@ -203,6 +207,12 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     summary["unsaved"] = unsaved;
     if (!savingNotices.empty()) summary["savingNotices"] = savingNotices;
     summary["claimed"] = claimed.toJson();
+    // How kind the ads were: every interstitial met, when and where, and the pauses made.
+    summary["interstitials"] = interstitials.size();
+    summary["interstitialsMet"] = nlohmann::json::array();
+    for (const InterstitialMet& m : interstitials)
+        summary["interstitialsMet"].push_back({{"at", m.at}, {"afterDrives", m.drive}, {"where", m.where}});
+    summary["pauses"] = pauses;
     if (const auto untaken = claimed.untaken(); !untaken.empty()) summary["unclaimed"] = untaken;
     if (!notice.empty()) summary["notice"] = notice;
     if (!why.empty()) summary["stuck"] = why;

@@ -48,6 +48,8 @@ constexpr double kVideoRetry = 60;      // before asking again after a video tha
 constexpr double kAfterAdClosed = 0.5;  // the reward of a video arrives in a frame after its countdown
 constexpr double kWheelPrizeWait = 10;  // a turn takes 6 s and pays 2 s after the wheel stops
 constexpr double kNever = -std::numeric_limits<double>::infinity();
+constexpr double kPauseAfter = 20;    // seconds into a drive the bot opens the pause menu
+constexpr double kPauseFor = 1.5;     // and how long it stays there
 
 bool shown(const std::string& path) { return objectAtPath(path) != nullptr; }
 
@@ -148,8 +150,11 @@ public:
     bool beforeFrame(double now) {
         now_ = now;
         if (++frames_ % kFramesBetweenLooks == 0) watchScreen();
+        const bool adUp = shown("AdInterstitial");
+        if (adUp && !adWasUp_ && textAt("AdInterstitial/Kind") != "REWARDED VIDEO") noteInterstitial();
+        adWasUp_ = adUp;
         // A full-screen ad covers every button.
-        if (shown("AdInterstitial")) return fullScreenAd(), true;
+        if (adUp) return fullScreenAd(), true;
         if (pending_ && !settled()) return true;
         const std::string& scene = SceneLoader::activeSceneName();
         if (scene == "HomeScene") {
@@ -173,6 +178,8 @@ public:
     const std::string& lastTried() const { return lastTried_; }
     int completed() const { return completed_; }
     const CampaignClaims& claimed() const { return total_; }
+    const std::vector<InterstitialMet>& interstitials() const { return interstitials_; }
+    int pauses() const { return pauses_; }
 
 private:
     struct Pending {
@@ -265,6 +272,31 @@ private:
     }
 
     bool videoWanted() const { return now_ >= videoRetryAt_; }
+
+    void noteInterstitial() {
+        const bool inDrive = SceneLoader::activeSceneName().rfind("level", 0) == 0;
+        std::string where = "in the menus";
+        if (inDrive)
+            where = shown("CompletionPopup") ? "after a completed drive"
+                    : shown("FailurePopup")  ? "after a failed drive"
+                    : shown("PausePopup")    ? "on pause"
+                                             : "during a drive";
+        interstitials_.push_back({std::round(now_ * 10) / 10, drives_, where});
+        ++interstitialsSince_;
+    }
+
+    // Once a drive, a while after its start: the pause menu, a look, and back to the drive.
+    void pauseOnce() {
+        if (pausedAt_) {
+            if (now_ - *pausedAt_ >= kPauseFor && shown("PausePopup")) act("ResumeBtn");
+            return;
+        }
+        if (now_ - driveStartedAt_ < kPauseAfter || !usable("PauseBtn")) return;
+        if (act("PauseBtn")) {
+            pausedAt_ = now_;
+            ++pauses_;
+        }
+    }
 
     void beginLevel() {
         const int level = GameManager::levelNo;
@@ -429,11 +461,14 @@ private:
             pilot_.emplace(engine_, AutopilotMode::Drive, hands_.get());
             settledAt_.reset();
             shortVideoAsked_ = false;
+            driveStartedAt_ = now_;
+            pausedAt_.reset();
         }
         const bool completedPopup = shown("CompletionPopup"), failedPopup = shown("FailurePopup");
-        if (!completedPopup && !failedPopup) return true;
+        if (!completedPopup && !failedPopup) return pauseOnce(), true;
         if (!settledAt_) {
             settledAt_ = now_;
+            ++drives_;
             ++record_.tries;
             report(completedPopup ? "completed" : "failed");
             questsDue_ = true;
@@ -462,6 +497,10 @@ private:
         j["seconds"] = std::round((now_ - record_.startedAt) * 10) / 10;
         j["failReason"] = GameManager::failReason;
         j["claimed"] = since_.toJson();
+        j["interstitials"] = nlohmann::json::array();
+        for (size_t i = interstitials_.size() - interstitialsSince_; i < interstitials_.size(); ++i)
+            j["interstitials"].push_back({{"at", interstitials_[i].at}, {"where", interstitials_[i].where}});
+        interstitialsSince_ = 0;
         out_ << j.dump() << std::endl;
         total_ += since_;
         since_ = {};
@@ -495,6 +534,14 @@ private:
     bool shortVideoAsked_ = false;  // the video of this drive's shortfall
     bool reopenLoan_ = false;
 
+    bool adWasUp_ = false;
+    std::vector<InterstitialMet> interstitials_;
+    size_t interstitialsSince_ = 0;  // of them, met since the last line
+    int drives_ = 0;                 // drives settled, either way
+    double driveStartedAt_ = 0;
+    std::optional<double> pausedAt_;  // this drive's pause
+    int pauses_ = 0;
+
     int wantTrain_ = 0;  // the train to buy in the shop before the next drive, or 0
     int completed_ = 0;
     std::string why_;
@@ -512,5 +559,7 @@ const std::string& CampaignPlayer::why() const { return run_->why(); }
 const std::string& CampaignPlayer::lastTried() const { return run_->lastTried(); }
 int CampaignPlayer::completed() const { return run_->completed(); }
 const CampaignClaims& CampaignPlayer::claimed() const { return run_->claimed(); }
+const std::vector<InterstitialMet>& CampaignPlayer::interstitials() const { return run_->interstitials(); }
+int CampaignPlayer::pauses() const { return run_->pauses(); }
 
 }  // namespace tsim

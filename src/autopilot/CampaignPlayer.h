@@ -7,17 +7,26 @@
 // "next" on the result popup; a failed drive is retried. Between drives it takes what the game
 // gives: the day's reward, the quests and ranks that are ready, the wheel's spins (waiting for
 // each prize), the free coins and the free spin whose timers have run out, each rewarded video
-// watched through its countdown. One JSON line per level, with what was taken since the line
-// before.
+// watched through its countdown. Once in every drive it pauses and resumes, as a player does.
+// One JSON line per level, with what was taken and the interstitials met since the line before.
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tsim {
 
 struct CampaignClaims;
 struct CampaignOptions;
 class Engine;
+
+// An interstitial the bot met: when, after how many drives, and where ("after a failed drive",
+// "on pause", "in the menus").
+struct InterstitialMet {
+    double at = 0;
+    int drive = 0;
+    std::string where;
+};
 
 class CampaignPlayer {
 public:
@@ -34,6 +43,8 @@ public:
     const std::string& lastTried() const;  // the last button the bot reached for
     int completed() const;                 // levels completed so far
     const CampaignClaims& claimed() const;  // everything taken so far, reported or not
+    const std::vector<InterstitialMet>& interstitials() const;  // every one met so far
+    int pauses() const;                     // times the pause menu was opened
 
 private:
     class Run;

@@ -92,8 +92,14 @@ struct ScenicCamera {
     Vec3 offset{30, 12, 0};  // (across, up, along) from the line at `from`
 };
 
+// The kind of land a stretch of the line runs through: it shapes the ground, colours it and
+// decides what stands on it.
+enum class Country { Plains, Coast, Hills, City };
+
 struct RouteScenery {
     unsigned seed = 1;
+    // The first is the line's own country; any others come by in shorter stretches between.
+    std::vector<Country> country{Country::Plains};
     int trees = 120;
     int houses = 12;
     int hills = 8;

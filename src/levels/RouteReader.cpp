@@ -326,6 +326,24 @@ void readRoute(const json& root, const ErrorPlace& place, ContentReport& report,
         s.integer("houses", r.scenery.houses);
         s.integer("hills", r.scenery.hills);
         s.boolean("water", r.scenery.water);
+        if (s.get("country")) {
+            r.scenery.country.clear();
+            s.list("country", [&](const json& v, const ErrorPlace& at) {
+                static const std::pair<const char*, Country> kNames[] = {
+                    {"plains", Country::Plains}, {"coast", Country::Coast}, {"hills", Country::Hills}, {"city", Country::City}};
+                for (const auto& [name, country] : kNames)
+                    if (v.is_string() && v.get<std::string>() == name) {
+                        r.scenery.country.push_back(country);
+                        return;
+                    }
+                report.add(at, "expected a country: \"plains\", \"coast\", \"hills\" or \"city\", found " +
+                                   (v.is_string() ? "\"" + v.get<std::string>() + "\"" : Members::describe(v)));
+            });
+            if (r.scenery.country.empty()) {
+                report.add(s.place().key("country"), "expected at least one country");
+                r.scenery.country.push_back(Country::Plains);
+            }
+        }
     }
 }
 

@@ -78,4 +78,21 @@ json SceneDocument::takeDocument() {
     return doc;
 }
 
+std::vector<Vec3> SceneDocument::groundPlaces(float maxHeight) const {
+    std::vector<Vec3> out;
+    for (int layer = 0; layer < static_cast<int>(Layer::Count); ++layer) {
+        const bool waypoints = layer == static_cast<int>(Layer::Waypoints);
+        for (const json& o : layers_[layer]) {
+            if (!waypoints && o.contains("parent")) continue;
+            const auto t = o.find("transform");
+            if (t == o.end()) continue;
+            const auto p = t->find("position");
+            if (p == t->end() || !p->is_array() || p->size() != 3) continue;
+            const Vec3 at((*p)[0].get<float>(), (*p)[1].get<float>(), (*p)[2].get<float>());
+            if (at.y < maxHeight) out.push_back(at);
+        }
+    }
+    return out;
+}
+
 }  // namespace tsim

@@ -38,6 +38,10 @@ public:
     std::string uniqueId(const std::string& base);
     void add(Layer layer, nlohmann::json object);
     size_t objectCount() const;
+    // Where the objects written so far stand, for those placed in the scene's own space (no
+    // parent, or a waypoint under its holder at the origin) and lower than `maxHeight`: the
+    // ground is kept level under them.
+    std::vector<Vec3> groundPlaces(float maxHeight) const;
 
     // The whole document; the objects are moved into it, so the builder is empty afterwards.
     nlohmann::json takeDocument();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/LevelContext.h"
+#include "levels/Terrain.h"
 
 namespace tsim {
 
@@ -60,6 +61,163 @@ bool clearOf(const std::vector<Vec3>& samples, const Vec3& p, float margin) {
 
 }  // namespace
 
+namespace {
+
+// The ground in tiles of three finenesses: cells of 27 m by the line, where the embankments and
+// cuttings are, 53 m a little further, and 160 m out to the horizon. Where a tile meets a
+// coarser one, its edge corners lie on the coarser edge, so no crack opens between them.
+class GroundTiles {
+public:
+    static constexpr float kCoarse = 640, kFine = 160;
+    static constexpr int kCoarseCells = 4;     // cells a side of a coarse tile
+    static constexpr int kCells = 3;           // of a middle one
+    static constexpr int kNearCells = 6;       // of a tile by the line
+    static constexpr float kNearWithin = 150;  // metres from the line to a tile's middle
+    static constexpr float kFineWithin = 420;  // metres from the line where the tiles are not coarse
+    static constexpr float kPad = 1300;        // metres of ground around everything on the line
+
+    GroundTiles(LevelContext& level, const Terrain& terrain) : level_(level), terrain_(terrain) {}
+
+    void build() {
+        Vec3 lo(1e9f), hi(-1e9f);
+        const TrackLine& line = level_.geometry.main();
+        for (float s = -200; s <= line.length() + 200; s += 50) {
+            lo = glm::min(lo, line.pointAt(s));
+            hi = glm::max(hi, line.pointAt(s));
+        }
+        for (const Siding& siding : level_.geometry.sidings()) {
+            lo = glm::min(lo, siding.line.pointAt(siding.line.length()));
+            hi = glm::max(hi, siding.line.pointAt(siding.line.length()));
+        }
+        x0_ = std::floor((lo.x - kPad) / kCoarse) * kCoarse;
+        z0_ = std::floor((lo.z - kPad) / kCoarse) * kCoarse;
+        columns_ = static_cast<int>(std::ceil((hi.x + kPad - x0_) / kCoarse));
+        rows_ = static_cast<int>(std::ceil((hi.z + kPad - z0_) / kCoarse));
+        const int per = kPer;
+        step_.assign(static_cast<size_t>(columns_ * per * rows_ * per), kCoarse / kCoarseCells);
+        for (int k = 0; k < rows_; ++k)
+            for (int i = 0; i < columns_; ++i) {
+                const float cx = x0_ + (static_cast<float>(i) + 0.5f) * kCoarse, cz = z0_ + (static_cast<float>(k) + 0.5f) * kCoarse;
+                if (terrain_.distanceToLine(cx, cz) >= kFineWithin + kCoarse * 0.71f) continue;
+                for (int b = 0; b < per; ++b)
+                    for (int a = 0; a < per; ++a) {
+                        const int fi = i * per + a, fk = k * per + b;
+                        const float fx = x0_ + (static_cast<float>(fi) + 0.5f) * kFine, fz = z0_ + (static_cast<float>(fk) + 0.5f) * kFine;
+                        step_[static_cast<size_t>(fk * columns_ * per + fi)] =
+                            kFine / static_cast<float>(terrain_.distanceToLine(fx, fz) < kNearWithin ? kNearCells : kCells);
+                    }
+            }
+        for (int k = 0; k < rows_; ++k)
+            for (int i = 0; i < columns_; ++i) {
+                const float x = x0_ + static_cast<float>(i) * kCoarse, z = z0_ + static_cast<float>(k) * kCoarse;
+                if (stepAt(x + 1, z + 1) >= kCoarse / kCoarseCells) {
+                    tile(x, z, kCoarse, kCoarseCells);
+                    continue;
+                }
+                for (int b = 0; b < per; ++b)
+                    for (int a = 0; a < per; ++a) {
+                        const float fx = x + static_cast<float>(a) * kFine, fz = z + static_cast<float>(b) * kFine;
+                        tile(fx, fz, kFine, static_cast<int>(std::lround(kFine / stepAt(fx + 1, fz + 1))));
+                    }
+            }
+    }
+
+private:
+    static constexpr int kPer = static_cast<int>(kCoarse / kFine);
+
+    // The cell size of the tile over a point (off the grid's lines); coarse outside the grid.
+    float stepAt(float x, float z) const {
+        const int i = static_cast<int>(std::floor((x - x0_) / kFine)), k = static_cast<int>(std::floor((z - z0_) / kFine));
+        if (i < 0 || k < 0 || i >= columns_ * kPer || k >= rows_ * kPer) return kCoarse / kCoarseCells;
+        return step_[static_cast<size_t>(k * columns_ * kPer + i)];
+    }
+
+    // A corner on a tile's edge next to a coarser tile lies on the straight line between that
+    // tile's corners either side of it.
+    float cornerHeight(float x, float z, float step, bool west, bool east, bool south, bool north) const {
+        auto along = [&](float u, float origin, float fixed, bool xRuns, float coarser) {
+            const float a = origin + std::floor((u - origin) / coarser + 1e-4f) * coarser, b = a + coarser, t = (u - a) / coarser;
+            const float ha = xRuns ? terrain_.heightAt(a, fixed) : terrain_.heightAt(fixed, a);
+            const float hb = xRuns ? terrain_.heightAt(b, fixed) : terrain_.heightAt(fixed, b);
+            return ha + (hb - ha) * t;
+        };
+        const float across = step / 2;
+        if (south || north) {
+            const float coarser = stepAt(x + 0.5f, south ? z - across : z + across);
+            if (coarser > step) return along(x, x0_, z, true, coarser);
+        }
+        if (west || east) {
+            const float coarser = stepAt(west ? x - across : x + across, z + 0.5f);
+            if (coarser > step) return along(z, z0_, x, false, coarser);
+        }
+        return terrain_.heightAt(x, z);
+    }
+
+    void tile(float x, float z, float side, int cells) {
+        const float step = side / static_cast<float>(cells);
+        std::vector<float> heights;
+        heights.reserve(static_cast<size_t>((cells + 1) * (cells + 1)));
+        float lowest = 1e9f, sum = 0;
+        for (int k = 0; k <= cells; ++k)
+            for (int i = 0; i <= cells; ++i) {
+                const float px = x + step * static_cast<float>(i), pz = z + step * static_cast<float>(k);
+                const float h = SceneDocument::round(cornerHeight(px, pz, step, i == 0, i == cells, k == 0, k == cells));
+                heights.push_back(h);
+                lowest = std::min(lowest, h);
+                sum += h;
+            }
+        const float mean = sum / static_cast<float>(heights.size());
+        const Vec3 centre(x + side / 2, 0, z + side / 2);
+        json ground = SceneDocument::object(level_.doc.uniqueId("ground"), "Ground");
+        SceneDocument::place(ground, centre);
+        SceneDocument::component(ground, "MeshRenderer",
+                                 {{"mesh", "terrain"}, {"size", SceneDocument::vec(Vec3(side, 1, side))}, {"segments", cells},
+                                  {"heights", std::move(heights)},
+                                  {"materials", json::array({materialOf(centre, mean, lowest, side < kCoarse)})}});
+        level_.doc.add(Layer::Scenery, std::move(ground));
+        if (lowest < Terrain::kWaterLevel) {
+            json water = SceneDocument::object(level_.doc.uniqueId("water"), "Water");
+            SceneDocument::place(water, Vec3(centre.x, Terrain::kWaterLevel, centre.z));
+            SceneDocument::component(water, "MeshRenderer", {{"mesh", "plane"}, {"size", SceneDocument::vec(Vec3(side, 1, side))},
+                                                              {"materials", json::array({"level_water"})}});
+            level_.doc.add(Layer::Scenery, std::move(water));
+        }
+    }
+
+    // The tile's look: grass along the line, and further out the country's fields, woods,
+    // rock, beaches and town lots.
+    std::string materialOf(const Vec3& centre, float mean, float lowest, bool fine) const {
+        const Country c = terrain_.countryAt(centre.x, centre.z);
+        const float near = terrain_.distanceToLine(centre.x, centre.z);
+        const float pick = terrain_.pick(static_cast<int>(std::floor(centre.x / kFine)), static_cast<int>(std::floor(centre.z / kFine)));
+        switch (c) {
+            case Country::Plains:
+                if (near < 90 || !fine) return "level_grass";
+                return pick < 0.22f ? "level_field_mustard" : pick < 0.46f ? "level_field_crop" : pick < 0.62f ? "level_field_ploughed" : "level_grass";
+            case Country::Hills:
+                if (mean > 34) return "level_crag";
+                if (mean > 11 || (!fine && pick < 0.7f)) return "level_forest";
+                return "level_grass";
+            case Country::Coast:
+                // The shore: tiles that reach down into the water.
+                if (lowest < Terrain::kWaterLevel + 0.3f && mean > Terrain::kWaterLevel - 4 && near > 60) return "level_sand";
+                return "level_grass_coast";
+            case Country::City:
+                if (near < 90 || !fine) return "level_grass_city";
+                return pick < 0.3f ? "level_grass_dry" : pick < 0.42f ? "level_field_ploughed" : "level_grass_city";
+        }
+        return "level_grass";
+    }
+
+    LevelContext& level_;
+    const Terrain& terrain_;
+    float x0_ = 0, z0_ = 0;
+    int columns_ = 0, rows_ = 0;
+    std::vector<float> step_;  // the cell size of each 160 m square
+};
+
+}  // namespace
+
 void ScenerySection::build(LevelContext& level) {
     const TrackLine& line = level.geometry.main();
     const RouteScenery& sc = level.route.scenery;
@@ -69,24 +227,9 @@ void ScenerySection::build(LevelContext& level) {
     SceneDocument::component(sun, "Light", {{"type", "directional"}, {"intensity", 1.1}});
     level.doc.add(Layer::Scenery, std::move(sun));
 
-    // The ground: a plane under the whole route.
-    Vec3 lo(1e9f), hi(-1e9f);
-    for (float s = -200; s <= line.length() + 200; s += 50) {
-        const Vec3 p = line.pointAt(s);
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-    for (const Siding& siding : level.geometry.sidings()) {
-        lo = glm::min(lo, siding.line.pointAt(siding.line.length()));
-        hi = glm::max(hi, siding.line.pointAt(siding.line.length()));
-    }
-    const float pad = 600;
-    json ground = SceneDocument::object(level.doc.uniqueId("ground"), "Ground");
-    SceneDocument::place(ground, Vec3((lo.x + hi.x) / 2, -0.05f, (lo.z + hi.z) / 2));
-    SceneDocument::component(ground, "MeshRenderer",
-                             {{"mesh", "plane"}, {"size", SceneDocument::vec(Vec3(hi.x - lo.x + 2 * pad, 1, hi.z - lo.z + 2 * pad))},
-                              {"materials", json::array({"level_grass"})}});
-    level.doc.add(Layer::Scenery, std::move(ground));
+    // The land is shaped around everything the other sections placed on the ground.
+    const Terrain terrain(level.route, level.geometry, level.doc.groundPlaces(3));
+    GroundTiles(level, terrain).build();
 
     rails(level, line, -60, line.length() + 60, "rail");
     for (size_t k = 0; k < level.geometry.sidings().size(); ++k) {
@@ -96,30 +239,55 @@ void ScenerySection::build(LevelContext& level) {
 
     const std::vector<Vec3> samples = lineSamples(level);
     SceneryRandom random(sc.seed);
+    // A place beside the line, clear of the rails and above the water, standing on the ground.
     auto spot = [&](float minAcross, float maxAcross, float margin, Vec3& out) {
         for (int attempt = 0; attempt < 8; ++attempt) {
             const float s = random.range(0, line.length());
             const float side = random.next() < 0.5f ? -1.0f : 1.0f;
-            const Vec3 p = level.beside(s, side * random.range(minAcross, maxAcross));
-            if (clearOf(samples, p, margin)) {
+            Vec3 p = level.beside(s, side * random.range(minAcross, maxAcross));
+            p.y = terrain.heightAt(p.x, p.z);
+            if (p.y > Terrain::kWaterLevel + 0.4f && clearOf(samples, p, margin)) {
                 out = p;
                 return true;
             }
         }
         return false;
     };
+    auto countryOf = [&](const Vec3& p) { return terrain.countryAt(p.x, p.z); };
     Vec3 p;
     for (int i = 0; i < sc.trees; ++i)
-        if (spot(14, 160, 12, p)) level.prefab(Layer::Scenery, random.next() < 0.5f ? "Tree" : "PineTree", "tree", p, random.range(0, 360));
+        if (spot(14, 160, 12, p) && !(countryOf(p) == Country::City && random.next() < 0.5f))
+            level.prefab(Layer::Scenery, random.next() < 0.5f ? "Tree" : "PineTree", "tree", p, random.range(0, 360));
+    // Woods on the hills.
+    for (int i = 0; i < sc.trees / 2; ++i)
+        if (spot(30, 300, 12, p) && countryOf(p) == Country::Hills)
+            level.prefab(Layer::Scenery, "PineTree", "tree", p, random.range(0, 360));
+    // A house stands a little into the ground, so that on a slope no corner hangs in the air.
+    const Vec3 footing(0, -0.4f, 0);
     for (int i = 0; i < sc.houses; ++i)
-        if (spot(30, 120, 24, p)) level.prefab(Layer::Scenery, "House", "house", p, random.range(0, 360));
+        if (spot(30, 120, 24, p)) level.prefab(Layer::Scenery, "House", "house", p + footing, random.range(0, 360));
+    // The outskirts of a town: more houses, and blocks of flats behind them.
+    for (int i = 0; i < sc.houses * 4; ++i)
+        if (spot(30, 140, 24, p) && countryOf(p) == Country::City)
+            level.prefab(Layer::Scenery, "House", "house", p + footing, random.range(0, 360));
+    for (int i = 0; i < sc.houses * 5; ++i)
+        if (spot(45, 240, 28, p) && countryOf(p) == Country::City) {
+            json block = SceneDocument::object(level.doc.uniqueId("block"), "Block");
+            const float w = random.range(14, 26), h = random.range(9, 34), d = random.range(12, 20);
+            SceneDocument::place(block, p + Vec3(0, h / 2 - 0.5f, 0), random.range(0, 90));
+            const char* walls[] = {"level_wall_1", "level_wall_2", "level_wall_3"};
+            SceneDocument::component(block, "MeshRenderer", {{"mesh", "box"}, {"size", SceneDocument::vec(Vec3(w, h, d))},
+                                                              {"materials", json::array({walls[static_cast<int>(random.next() * 2.999f)]})}});
+            level.doc.add(Layer::Scenery, std::move(block));
+        }
+    // Peaks far off, standing on the ridges.
     for (int i = 0; i < sc.hills; ++i)
-        if (spot(260, 520, 200, p)) {
+        if (spot(650, 1100, 400, p) && countryOf(p) != Country::City) {
             json hill = SceneDocument::object(level.doc.uniqueId("hill"), "Hill");
-            SceneDocument::place(hill, p);
-            const float w = random.range(180, 360), h = random.range(50, 140);
+            const float w = random.range(220, 420), h = random.range(70, 160);
+            SceneDocument::place(hill, p + Vec3(0, h / 2 - 12, 0));
             SceneDocument::component(hill, "MeshRenderer", {{"mesh", "cone"}, {"size", SceneDocument::vec(Vec3(w, h, w))},
-                                                             {"segments", 10}, {"materials", json::array({"level_hill"})}});
+                                                             {"segments", 9}, {"materials", json::array({"level_hill"})}});
             level.doc.add(Layer::Scenery, std::move(hill));
         }
 }

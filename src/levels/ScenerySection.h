@@ -1,5 +1,5 @@
 #pragma once
-// What the renderer draws around the line: the ground, the rails of the main line and the
+// What the renderer draws around the line: the ground in tiles shaped by the terrain, the rails of the main line and the
 // sidings, and trees, houses, hills and water placed from the route's seed, so the same route
 // always looks the same. Nothing here takes part in the drive.
 namespace tsim {

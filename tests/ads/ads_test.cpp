@@ -20,6 +20,7 @@ protected:
         s.loadSeconds = 0.5;
         s.interstitialSeconds = 3;
         s.rewardedSeconds = 5;
+        s.interstitialPolicy = InterstitialPolicy::fillingEveryRequest();  // what is asked, not what is kind
         house = &Device::install(std::make_unique<HouseAdNetwork>(s, [this] { return network->reachable(); }));
         hooks = std::make_unique<DeviceFrameHooks>(world->engine);
         SceneObject* ads = world->create("ADS");

@@ -19,6 +19,7 @@ protected:
     DriveEndInterstitialTest() : scene((test::seedPlayer(), world)) {
         AdSettings s;
         s.loadSeconds = 0.1;
+        s.interstitialPolicy = InterstitialPolicy::fillingEveryRequest();  // what is asked, not what is kind
         house = &Device::install(std::make_unique<HouseAdNetwork>(s));
         hooks = std::make_unique<DeviceFrameHooks>(world.engine);
         SceneObject* ads = world.create("ADS");

@@ -21,7 +21,8 @@ const char* kGood = R"({
   "junctions": [ { "side": "right", "at": 420, "automatic": true } ],
   "signals": [ { "at": 200, "otherTrain": { "angle": 80, "coaches": 2 } } ],
   "speedSchedule": [ { "at": 0, "min": 0, "max": 60 } ],
-  "vehicles": [ { "kind": "plane", "trigger": 100, "points": [[0, 10], [50, 20]], "height": 70 } ]
+  "vehicles": [ { "kind": "plane", "trigger": 100, "points": [[0, 10], [50, 20]], "height": 70 } ],
+  "scenery": { "seed": 3, "country": ["hills", "coast"] }
 })";
 
 TEST(RouteReader, ReadsEveryPartOfAGoodFile) {
@@ -44,6 +45,7 @@ TEST(RouteReader, ReadsEveryPartOfAGoodFile) {
     EXPECT_EQ(route->signals[0].train.approach, OtherTrain{}.approach);
     EXPECT_EQ(route->vehicles[0].kind, RouteVehicle::Kind::Plane);
     EXPECT_EQ(route->vehicles[0].points.size(), 2u);
+    EXPECT_EQ(route->scenery.country, (std::vector<Country>{Country::Hills, Country::Coast}));
 }
 
 struct Broken {
@@ -70,6 +72,11 @@ const Broken kBroken[] = {
     {"a point that is not a pair", R"({ "level": 1, "turnPlan": "100", "track": {"pieces": [{"straight": 9}]}, "start": {"station": "A"},
        "vehicles": [{"kind": "boat", "trigger": 1, "points": [[1, 2, 3]]}] })",
      "expected [along, across]", 0},
+    {"a country that is none", "{ \"level\": 1, \"turnPlan\": \"100\", \"track\": {\"pieces\": [{\"straight\": 9}]}, \"start\": {\"station\": \"A\"},\n \"scenery\": {\"country\": [\"coast\", \"moon\"]} }",
+     "expected a country: \"plains\", \"coast\", \"hills\" or \"city\", found \"moon\"", 2},
+    {"no country at all", R"({ "level": 1, "turnPlan": "100", "track": {"pieces": [{"straight": 9}]}, "start": {"station": "A"},
+       "scenery": {"country": []} })",
+     "expected at least one country", 0},
     {"not an object", "[1, 2]", "expected a route (a JSON object), found an array", 0},
 };
 

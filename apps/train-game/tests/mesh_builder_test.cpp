@@ -55,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MeshBuilderTest,
                                            MeshCase{"cone", MeshKind::Cone, {3, 2, 1}, 4, true},
                                            MeshCase{"sphere", MeshKind::Sphere, {2, 0, 0}, 8, true},
                                            MeshCase{"plane", MeshKind::Plane, {10, 0, 6}, 16, false},
-                                           MeshCase{"quad", MeshKind::Quad, {2, 1, 0}, 16, false}),
+                                           MeshCase{"quad", MeshKind::Quad, {2, 1, 0}, 16, false},
+                                           MeshCase{"terrain", MeshKind::Terrain, {8, 0, 6}, 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshBuilderTest, PlaneFacesUpAndQuadFacesBack) {
@@ -79,6 +80,51 @@ TEST(MeshBuilderTest, ALargePlaneIsBuiltInCellsThatCoverItOnce) {
         }
         EXPECT_NEAR(area, c.size.x * c.size.z, c.size.x * c.size.z * 1e-4f) << "no gaps and no overlaps";
     }
+}
+
+// A tile of ground stands on its corner heights; heights that do not fit its corners (or are
+// not numbers) leave it flat rather than reading past them.
+TEST(MeshBuilderTest, ATerrainStandsOnItsCornersOrLiesFlatWhenTheyDoNotFit) {
+    struct Case {
+        const char* what;
+        std::vector<float> heights;
+        float lowest, highest;
+    };
+    const std::vector<float> slope{0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};  // 3 cells a side: rising along +x
+    std::vector<float> broken = slope;
+    broken[5] = NAN;
+    const Case cases[] = {
+        {"corners that fit", slope, 0, 3},
+        {"too few corners", {0, 1, 2, 3, 0, 1, 2, 3, 0}, 0, 0},
+        {"too many corners", std::vector<float>(25, 5.0f), 0, 0},
+        {"a corner that is not a number", broken, 0, 0},
+    };
+    for (const Case& c : cases) {
+        MeshRenderer tile;
+        tile.mesh = MeshKind::Terrain;
+        tile.size = {10, 1, 10};
+        tile.segments = 3;
+        tile.heights = c.heights;
+        const auto triangles = MeshBuilder::build(tile);
+        ASSERT_EQ(triangles.size(), 18u) << c.what;
+        float lo = 1e9f, hi = -1e9f;
+        for (const LocalTriangle& t : triangles)
+            for (const Vec3& p : {t.a, t.b, t.c}) {
+                lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+                EXPECT_GT(t.normal.y, 0.0f) << c.what << ": ground faces up";
+            }
+        EXPECT_FLOAT_EQ(lo, c.lowest) << c.what;
+        EXPECT_FLOAT_EQ(hi, c.highest) << c.what;
+        EXPECT_FLOAT_EQ(tile.localBounds().min.y, c.lowest) << c.what;
+        EXPECT_FLOAT_EQ(tile.localBounds().max.y, c.highest) << c.what;
+    }
+    MeshRenderer raised, other;
+    raised.mesh = other.mesh = MeshKind::Terrain;
+    raised.segments = other.segments = 3;
+    raised.heights = slope;
+    other.heights.assign(slope.rbegin(), slope.rend());
+    EXPECT_NE(raised.heightsKey(), other.heightsKey()) << "two lands must not share one mesh";
+    EXPECT_NE(raised.heightsKey(), 0u);
 }
 
 TEST(MeshBuilderTest, FlatSizesGiveNoTriangles) {

@@ -75,6 +75,27 @@ TEST_F(SceneBatcherTest, StillThingsAreBakedOnceAndMovingThingsEveryFrame) {
     EXPECT_EQ(batcher.staticRebuilds(), 3u);
 }
 
+// Meshes of one kind and size share their triangles; tiles of ground of one size do not, or
+// every tile would take the shape of the first.
+TEST_F(SceneBatcherTest, TilesOfGroundOfOneSizeKeepTheirOwnHills) {
+    for (float high : {3.0f, 9.0f}) {
+        MeshRenderer* tile = box("ground" + std::to_string(static_cast<int>(high)), "batch_red", {high * 100, 0, 0});
+        tile->mesh = MeshKind::Terrain;
+        tile->size = {40, 1, 40};
+        tile->segments = 3;
+        tile->heights.assign(16, 0.0f);
+        tile->heights[5] = high;
+    }
+    frame();
+    float tallest[2] = {0, 0};
+    for (const SceneVertex& v : still().opaque) {
+        const int which = v.x > 600 ? 1 : 0;
+        tallest[which] = std::max(tallest[which], v.y);
+    }
+    EXPECT_FLOAT_EQ(tallest[0], 3.0f);
+    EXPECT_FLOAT_EQ(tallest[1], 9.0f);
+}
+
 TEST_F(SceneBatcherTest, HiddenRemovedAndRecolouredThingsRebuildTheBatch) {
     MeshRenderer* a = box("a", "batch_red");
     MeshRenderer* b = box("b", "batch_red", {5, 0, 0});

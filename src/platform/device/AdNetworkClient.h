@@ -53,6 +53,12 @@ public:
     // The application's pause and resume, passed on unchanged.
     virtual void onApplicationPause(bool paused) = 0;
 
+    // What the game shares about the player's moment, for a network that fills kindly: a drive
+    // ended, completed or failed; the game's clock stopped (the pause menu) or runs again. A
+    // network that has no use for them ignores them.
+    virtual void noteDriveEnded(bool /*completed*/) {}
+    virtual void noteGamePaused(bool /*paused*/) {}
+
     // Called once per frame from the input phase: finishes what is due and delivers the events
     // queued in earlier frames.
     virtual void frame(uint64_t frameNumber, double unscaledTime) = 0;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/InterstitialPolicy.h"
+
 namespace tsim {
 
 struct AdSettings {
@@ -26,6 +28,8 @@ struct AdSettings {
     uint64_t seed = 1;
     // Instance ids the demand-only calls accept.
     std::vector<std::string> demandOnlyInstances{"0"};
+    // When an interstitial request is filled at all.
+    InterstitialPolicy interstitialPolicy;
 
     // 1 to 64 ASCII letters or digits.
     static bool validAppKey(const std::string& key);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/store/PrefStore.h"
 
 namespace tsim {
 
@@ -22,6 +23,16 @@ const char* describe(AdErrorCode code) {
         case AdErrorCode::AlreadyShowing: return "another full-screen ad is showing";
     }
     return "";
+}
+
+constexpr double kPlaySaveSeconds = 10;
+constexpr int kMostCounted = 1000000;  // counts stop here; the policy only asks for a few
+
+// A saved count or time that a damaged store made unsound reads as none.
+int savedCount(const char* key) { return std::clamp(PrefStore::GetInt(key), 0, kMostCounted); }
+double savedSeconds(const char* key, double none) {
+    const float v = PrefStore::GetFloat(key, static_cast<float>(none));
+    return std::isfinite(v) && v >= 0 ? v : none;
 }
 
 }  // namespace
@@ -94,6 +105,16 @@ void HouseAdNetwork::frame(uint64_t frameNumber, double unscaledTime) {
     const double dt = lastUnscaledTime_ ? std::max(0.0, unscaledTime - *lastUnscaledTime_) : 0.0;
     lastUnscaledTime_ = unscaledTime;
     now_ += dt;
+    if (!paused_ && dt > 0) {
+        if (!audience_) loadAudience();
+        // Saved every ten seconds of play: enough for the first minutes' rule, few writes.
+        const double before = audience_->playSeconds;
+        audience_->playSeconds += dt;
+        if (std::floor(before / kPlaySaveSeconds) != std::floor(audience_->playSeconds / kPlaySaveSeconds)) {
+            audience_->playSeconds = std::max(audience_->playSeconds, savedSeconds(kPlaySecondsKey, 0));
+            PrefStore::SetFloat(kPlaySecondsKey, static_cast<float>(audience_->playSeconds));
+        }
+    }
     ++tick_;
     lastEngineFrame_ = frameNumber;
     deliverDue();
@@ -283,9 +304,70 @@ void HouseAdNetwork::showUnit(std::map<std::string, Unit>& units, AdKind kind, c
     queue(kind, AdEventType::Opened, instanceId);
 }
 
+// ---- the player's record and the interstitial policy ----
+
+void HouseAdNetwork::loadAudience() {
+    // The counts are saved as they change, so the store holds the last word on them (a restored
+    // or edited save included); the play time runs ahead in memory between its saves.
+    AdAudience a;
+    a.playSeconds = std::max(savedSeconds(kPlaySecondsKey, 0), audience_ ? audience_->playSeconds : 0.0);
+    a.completedDrives = savedCount(kCompletedDrivesKey);
+    a.failuresInARow = savedCount(kFailuresInARowKey);
+    a.shownInFailureRun = savedCount(kShownInFailureRunKey);
+    if (const double at = savedSeconds(kLastShownAtKey, -1); at >= 0) a.lastShownAt = std::min(at, a.playSeconds);
+    audience_ = a;
+}
+
+void HouseAdNetwork::saveAudience() const {
+    const AdAudience& a = *audience_;
+    PrefStore::SetFloat(kPlaySecondsKey, static_cast<float>(a.playSeconds));
+    PrefStore::SetInt(kCompletedDrivesKey, a.completedDrives);
+    PrefStore::SetInt(kFailuresInARowKey, a.failuresInARow);
+    PrefStore::SetInt(kShownInFailureRunKey, a.shownInFailureRun);
+    PrefStore::SetFloat(kLastShownAtKey, a.lastShownAt ? static_cast<float>(*a.lastShownAt) : -1.0f);
+}
+
+const AdAudience& HouseAdNetwork::audience() {
+    if (!audience_) loadAudience();
+    return *audience_;
+}
+
+void HouseAdNetwork::noteDriveEnded(bool completed) {
+    loadAudience();
+    AdAudience& a = *audience_;
+    if (completed) {
+        a.completedDrives = std::min(a.completedDrives + 1, kMostCounted);
+        a.failuresInARow = 0;
+        a.shownInFailureRun = 0;
+    } else {
+        if (a.failuresInARow == 0) a.shownInFailureRun = 0;
+        a.failuresInARow = std::min(a.failuresInARow + 1, kMostCounted);
+    }
+    saveAudience();
+}
+
+void HouseAdNetwork::showInterstitialUnit(const std::string& instanceId) {
+    loadAudience();
+    const FillVerdict verdict = settings_.interstitialPolicy.decide(*audience_, gamePaused_);
+    if (initialised_ && verdict != FillVerdict::Fill) {
+        ++interstitialsDeclined_;
+        log::info(std::string("house ads: interstitial ") + describe(verdict));
+        queueFailure(AdKind::Interstitial, AdEventType::ShowFailed, instanceId, AdErrorCode::NoFill);
+        return;
+    }
+    const bool wasShowing = showing_.has_value();
+    showUnit(interstitials_, AdKind::Interstitial, instanceId);
+    if (wasShowing || !showing_) return;  // not shown: the failure is on its way
+    ++interstitialsShown_;
+    AdAudience& a = *audience_;
+    a.lastShownAt = a.playSeconds;
+    if (a.failuresInARow > 0) a.shownInFailureRun = std::min(a.shownInFailureRun + 1, kMostCounted);
+    saveAudience();
+}
+
 void HouseAdNetwork::loadInterstitial() { loadUnit(interstitials_, AdKind::Interstitial, ""); }
 bool HouseAdNetwork::isInterstitialReady() const { return ready(interstitials_, ""); }
-void HouseAdNetwork::showInterstitial() { showUnit(interstitials_, AdKind::Interstitial, ""); }
+void HouseAdNetwork::showInterstitial() { showInterstitialUnit(""); }
 
 bool HouseAdNetwork::isRewardedVideoAvailable() const { return ready(rewarded_, ""); }
 void HouseAdNetwork::showRewardedVideo() { showUnit(rewarded_, AdKind::RewardedVideo, ""); }
@@ -305,7 +387,7 @@ void HouseAdNetwork::showDemandOnlyInterstitial(const std::string& instanceId) {
     if (!knownInstance(instanceId))
         queueFailure(AdKind::Interstitial, AdEventType::ShowFailed, instanceId, AdErrorCode::UnknownInstance);
     else
-        showUnit(interstitials_, AdKind::Interstitial, instanceId);
+        showInterstitialUnit(instanceId);
 }
 
 void HouseAdNetwork::loadDemandOnlyRewardedVideo(const std::string& instanceId) {

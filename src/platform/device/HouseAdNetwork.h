@@ -8,6 +8,11 @@
 // close() from the panel's close button. A rewarded video pays only when its countdown ran out;
 // its close button works throughout, and closing early forfeits the reward. An interstitial can
 // be closed once its countdown is over.
+//
+// Whether an interstitial is filled follows the settings' interstitial policy, from what the
+// network remembers of the player (its play time since the install, drives completed and failed,
+// when it last showed one), kept in the saved data under its own keys. A declined request is
+// reported as "no fill" and the ad stays loaded for a kinder moment.
 #include <deque>
 #include <functional>
 #include <map>
@@ -61,6 +66,8 @@ public:
     void showDemandOnlyRewardedVideo(const std::string& instanceId) override;
 
     void onApplicationPause(bool paused) override { paused_ = paused; }
+    void noteDriveEnded(bool completed) override;
+    void noteGamePaused(bool paused) override { gamePaused_ = paused; }
     void frame(uint64_t frameNumber, double unscaledTime) override;
 
     // What the UI draws and the panel's buttons.
@@ -72,6 +79,16 @@ public:
     void clickBanner();
 
     const std::string& appKey() const { return appKey_; }
+    const AdAudience& audience();
+    // Interstitials opened, and requests the policy declined, since the network was made.
+    int interstitialsShown() const { return interstitialsShown_; }
+    int interstitialsDeclined() const { return interstitialsDeclined_; }
+    // The saved-data keys the network keeps its record of the player under.
+    static constexpr const char* kPlaySecondsKey = "HOUSE_ADS_PLAY_SECONDS";
+    static constexpr const char* kCompletedDrivesKey = "HOUSE_ADS_COMPLETED_DRIVES";
+    static constexpr const char* kFailuresInARowKey = "HOUSE_ADS_FAILURES_IN_A_ROW";
+    static constexpr const char* kShownInFailureRunKey = "HOUSE_ADS_SHOWN_IN_FAILURE_RUN";
+    static constexpr const char* kLastShownAtKey = "HOUSE_ADS_LAST_SHOWN_AT";
     const AdSettings& settings() const { return settings_; }
 
 private:
@@ -101,6 +118,9 @@ private:
     static bool ready(const std::map<std::string, Unit>& units, const std::string& instanceId);
     void startRewardedAutoLoad();
     AdReward reward() const;
+    void showInterstitialUnit(const std::string& instanceId);
+    void loadAudience();
+    void saveAudience() const;
 
     AdSettings settings_;
     std::function<bool()> networkReachable_;
@@ -108,6 +128,10 @@ private:
     std::string appKey_;
     bool initialised_ = false;
     bool paused_ = false;
+    bool gamePaused_ = false;
+    std::optional<AdAudience> audience_;  // read from the saved data, again before each decision
+    int interstitialsShown_ = 0;
+    int interstitialsDeclined_ = 0;
 
     Unit banner_;
     bool bannerLoaded_ = false;

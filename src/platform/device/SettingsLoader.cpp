@@ -61,6 +61,27 @@ public:
         out = it->get<double>();
     }
 
+    void whole(const json& obj, const std::string& prefix, const char* key, int& out, int lo, int hi) {
+        const auto it = obj.find(key);
+        if (it == obj.end()) return;
+        if (!it->is_number_integer() || it->get<long long>() < lo || it->get<long long>() > hi) {
+            problem(prefix + key, "must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                                      "; using " + std::to_string(out));
+            return;
+        }
+        out = static_cast<int>(it->get<long long>());
+    }
+
+    void flag(const json& obj, const std::string& prefix, const char* key, bool& out) {
+        const auto it = obj.find(key);
+        if (it == obj.end()) return;
+        if (!it->is_boolean()) {
+            problem(prefix + key, std::string("must be true or false; using ") + (out ? "true" : "false"));
+            return;
+        }
+        out = it->get<bool>();
+    }
+
     void unknownKeys(const json& obj, const std::string& prefix, std::initializer_list<const char*> known) {
         for (const auto& [key, value] : obj.items()) {
             bool found = false;
@@ -112,6 +133,16 @@ bool validPageBase(const std::string& s) {
     return s.back() == '?' || s.back() == '&';
 }
 
+void readInterstitialPolicy(const json& policy, Reader& r, InterstitialPolicy& out) {
+    const std::string p = "ads.interstitialPolicy.";
+    r.whole(policy, p, "firstAfterCompletedDrives", out.firstAfterCompletedDrives, 0, 1000);
+    r.number(policy, p, "quietFirstSeconds", out.quietFirstSeconds, 0, 86400);
+    r.number(policy, p, "minSecondsBetween", out.minSecondsBetween, 0, 86400);
+    r.flag(policy, p, "noneOnPause", out.noneOnPause);
+    r.whole(policy, p, "mostPerFailureRun", out.mostPerFailureRun, 0, 1000);
+    r.unknownKeys(policy, p, {"firstAfterCompletedDrives", "quietFirstSeconds", "minSecondsBetween", "noneOnPause", "mostPerFailureRun"});
+}
+
 void readAds(const json& ads, Reader& r, AdSettings& out) {
     const std::string p = "ads.";
     r.text(ads, p, "appKey", out.appKey, "1 to 64 letters or digits", AdSettings::validAppKey);
@@ -145,9 +176,15 @@ void readAds(const json& ads, Reader& r, AdSettings& out) {
         else
             r.problem(p + "demandOnlyInstances", "must be a list of non-empty strings; using the default");
     }
+    if (const auto it = ads.find("interstitialPolicy"); it != ads.end()) {
+        if (it->is_object())
+            readInterstitialPolicy(*it, r, out.interstitialPolicy);
+        else
+            r.problem(p + "interstitialPolicy", "must be an object; using the default policy");
+    }
     r.unknownKeys(ads, p,
                   {"appKey", "bannerFill", "interstitialFill", "rewardedFill", "loadSeconds", "retrySeconds",
-                   "interstitialSeconds", "rewardedSeconds", "seed", "demandOnlyInstances"});
+                   "interstitialSeconds", "rewardedSeconds", "seed", "demandOnlyInstances", "interstitialPolicy"});
 }
 
 }  // namespace

@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace tsim {
 
 TSIM_REGISTER(MeshRenderer);
 
 void MeshRenderer::describe(TypeInfo& t) {
-    t.enumField("mesh", &MeshRenderer::mesh, {"box", "cylinder", "cone", "sphere", "plane", "quad"});
+    t.enumField("mesh", &MeshRenderer::mesh, {"box", "cylinder", "cone", "sphere", "plane", "quad", "terrain"});
     t.field("size", &MeshRenderer::size);
     t.field("segments", &MeshRenderer::segments);
+    t.field("heights", &MeshRenderer::heights);
 }
 
 Vec3 MeshRenderer::effectiveSize() const {
@@ -32,8 +35,37 @@ MeshBounds MeshRenderer::localBounds() const {
         case MeshKind::Sphere: half = Vec3(s.x) * 0.5f; break;
         case MeshKind::Plane: half = Vec3(s.x, 0, s.z) * 0.5f; break;
         case MeshKind::Quad: half = Vec3(s.x, s.y, 0) * 0.5f; break;
+        case MeshKind::Terrain: {
+            const std::vector<float>& h = effectiveHeights();
+            const auto [lo, hi] = h.empty() ? std::pair(0.0f, 0.0f) : std::pair(*std::min_element(h.begin(), h.end()),
+                                                                                 *std::max_element(h.begin(), h.end()));
+            return {Vec3(-s.x / 2, lo, -s.z / 2), Vec3(s.x / 2, hi, s.z / 2)};
+        }
     }
     return {-half, half};
+}
+
+const std::vector<float>& MeshRenderer::effectiveHeights() const {
+    static const std::vector<float> flat;
+    if (mesh != MeshKind::Terrain) return flat;
+    const auto corners = static_cast<size_t>(effectiveSegments() + 1);
+    if (heights.size() != corners * corners) return flat;
+    for (float h : heights)
+        if (!std::isfinite(h)) return flat;
+    return heights;
+}
+
+std::uint64_t MeshRenderer::heightsKey() const {
+    const std::vector<float>& h = effectiveHeights();
+    if (h.empty()) return 0;
+    // FNV-1a over the values' bits; never 0, which means "flat".
+    std::uint64_t key = 1469598103934665603ull;
+    for (float v : h) {
+        std::uint32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        key = (key ^ bits) * 1099511628211ull;
+    }
+    return key ? key : 1;
 }
 
 }  // namespace tsim

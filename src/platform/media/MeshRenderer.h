@@ -7,13 +7,17 @@
 //   sphere    x = diameter
 //   plane     x by z, lying flat at y = 0, facing up
 //   quad      x by y, upright, facing -z
+//   terrain   x by z of ground in `segments` cells a side, its corners raised by `heights`
 // Round kinds use `segments` around their axis.
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/Math.h"
 #include "platform/media/Renderer.h"
 
 namespace tsim {
 
-enum class MeshKind { Box, Cylinder, Cone, Sphere, Plane, Quad };
+enum class MeshKind { Box, Cylinder, Cone, Sphere, Plane, Quad, Terrain };
 
 struct MeshBounds {
     Vec3 min{0, 0, 0};
@@ -31,11 +35,18 @@ public:
     MeshKind mesh = MeshKind::Box;
     Vec3 size{1, 1, 1};
     int segments = 16;
+    // Terrain only: the heights of the (segments + 1)² cell corners, row after row from -z to +z,
+    // each row from -x to +x. Any other count (or a value that is not a number) lies flat.
+    std::vector<float> heights;
 
     // Sizes as drawn: negative or non-numeric sizes count as 0.
     Vec3 effectiveSize() const;
     int effectiveSegments() const;  // kMinSegments..kMaxSegments
     MeshBounds localBounds() const;
+    // The terrain's corner heights as drawn (empty when they lie flat), and a key that differs
+    // between two different sets of heights: terrain tiles are built one by one, not shared.
+    const std::vector<float>& effectiveHeights() const;
+    std::uint64_t heightsKey() const;
 };
 
 }  // namespace tsim

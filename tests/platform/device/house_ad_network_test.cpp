@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/DeviceFrameHooks.h"
 #include "platform/device/HouseAdNetwork.h"
+#include "platform/store/PrefStore.h"
 #include "support/TestWorld.h"
 
 namespace tsim {
@@ -27,6 +29,7 @@ AdSettings quickSettings() {
     s.interstitialSeconds = 5;
     s.rewardedSeconds = 15;
     s.retrySeconds = 10;
+    s.interstitialPolicy = InterstitialPolicy::fillingEveryRequest();  // what is asked, not what is kind
     return s;
 }
 
@@ -397,6 +400,120 @@ TEST_F(HouseAdNetworkTest, ListenersCanLeaveOrFailWithoutHarmingTheOthers) {
     EXPECT_EQ(next(), Strings{"interstitial show failed (4)"});  // the first listener still heard it
     EXPECT_EQ(secondCalls, 0);
     EXPECT_EQ(world.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tsim
+
+namespace tsim {
+namespace {
+
+// The kind policy, quickened: a drive to complete first, a second of play, two between ads.
+AdSettings kindSettings() {
+    AdSettings s = quickSettings();
+    s.interstitialSeconds = 0;  // closable at once
+    s.interstitialPolicy = InterstitialPolicy{};
+    s.interstitialPolicy.firstAfterCompletedDrives = 1;
+    s.interstitialPolicy.quietFirstSeconds = 1;
+    s.interstitialPolicy.minSecondsBetween = 2;
+    return s;
+}
+
+class KindHouseAdsTest : public HouseAdNetworkTest {
+protected:
+    KindHouseAdsTest() { PrefStore::useMemory(); }
+    ~KindHouseAdsTest() override { PrefStore::useMemory(); }
+
+    // Asks for the loaded interstitial: what the listeners hear back.
+    Strings ask() {
+        ads->showInterstitial();
+        return next();
+    }
+    void loadOne() {
+        ads->loadInterstitial();
+        world.step(2);
+        ASSERT_TRUE(ads->isInterstitialReady());
+        events.clear();
+    }
+};
+
+TEST_F(KindHouseAdsTest, ADeclinedRequestIsNoFillAndTheAdWaitsForAKinderMoment) {
+    HouseAdNetwork& net = start(kindSettings());
+    loadOne();
+    EXPECT_EQ(ask(), Strings{"interstitial show failed (2)"}) << "a fresh install";
+    EXPECT_TRUE(net.isInterstitialReady()) << "the ad stays loaded";
+
+    net.noteDriveEnded(true);
+    EXPECT_EQ(ask(), Strings{"interstitial show failed (2)"}) << "its first second of play";
+    world.runFor(1.1);
+    events.clear();
+    net.noteGamePaused(true);
+    EXPECT_EQ(ask(), Strings{"interstitial show failed (2)"}) << "the pause menu";
+    net.noteGamePaused(false);
+    EXPECT_EQ(ask(), Strings{"interstitial opened"});
+    ASSERT_TRUE(net.close());
+    world.step();
+
+    loadOne();
+    EXPECT_EQ(ask(), Strings{"interstitial show failed (2)"}) << "a second after the last";
+    world.runFor(2.1);
+    events.clear();
+    EXPECT_EQ(ask(), Strings{"interstitial opened"});
+    EXPECT_EQ(net.interstitialsShown(), 2);
+    EXPECT_EQ(net.interstitialsDeclined(), 4);
+}
+
+TEST_F(KindHouseAdsTest, APlayerFailingDrivesInARowSeesOneAdForTheRun) {
+    HouseAdNetwork& net = start(kindSettings());
+    net.noteDriveEnded(true);
+    world.runFor(1.1);
+    int shown = 0;
+    for (int failure = 0; failure < 4; ++failure) {
+        net.noteDriveEnded(false);
+        world.runFor(2.1);  // past the gap each time
+        loadOne();
+        if (ask() == Strings{"interstitial opened"}) ++shown, net.close(), world.step();
+    }
+    EXPECT_EQ(shown, 1);
+    net.noteDriveEnded(true);  // the run is over
+    net.noteDriveEnded(false);
+    world.runFor(2.1);
+    loadOne();
+    EXPECT_EQ(ask(), Strings{"interstitial opened"});
+}
+
+TEST_F(KindHouseAdsTest, TheNetworkRemembersThePlayerAcrossRuns) {
+    start(kindSettings());
+    ads->noteDriveEnded(true);
+    ads->noteDriveEnded(false);
+    world.runFor(1.5);
+    loadOne();
+    ASSERT_EQ(ask(), Strings{"interstitial opened"});
+    const AdAudience before = ads->audience();
+
+    start(kindSettings());  // the next run of the game
+    const AdAudience& after = ads->audience();
+    EXPECT_EQ(after.completedDrives, 1);
+    EXPECT_EQ(after.failuresInARow, 1);
+    EXPECT_EQ(after.shownInFailureRun, 1);
+    ASSERT_TRUE(after.lastShownAt);
+    EXPECT_NEAR(*after.lastShownAt, *before.lastShownAt, 1e-3);
+    EXPECT_GE(after.playSeconds, *after.lastShownAt);
+    loadOne();
+    EXPECT_EQ(ask(), Strings{"interstitial show failed (2)"}) << "the gap holds over a restart";
+}
+
+TEST_F(KindHouseAdsTest, ADamagedRecordReadsAsAFreshPlayer) {
+    PrefStore::SetInt(HouseAdNetwork::kCompletedDrivesKey, -40);
+    PrefStore::SetFloat(HouseAdNetwork::kPlaySecondsKey, std::numeric_limits<float>::quiet_NaN());
+    PrefStore::SetFloat(HouseAdNetwork::kLastShownAtKey, 1e9f);
+    start(kindSettings());
+    const AdAudience& a = ads->audience();
+    EXPECT_EQ(a.completedDrives, 0);
+    EXPECT_GE(a.playSeconds, 0);
+    EXPECT_LT(a.playSeconds, 1);
+    ASSERT_TRUE(a.lastShownAt);
+    EXPECT_LE(*a.lastShownAt, a.playSeconds) << "an ad shown in the future would hold ads back for ever";
 }
 
 }  // namespace

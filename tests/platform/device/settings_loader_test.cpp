@@ -29,7 +29,9 @@ TEST(SettingsLoaderTest, EveryKeyIsRead) {
         "storePage": "https://store.example/app?", "developerPage": "https://store.example/dev?lang=en&",
         "ads": {"appKey": "abc123", "bannerFill": 0.25, "interstitialFill": 0.5, "rewardedFill": 0,
                 "loadSeconds": 2, "retrySeconds": 3, "interstitialSeconds": 4, "rewardedSeconds": 30,
-                "seed": 99, "demandOnlyInstances": ["0", "7"]}})",
+                "seed": 99, "demandOnlyInstances": ["0", "7"],
+                "interstitialPolicy": {"firstAfterCompletedDrives": 5, "quietFirstSeconds": 120, "minSecondsBetween": 60,
+                                       "noneOnPause": false, "mostPerFailureRun": 0}}})",
                                                    "test.json");
     EXPECT_TRUE(s.report.ok()) << firstProblem(s);
     const AppInfo& i = s.info;
@@ -47,6 +49,12 @@ TEST(SettingsLoaderTest, EveryKeyIsRead) {
     EXPECT_DOUBLE_EQ(i.ads.rewardedSeconds, 30);
     EXPECT_EQ(i.ads.seed, 99u);
     EXPECT_EQ(i.ads.demandOnlyInstances, (std::vector<std::string>{"0", "7"}));
+    const InterstitialPolicy& p = i.ads.interstitialPolicy;
+    EXPECT_EQ(p.firstAfterCompletedDrives, 5);
+    EXPECT_DOUBLE_EQ(p.quietFirstSeconds, 120);
+    EXPECT_DOUBLE_EQ(p.minSecondsBetween, 60);
+    EXPECT_FALSE(p.noneOnPause);
+    EXPECT_EQ(p.mostPerFailureRun, 0);
 }
 
 TEST(SettingsLoaderTest, AFileThatCannotBeUsedGivesTheDefaultsAndSaysWhy) {
@@ -104,6 +112,14 @@ TEST(SettingsLoaderTest, ABadValueIsNamedAndOnlyThatValueFallsBack) {
         {R"({"ads": {"demandOnlyInstances": "0"}})", "ads.demandOnlyInstances"},
         {R"({"identifer": "typo"})", "identifer"},
         {R"({"ads": {"fill": 1}})", "ads.fill"},
+        {R"({"ads": {"interstitialPolicy": 3}})", "ads.interstitialPolicy"},
+        {R"({"ads": {"interstitialPolicy": {"firstAfterCompletedDrives": 2.5}}})", "ads.interstitialPolicy.firstAfterCompletedDrives"},
+        {R"({"ads": {"interstitialPolicy": {"firstAfterCompletedDrives": -1}}})", "ads.interstitialPolicy.firstAfterCompletedDrives"},
+        {R"({"ads": {"interstitialPolicy": {"quietFirstSeconds": -60}}})", "ads.interstitialPolicy.quietFirstSeconds"},
+        {R"({"ads": {"interstitialPolicy": {"minSecondsBetween": "3 min"}}})", "ads.interstitialPolicy.minSecondsBetween"},
+        {R"({"ads": {"interstitialPolicy": {"noneOnPause": 1}}})", "ads.interstitialPolicy.noneOnPause"},
+        {R"({"ads": {"interstitialPolicy": {"mostPerFailureRun": 1e12}}})", "ads.interstitialPolicy.mostPerFailureRun"},
+        {R"({"ads": {"interstitialPolicy": {"gap": 1}}})", "ads.interstitialPolicy.gap"},
     };
     for (const Case& c : cases) {
         const LoadedSettings s = SettingsLoader::parse(c.json, "s.json");
@@ -121,6 +137,10 @@ TEST(SettingsLoaderTest, ABadValueIsNamedAndOnlyThatValueFallsBack) {
         EXPECT_DOUBLE_EQ(s.info.ads.bannerFill, d.ads.bannerFill) << c.json;
         EXPECT_EQ(s.info.ads.seed, d.ads.seed) << c.json;
         EXPECT_EQ(s.info.ads.demandOnlyInstances, d.ads.demandOnlyInstances) << c.json;
+        const InterstitialPolicy& p = s.info.ads.interstitialPolicy;
+        EXPECT_EQ(p.firstAfterCompletedDrives, d.ads.interstitialPolicy.firstAfterCompletedDrives) << c.json;
+        EXPECT_DOUBLE_EQ(p.quietFirstSeconds, d.ads.interstitialPolicy.quietFirstSeconds) << c.json;
+        EXPECT_EQ(p.noneOnPause, d.ads.interstitialPolicy.noneOnPause) << c.json;
     }
 
     // Good values beside a bad one are kept.

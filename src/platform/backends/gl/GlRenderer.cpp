@@ -527,9 +527,20 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool tra
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
         ++stats_.drawCalls;
     };
-    // The static chunks the camera may see.
-    for (auto& [square, c] : chunkBuffers_) {
-        if (!frustum.mayContain(c.min, c.max)) continue;
+    // The static chunks the camera may see: the solid ones nearest first, so that what they
+    // hide fails the depth test before it is shaded; the see-through ones farthest first.
+    if (!transparent) {
+        visibleChunks_.clear();
+        for (auto& [square, c] : chunkBuffers_) {
+            if (!frustum.mayContain(c.min, c.max)) continue;
+            const glm::vec3 nearest = glm::clamp(v.eye, glm::vec3(c.min), glm::vec3(c.max));
+            visibleChunks_.emplace_back(glm::length(nearest - v.eye), &c);
+        }
+        std::sort(visibleChunks_.begin(), visibleChunks_.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+    for (size_t n = 0; n < visibleChunks_.size(); ++n) {
+        ChunkBuffer& c = *visibleChunks_[transparent ? visibleChunks_.size() - 1 - n : n].second;
         const size_t count = transparent ? c.transparentCount : c.opaqueCount;
         draw(c.buffer, transparent ? c.opaqueCount : 0, count);
         if (count) stats_.staticVerticesDrawn += count;

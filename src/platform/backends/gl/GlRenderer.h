@@ -163,6 +163,9 @@ private:
     bool drewBefore_ = false;
     double lastRenderMs_ = 0;
     std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
+    // The chunks the camera may see, nearest first: near ground and hills hide what lies behind
+    // them before it is shaded.
+    std::vector<std::pair<float, ChunkBuffer*>> visibleChunks_;
     GLuint atlasTexture_ = 0;
     size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0, dynamicCount_ = 0;
 

@@ -87,9 +87,32 @@ void sphere(std::vector<LocalTriangle>& out, float radius, int segments) {
         }
 }
 
+// Ground in n×n cells with its corners raised; each cell split along the diagonal that keeps it
+// nearer flat. Tiles side by side share their edge corners, so no crack opens between them.
+void terrain(std::vector<LocalTriangle>& out, const Vec3& half, int n, const std::vector<float>& heights) {
+    const bool raised = heights.size() == static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1);
+    auto at = [&](int i, int k) {
+        const float h = raised ? heights[static_cast<size_t>(k) * (n + 1) + i] : 0.0f;
+        return Vec3(-half.x + 2 * half.x * static_cast<float>(i) / static_cast<float>(n), h,
+                    -half.z + 2 * half.z * static_cast<float>(k) / static_cast<float>(n));
+    };
+    const Vec3 up(0, 1, 0);
+    for (int k = 0; k < n; ++k)
+        for (int i = 0; i < n; ++i) {
+            const Vec3 p00 = at(i, k), p10 = at(i + 1, k), p11 = at(i + 1, k + 1), p01 = at(i, k + 1);
+            if (std::abs(p00.y - p11.y) <= std::abs(p10.y - p01.y)) {
+                emit(out, p00, p10, p11, up);
+                emit(out, p00, p11, p01, up);
+            } else {
+                emit(out, p00, p10, p01, up);
+                emit(out, p10, p11, p01, up);
+            }
+        }
+}
+
 }  // namespace
 
-std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, int segments) {
+std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, int segments, const std::vector<float>& heights) {
     std::vector<LocalTriangle> out;
     const Vec3 half = size * 0.5f;
     switch (kind) {
@@ -113,12 +136,13 @@ std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, i
         case MeshKind::Quad:
             quad(out, {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}, {0, 0, -1});
             break;
+        case MeshKind::Terrain: terrain(out, half, segments, heights); break;
     }
     return out;
 }
 
 std::vector<LocalTriangle> MeshBuilder::build(const MeshRenderer& r) {
-    return build(r.mesh, r.effectiveSize(), r.effectiveSegments());
+    return build(r.mesh, r.effectiveSize(), r.effectiveSegments(), r.effectiveHeights());
 }
 
 bool MeshBuilder::bake(const std::vector<LocalTriangle>& triangles, const glm::mat4& world, const Color& color,

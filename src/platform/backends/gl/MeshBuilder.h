@@ -25,7 +25,9 @@ public:
     static constexpr int kMaxPlaneCells = 400;
 
     // Triangles of zero area (a size of 0 along an axis) are left out.
-    static std::vector<LocalTriangle> build(MeshKind kind, const Vec3& size, int segments);
+    // `heights`: a terrain's corners (MeshRenderer::effectiveHeights), empty for flat or other kinds.
+    static std::vector<LocalTriangle> build(MeshKind kind, const Vec3& size, int segments,
+                                            const std::vector<float>& heights = {});
     static std::vector<LocalTriangle> build(const MeshRenderer& renderer);
 
     // Appends the triangles moved by `world`, each vertex with its face's world normal.

@@ -26,10 +26,12 @@ unsigned long long poseKeyOf(const Transform& t) {
 }  // namespace
 
 const std::vector<LocalTriangle>& SceneBatcher::trianglesOf(const Look& look) {
-    const ShapeKey key{look.mesh, look.size, look.segments};
+    const ShapeKey key{look.mesh, look.size, look.segments, look.heightsKey};
     if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
     if (shapes_.size() >= kMaxShapes) shapes_.clear();
-    return shapes_.emplace(key, MeshBuilder::build(look.mesh, look.size, look.segments)).first->second;
+    static const std::vector<float> flat;
+    return shapes_.emplace(key, MeshBuilder::build(look.mesh, look.size, look.segments, look.heights ? *look.heights : flat))
+        .first->second;
 }
 
 void SceneBatcher::bake(const Look& look, SceneBatch& into) {
@@ -133,7 +135,9 @@ void SceneBatcher::look(Entry& e, bool full) {
     }
     const Transform& t = r.gameObject().transform();
     const unsigned long long key = poseKeyOf(t);
-    Look now{e.look.world, r.mesh, r.effectiveSize(), r.effectiveSegments(), color};
+    const bool raised = r.mesh == MeshKind::Terrain;
+    Look now{e.look.world, r.mesh, r.effectiveSize(), r.effectiveSegments(), color, raised ? &r.effectiveHeights() : nullptr,
+             raised ? r.heightsKey() : 0};
     if (!e.drawn || full || key != e.poseKey) now.world = worldMatrix(t);
     e.poseKey = key;
     if (!e.drawn) {

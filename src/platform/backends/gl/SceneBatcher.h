@@ -92,6 +92,8 @@ private:
         Vec3 size;
         int segments;
         Color color;
+        const std::vector<float>* heights;  // a terrain's corners, else null
+        std::uint64_t heightsKey;           // MeshRenderer::heightsKey
         bool operator==(const Look&) const = default;
     };
     using Square = std::pair<int, int>;
@@ -120,8 +122,10 @@ private:
         MeshKind mesh;
         Vec3 size;
         int segments;
+        std::uint64_t heightsKey;
         bool operator<(const ShapeKey& o) const {
             if (mesh != o.mesh) return mesh < o.mesh;
+            if (heightsKey != o.heightsKey) return heightsKey < o.heightsKey;
             if (segments != o.segments) return segments < o.segments;
             if (size.x != o.size.x) return size.x < o.size.x;
             if (size.y != o.size.y) return size.y < o.size.y;
