@@ -19,13 +19,12 @@
 #include "platform/media/Glow.h"
 #include "platform/media/Light.h"
 #include "platform/media/ParticleEffect.h"
+#include "platform/media/Sky.h"
 
 namespace tsim::gl {
 
 namespace {
 
-// The look of the open air: a clear day.
-constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
 constexpr glm::vec3 kDefaultToSun(0.42f, 0.78f, -0.46f);
 constexpr glm::vec3 kDefaultSunColor(1.0f, 0.96f, 0.88f);
 // Fog reaches 63 % of the horizon colour at 1 / density metres.
@@ -34,6 +33,14 @@ constexpr float kFogRangeShare = 0.55f;  // of the camera's far plane
 uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
 
 glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
+
+// The open air's colours: the scene's sky, else a clear day's (Sky's defaults).
+const Sky& skyOf(const std::vector<const Sky*>& skies) {
+    static const Sky clearDay;
+    for (const Sky* sky : skies)
+        if (sky->gameObject().activeInHierarchy()) return *sky;
+    return clearDay;
+}
 
 // The first enabled directional light on an active object, else a default sun.
 void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec3& color) {
@@ -178,10 +185,15 @@ void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameConten
     v.up = eye.up();
     v.fogDensity = 1.0f / (camera->effectiveFar() * kFogRangeShare);
     sunOf(scene_.lights(), v.toLight, v.lightColor);
+    const Sky& sky = skyOf(scene_.skies());
+    v.zenith = rgb(sky.zenith);
+    v.horizon = rgb(sky.horizon);
+    v.ambientSky = rgb(sky.ambientSky);
+    v.ambientGround = rgb(sky.ambientGround);
     v.sky = camera->clearFlags == CameraClear::Sky;
     // Else than with a colour of its own, the screen is cleared to the horizon, which the
     // fogged ground fades into.
-    v.clearColor = camera->clearFlags == CameraClear::SolidColor ? rgb(camera->backgroundColor) : kHorizon;
+    v.clearColor = camera->clearFlags == CameraClear::SolidColor ? rgb(camera->backgroundColor) : v.horizon;
     v.fogColor = v.clearColor;
 
     // Only what changed since the last look is looked at again (taken here, where it is used:

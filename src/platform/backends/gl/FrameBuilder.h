@@ -31,6 +31,8 @@ struct SceneView {
     glm::mat4 rotationProjection{1};  // the view turned but not moved: for directions
     glm::vec3 eye{0}, right{0}, up{0};
     glm::vec3 toLight{0}, lightColor{0};
+    glm::vec3 zenith{0}, horizon{0};             // the sky's gradient
+    glm::vec3 ambientSky{0}, ambientGround{0};   // the light sky and ground throw into shadows
     glm::vec3 clearColor{0};  // the horizon under the sky's dome, or the camera's own colour
     glm::vec3 fogColor{0};
     float fogDensity = 0;

@@ -31,14 +31,9 @@ namespace tsim::gl {
 
 namespace {
 
-// The sky's gradient above the horizon colour the frame clears to: a clear day.
-constexpr glm::vec3 kZenith(0.30f, 0.52f, 0.86f);
-constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
 // Half the side of the square the sun's disc is drawn in, as a share of the distance to it:
 // past 8 degrees from its centre the disc adds nothing a pixel can show.
 constexpr float kSunSquare = 0.14f;
-constexpr glm::vec3 kAmbientSky(0.56f, 0.61f, 0.70f);
-constexpr glm::vec3 kAmbientGround(0.36f, 0.34f, 0.30f);
 
 void sceneLayout() {
     glEnableVertexAttribArray(0);
@@ -516,8 +511,8 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool tra
     glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
     set(sceneProgram_.uniform("uToLight"), v.toLight);
     set(sceneProgram_.uniform("uLightColor"), v.lightColor);
-    set(sceneProgram_.uniform("uAmbientSky"), kAmbientSky);
-    set(sceneProgram_.uniform("uAmbientGround"), kAmbientGround);
+    set(sceneProgram_.uniform("uAmbientSky"), v.ambientSky);
+    set(sceneProgram_.uniform("uAmbientGround"), v.ambientGround);
     set(sceneProgram_.uniform("uCamera"), v.eye);
     set(sceneProgram_.uniform("uFogColor"), v.fogColor);
     glUniform1f(sceneProgram_.uniform("uFogDensity"), v.fogDensity);
@@ -556,8 +551,8 @@ void GlRenderer::drawSky(const SceneView& v) {
     glDepthMask(GL_FALSE);
     skyProgram_.use();
     glUniformMatrix4fv(skyProgram_.uniform("uViewRotationProjection"), 1, GL_FALSE, glm::value_ptr(v.rotationProjection));
-    set(skyProgram_.uniform("uZenith"), kZenith);
-    set(skyProgram_.uniform("uHorizon"), kHorizon);
+    set(skyProgram_.uniform("uZenith"), v.zenith);
+    set(skyProgram_.uniform("uHorizon"), v.horizon);
     set(skyProgram_.uniform("uToLight"), v.toLight);
     set(skyProgram_.uniform("uLightColor"), v.lightColor);
     glBindVertexArray(sky_.vao);
