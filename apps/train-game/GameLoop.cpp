@@ -40,12 +40,22 @@ GameLoop::GameLoop(Engine& engine, input::GlfwWindow& window, gl::GlRenderer& re
     window_.attach(engine_, &keys_);
     renderScaleChosen_ = gl::RenderScale::chosenShare(options_.renderScaleChoice());  // as the start gave it
     hands_ = botHands(options_.hands, keys_, std::move(fingers));
-    if (const std::optional<AutopilotMode> mode = options_.pilotMode()) pilot_.emplace(engine_, *mode, hands_.get());
+    if (const std::optional<AutopilotMode> mode = options_.pilotMode()) {
+        if (*mode == AutopilotMode::Human)
+            person_.emplace(engine_, static_cast<unsigned>(options_.startup.seed.value_or(1)));
+        else
+            pilot_.emplace(engine_, *mode, hands_.get());
+    }
 }
 
 GameLoop::~GameLoop() = default;
 
 void GameLoop::prepare() {
+    startScene();
+    warmUp();
+}
+
+void GameLoop::startScene() {
     for (double t = 0; t < options_.fastForward && !Device::quit().requested(); t += kFixedStep) advance(kFixedStep);
     for (int k = 0; k < options_.view; ++k) ui::press("CameraBtn");
     for (const std::string& name : options_.presses) ui::press(name);
@@ -53,6 +63,9 @@ void GameLoop::prepare() {
     // of everything standing still, the shaders' first use) cost several frames' time: they
     // belong to the load, before the first frame the player sees.
     if (options_.fastForward <= 0) advance(kFixedStep);
+}
+
+void GameLoop::warmUp() {
     renderer_.warmUp(engine_, window_.framebufferWidth(), window_.framebufferHeight());
     sceneWarmedUp_ = engine_.scenes().activeSceneName();
     skipTime();
@@ -70,6 +83,7 @@ void GameLoop::skipTime() { lastTime_ = window_.time(); }
 
 void GameLoop::advance(double dt) {
     if (pilot_) pilot_->beforeFrame(dt);
+    if (person_) person_->beforeFrame(personClock_ += dt);
     keys_.update(engine_, dt);
     engine_.frame(dt);
 }

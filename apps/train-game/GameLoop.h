@@ -13,6 +13,7 @@
 #include "GameOptions.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/Controls.h"
+#include "autopilot/HumanDriver.h"
 #include "platform/backends/glfw/KeyBindings.h"
 
 namespace tsim {
@@ -40,6 +41,10 @@ public:
     // Before the first frame: the fast-forward (the drive runs at the fixed step without
     // drawing, to get somewhere along the line) and the view button presses the options ask for.
     void prepare();
+    // Its two halves, for a start spread over several frames (the browser's): the fast-forward,
+    // the presses and the scene's first step; then the renderer's warm-up on the active scene.
+    void startScene();
+    void warmUp();
 
     // One frame drawn but not shown yet, so that a screenshot can read it.
     void drawFrame();
@@ -84,6 +89,8 @@ private:
     input::KeyBindings keys_;
     std::unique_ptr<Controls> hands_;
     std::optional<Autopilot> pilot_;
+    std::optional<HumanDriver> person_;  // --autopilot human: reads the window's screen
+    double personClock_ = 0;
     std::vector<PressedSource> pressedSources_;
     double lastTime_ = 0;
     int frames_ = 0;
