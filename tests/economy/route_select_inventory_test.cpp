@@ -191,7 +191,7 @@ TEST_F(InventoryTest, ACoachIsPaidAndAddedTogetherUpToTheMaximumWhereThePanelSho
     // that coins are short.
     inv->NotEnough_XP_can->SetActive(false);
     inv->Coach_Conform_Can->SetActive(false);
-    PrefStore::SetInt(keys::TOTAL_XP, 100000);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 100000);
     press("CoachAdd_1");
     world.step();
     EXPECT_TRUE(shown("Coach_Conform_Can"));
