@@ -17,6 +17,8 @@
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
 #include "platform/device/QuitSignals.h"
+#include "platform/media/MixingAudioBackend.h"
+#include "platform/media/WavFile.h"
 
 using namespace tsim;
 
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
     if (!window) return 1;
     const auto renderer = startRenderer(options);
     if (!renderer) return 1;
-    startSound(engine, options);
+    MixingAudioBackend* recorder = startSound(engine, options);
     startFirstScene(engine, startup, options);
 
     GameLoop loop(engine, *window, *renderer, options, started, &QuitSignals::flag());
@@ -67,5 +69,10 @@ int main(int argc, char** argv) {
     else
         while (!loop.over()) loop.step();
     loop.quit();
+    std::string problem;
+    if (recorder && !WavFile::write(options.recordAudio, WavData{2, recorder->sampleRate(), recorder->recording()}, problem)) {
+        std::fprintf(stderr, "train-game: --record-audio: %s\n", problem.c_str());
+        if (!status) status = 1;
+    }
     return status ? status : QuitSignals::exitStatus();
 }
