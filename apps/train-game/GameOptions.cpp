@@ -27,6 +27,7 @@ void declare(CLI::App& app, GameOptions& o) {
     app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_flag("--mute", o.mute, "no sound device");
+    app.add_option("--record-audio", o.recordAudio, "mix the run's sound in software into this wave file (nothing is played)");
     app.add_option_function<std::uint64_t>(
         "--seed", [&o](const std::uint64_t& seed) { o.startup.seed = seed; },
         "seed of the random numbers, for runs that must repeat (default: from the clock; screenshots and benchmarks: fixed)");

@@ -21,6 +21,7 @@ struct GameOptions {
     std::string floor;            // benchmark the floor ("clear" or "quad") instead of the game
     int width = 1280, height = 720;
     bool mute = false;
+    std::string recordAudio;  // a wave file for the run's mix, mixed in software instead of played
     double fastForward = 0;       // simulated seconds run without drawing first
     int view = 0;                 // driving views to step on with the view button at the start
     std::vector<std::string> prefabs;  // screens to look at on their own, on an empty scene

@@ -6,6 +6,7 @@
 #include "app/DirectLevel.h"
 #include "app/GameStartup.h"
 #include "platform/backends/al/OpenAlBackend.h"
+#include "platform/media/MixingAudioBackend.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/content/Content.h"
@@ -64,16 +65,28 @@ std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
     return renderer;
 }
 
-void startSound(Engine& engine, const GameOptions& o) {
-    if (o.scripted() || o.mute) return;
+MixingAudioBackend* startSound(Engine& engine, const GameOptions& o) {
+    if (!o.recordAudio.empty()) {
+        auto mixer = std::make_unique<MixingAudioBackend>();
+        MixingAudioBackend* recorder = mixer.get();
+        AudioSystem::of(engine).setBackend(std::move(mixer));
+        return recorder;
+    }
+    if (o.scripted() || o.mute) return nullptr;
     std::string problem;
     if (auto audio = al::OpenAlBackend::open(problem))
         AudioSystem::of(engine).setBackend(std::move(audio));
     else
         std::fprintf(stderr, "train-game: playing without sound: %s\n", problem.c_str());
+    return nullptr;
 }
 
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& o) {
+    const std::string scene = prepareFirstScene(engine, startup, o);
+    if (!scene.empty()) engine.scenes().loadNow(scene);
+}
+
+std::string prepareFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& o) {
     // Saved data that could not be read was moved aside: the player must hear of it.
     if (!startup.notice().empty()) Device::toast().show(startup.notice(), Toast::kLongSeconds);
 
@@ -84,15 +97,13 @@ void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptio
             Device::toast().show(notice, Toast::kLongSeconds);
         }
     }
-    if (o.prefabs.empty()) {
-        engine.scenes().loadNow(firstScene(engine, o.level));
-        return;
-    }
+    if (o.prefabs.empty()) return firstScene(engine, o.level);
     // A screen on its own, to look at it.
     engine.scenes().registerScene("PrefabView", [](Engine&) {});
     engine.scenes().loadNow("PrefabView");
     for (const std::string& prefab : o.prefabs)
         if (!loadPrefab(prefab)) std::fprintf(stderr, "train-game: there is no prefab \"%s\"\n", prefab.c_str());
+    return {};
 }
 
 }  // namespace tsim

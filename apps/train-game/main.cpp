@@ -17,6 +17,8 @@
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
 #include "platform/device/QuitSignals.h"
+#include "platform/media/MixingAudioBackend.h"
+#include "platform/media/WavFile.h"
 
 using namespace tsim;
 
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
     if (!options.floor.empty()) return runFloorBench(*window, options.floor, options.benchFrames);
     const auto renderer = startRenderer(options);
     if (!renderer) return 1;
-    startSound(engine, options);
+    MixingAudioBackend* recorder = startSound(engine, options);
     startFirstScene(engine, startup, options);
 
     GameLoop loop(engine, *window, *renderer, options, started, &QuitSignals::flag());
@@ -68,5 +70,10 @@ int main(int argc, char** argv) {
     else
         loop.run();
     loop.quit();
+    std::string problem;
+    if (recorder && !WavFile::write(options.recordAudio, WavData{2, recorder->sampleRate(), recorder->recording()}, problem)) {
+        std::fprintf(stderr, "train-game: --record-audio: %s\n", problem.c_str());
+        if (!status) status = 1;
+    }
     return status ? status : QuitSignals::exitStatus();
 }
