@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     GameStartup startup(engine, options.startup);
     const auto window = openGameWindow(options);
     if (!window) return 1;
+    if (!options.floor.empty()) return runFloorBench(*window, options.floor, options.benchFrames);
     const auto renderer = startRenderer(options);
     if (!renderer) return 1;
     MixingAudioBackend* recorder = startSound(engine, options);
@@ -61,13 +62,13 @@ int main(int argc, char** argv) {
     if (options.campaign)
         status = playCampaignInWindow(loop, options.screenshot, options.frames);
     else if (scenario)
-        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames);
+        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames, options.bench ? options.benchFrames : 0);
     else if (!options.screenshot.empty())
         status = takeScreenshot(loop, options.screenshot, options.frames);
     else if (options.bench)
         status = runBench(loop, options.benchFrames);
     else
-        while (!loop.over()) loop.step();
+        loop.run();
     loop.quit();
     std::string problem;
     if (recorder && !WavFile::write(options.recordAudio, WavData{2, recorder->sampleRate(), recorder->recording()}, problem)) {
