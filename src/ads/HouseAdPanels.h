@@ -8,7 +8,9 @@
 // every other canvas lays out above it (the safe area), so the banner never covers what is read
 // or pressed. The strip stays reserved while no banner is loaded, so screens do not jump when
 // one arrives. While a modal dialog is open the banner is dimmed and takes no touches.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -51,13 +53,18 @@ public:
     void CloseAd();
     void ClickAd();
 
-    // The promotion shown for a running count: the routes of the twelve levels, then the trains.
+    // A promotion: the route of one of the twelve levels (indices 0 to 11), then the trains.
     struct Promotion {
         std::string title;
         std::string body;
         std::string sprite;
     };
     static Promotion promotion(int index);
+    // What the ads promote for a player: only what can be used next, the level open to play
+    // and the first train not owned yet. `trainsOwned[n - 1]` for trains 1 to 4.
+    static std::vector<int> promotionsFor(int unlockedLevel, const std::array<bool, 4>& trainsOwned);
+    // The same for the player of the saved data.
+    static std::vector<int> promotionsNow();
 
 private:
     static bool inDrive();
