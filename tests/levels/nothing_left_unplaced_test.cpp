@@ -1,0 +1,95 @@
+// Every behaviour the game registers is placed somewhere a player meets it: on an object of a
+// scene, a prefab or a level the route builder makes. A behaviour compiled and tested but placed
+// nowhere does nothing for the player (the inventory demonstration that kept the back key dead,
+// the arrows that never moved), so this fails naming each one, unless the short list below says
+// why it needs no place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <typeinfo>
+#include <map>
+#include <set>
+#include <string>
+
+#include "levels/LevelScenes.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/ContentReport.h"
+#include "platform/content/JsonDocument.h"
+#include "platform/content/PrefabLibrary.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeInfo.h"
+
+namespace tsim {
+namespace {
+
+const std::string kContent = std::string(TSIM_SOURCE_DIR) + "/content";
+
+// Behaviours that are right to be on no object of the content, and why.
+const std::map<std::string, std::string> kNeedNoPlace = {
+    {"Speed_Notify", "the drive never shows its panel by itself; it waits for a level that flashes it"},
+    {"MovePoint", "a bare marker that does nothing; the route builder places plain objects instead"},
+    {"RedLight", "the signals' lamps are lit by the signal behaviour; this blinking glow has no lamp yet"},
+    {"SignalControlScript", "as RedLight: a blinking lamp no level's signal uses yet"},
+    {"CameraOrbit", "a drag-to-orbit view the levels' camera row does not offer yet"},
+    {"TouchScreen_Control", "the cab's drag-to-look, which waits for the cab camera to offer it"},
+    {"DragArea", "the engine's drag surface, used by the two camera drags above"},
+    {"EarnStarScript", "the level map's Level_Manager shows each level's stars; a second picture would repeat them"},
+    {"Character_Animation", "people in the menus: the menus are flat screens with no scene for them yet"},
+    {"NEW_Anim_Char_3", "as Character_Animation"},
+};
+
+// A behaviour of the game itself, declared in namespace tsim: the test suite's own behaviours
+// live in nested or unnamed namespaces, and the engine's are not behaviours of the game but the
+// few on the list.
+bool gameBehaviour(const TypeInfo& type) {
+    if (!type.isA("Behaviour") || !type.cppType) return false;
+    const std::string mangled = type.cppType->name();
+    return mangled == "N4tsim" + std::to_string(type.name().size()) + type.name() + "E";
+}
+
+void collect(Engine& engine, const std::function<void()>& build, std::set<std::string>& placed) {
+    for (const auto& root : engine.buildDetached(build)) {
+        std::vector<const SceneObject*> todo{root.get()};
+        while (!todo.empty()) {
+            const SceneObject* o = todo.back();
+            todo.pop_back();
+            // A base is placed with each type built on it.
+            for (const auto& c : o->components())
+                for (const TypeInfo* t = &c->typeInfo(); t; t = t->base()) placed.insert(t->name());
+            for (const SceneObject* child : o->children()) todo.push_back(child);
+        }
+    }
+}
+
+TEST(NothingLeftUnplaced, EveryBehaviourIsOnAnObjectOfTheGamesContentOrSaysWhyNot) {
+    Engine engine;
+    PrefabLibrary prefabs(kContent + "/prefabs");
+    ContentReport report;
+    std::set<std::string> placed;
+    for (const std::string& name : prefabs.names())
+        collect(engine, [&] { ContentLoader(engine, prefabs, report).buildPrefab(name); }, placed);
+    for (const auto& entry : std::filesystem::directory_iterator(kContent + "/scenes")) {
+        auto doc = JsonDocument::fromFile(entry.path().string(), report);
+        ASSERT_TRUE(doc) << entry.path();
+        collect(engine, [&] { ContentLoader(engine, prefabs, report).buildScene(*doc); }, placed);
+    }
+    for (int level = 0; level < LevelScenes::kLevelCount; ++level)
+        collect(engine, [&] {
+            for (const ContentError& e : LevelScenes::buildLevel(engine, level).errors()) report.add(e);
+        }, placed);
+    EXPECT_TRUE(report.ok()) << "the game's content loads cleanly";
+
+    for (const TypeInfo* type : TypeRegistry::all()) {
+        if (!gameBehaviour(*type) || placed.count(type->name())) continue;
+        if (kNeedNoPlace.count(type->name())) continue;
+        ADD_FAILURE() << type->name() << " is registered but no scene, prefab or level places it";
+    }
+    for (const auto& [name, why] : kNeedNoPlace)
+        EXPECT_FALSE(placed.count(name)) << name << " is placed now: take it off the list (" << why << ")";
+}
+
+}  // namespace
+}  // namespace tsim
