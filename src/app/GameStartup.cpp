@@ -1,8 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/StartClock.h"
-#include "economy/Daily_Reward.h"
-#include "economy/FortuneWheelManager.h"
+#include "economy/OwedRewards.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/core/Log.h"
@@ -40,8 +39,7 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     // commit fails, not at the next start.
     PrefStore::setSavingListener([](bool, const std::string& text) { Device::toast().show(text, Toast::kLongSeconds); });
     // A reward shown but not yet paid when the game last stopped is paid now.
-    FortuneWheelManager::payOwedPrize();
-    Daily_Reward::payOwedReward();
+    payRewardsOwedAtStart();
 
     deviceHooks_ = std::make_unique<DeviceFrameHooks>(engine);
     if (!options.clock.empty() && !startClockAt(options.clock))

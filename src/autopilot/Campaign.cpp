@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "app/GameStartup.h"
+#include "app/ProcessReset.h"
 #include "app/StartClock.h"
 #include "autopilot/CampaignClaims.h"
 #include "autopilot/HeadlessStep.h"
@@ -83,20 +84,20 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         std::filesystem::create_directories(options.dataDir, ec);
         if (ec) return err << "campaign: cannot create the data folder " << options.dataDir << ": " << ec.message() << "\n", 2;
     }
+    // A game started over, as a fresh process would start it.
+    resetProcess();
     int errors = 0;
     std::string firstError;
     log::setSink([&](log::Level level, const std::string& message) {
         if (level != log::Level::Error) return;
         if (errors++ == 0) firstError = message;
     });
-    Device::reset();
     if (!startClockAt(options.clock)) {
         err << "campaign: the clock \"" << options.clock << "\" is not a date and time (YYYY-MM-DD HH:MM[:SS])\n";
         log::setSink(nullptr);
         return 2;
     }
     Device::install(std::make_unique<RecordingLinks>());
-    resetGameState();
     int completedNow = 0, completed = 0, refunds = 0;
     CampaignClaims claimed;
     std::vector<InterstitialMet> interstitials;
@@ -189,9 +190,8 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         unsaved = PrefStore::pendingChanges();
         PrefStore::setSavingListener(nullptr);
     }
-    resetGameState();
-    Device::reset();
-    log::setSink(nullptr);
+    // The store stays for whoever reads the save afterwards (the kill tests reopen it).
+    resetProcess({.keepStore = true});
 
     nlohmann::json summary;
     summary["summary"] = true;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "app/ProcessReset.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/HeadlessStep.h"
 #include "autopilot/HumanDriver.h"
@@ -106,6 +107,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
     DriveResult result;
     setContentDirectory(options.contentDir);
 
+    // A drive in a fresh process's state; a resumed one keeps the store as the last run left it.
+    resetProcess({.keepStore = options.resume});
     int errors = 0;
     std::string firstError;
     log::setSink([&](log::Level level, const std::string& message) {
@@ -115,9 +118,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
 
     {
         Engine engine;
-        if (!options.resume) PrefStore::useMemory();
         PrefStore::attach(engine);
-        resetGameState();
         const int train = options.train > 0 ? std::min(options.train, rules::kLastTrain) : rules::trainOfLevel(options.level);
         if (!options.resume) seedStore(options.level, train, options.freshPlayer);
         const int walletAfterFuel = PrefStore::GetInt(keys::TOTAL_XP);

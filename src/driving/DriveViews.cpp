@@ -40,6 +40,8 @@ void setCameraButtonInteractable(bool on) {
 
 void DriveViews::hand(Component& owner, Fittings f) { handed() = {Ref<Component>(&owner), f}; }
 
+void DriveViews::forget() { handed() = {}; }
+
 Camera& DriveViews::view(const Component& caller, std::size_t index) {
     const Fittings* f = fittings();
     if (!f || !f->views) throwSceneError(caller, "variousTrainCamera", "no driving views were handed to the drive");

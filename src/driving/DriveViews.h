@@ -27,6 +27,8 @@ public:
         const int* playerView = nullptr;                 // the view the tunnel exit returns to
     };
     static void hand(Component& owner, Fittings fittings);
+    // Nothing handed over (a fresh process).
+    static void forget();
 
     // One of the views; a missing holder, list entry or camera is a scene error reported
     // against `caller`.

@@ -158,6 +158,11 @@ MemoryPrefBackend& PrefStore::useMemory() {
     return ref;
 }
 
+void PrefStore::reset() {
+    useMemory();
+    state() = StoreState{};
+}
+
 bool PrefStore::open(std::unique_ptr<PrefBackend> backend) {
     if (!backend) return false;
     state().notice.clear();

@@ -39,8 +39,10 @@ public:
     // committed first.
 
     // A fresh, empty store in memory (the start-up default). The reference stays valid until
-    // the next store is opened.
+    // the next store is opened. The limits and listeners stay.
     static MemoryPrefBackend& useMemory();
+    // The store as a fresh process has it: in memory, empty, without limits or listeners.
+    static void reset();
     // Opens (creating if needed) a SQLite store file. A file that cannot be read is moved aside,
     // never deleted, and the game starts fresh with a startup notice. Returns false when no file
     // store could be opened at all: the game then runs on an in-memory store and says so in the

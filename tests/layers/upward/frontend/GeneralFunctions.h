@@ -1,0 +1,2 @@
+#pragma once
+// A stand-in, so that the includes of this tree open real files.
