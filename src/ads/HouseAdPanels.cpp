@@ -70,8 +70,8 @@ HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
             "Train_" + NumberFormat::integer(train)};
 }
 
-std::vector<int> HouseAdPanels::promotionsFor(int unlockedLevel, const std::array<bool, kTrains>& trainsOwned) {
-    std::vector<int> out{std::clamp(unlockedLevel, 0, kLevels - 1)};
+std::vector<int> HouseAdPanels::promotionsFor(int nextLevel, const std::array<bool, kTrains>& trainsOwned) {
+    std::vector<int> out{std::clamp(nextLevel, 0, kLevels - 1)};
     for (int train = 1; train <= kTrains; ++train)
         if (!trainsOwned[train - 1]) {
             out.push_back(kLevels + train - 1);
@@ -83,7 +83,9 @@ std::vector<int> HouseAdPanels::promotionsFor(int unlockedLevel, const std::arra
 std::vector<int> HouseAdPanels::promotionsNow() {
     std::array<bool, kTrains> owned{};
     for (int train = 1; train <= kTrains; ++train) owned[train - 1] = PrefStore::GetInt(keys::trainBuy(train)) == 1;
-    return promotionsFor(PrefStore::GetInt(keys::UnlockedLevel), owned);
+    // The level the map has selected to be played, never one still locked.
+    const int open = std::clamp(PrefStore::GetInt(keys::UnlockedLevel), 0, kLevels - 1);
+    return promotionsFor(std::clamp(PrefStore::GetInt(keys::CURRENT_SELECTED_LEVEL), 0, open), owned);
 }
 
 void HouseAdPanels::Start() {

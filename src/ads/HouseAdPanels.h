@@ -60,9 +60,9 @@ public:
         std::string sprite;
     };
     static Promotion promotion(int index);
-    // What the ads promote for a player: only what can be used next, the level open to play
-    // and the first train not owned yet. `trainsOwned[n - 1]` for trains 1 to 4.
-    static std::vector<int> promotionsFor(int unlockedLevel, const std::array<bool, 4>& trainsOwned);
+    // What the ads promote for a player: only what can be used next, the level to be played
+    // next and the first train not owned yet. `trainsOwned[n - 1]` for trains 1 to 4.
+    static std::vector<int> promotionsFor(int nextLevel, const std::array<bool, 4>& trainsOwned);
     // The same for the player of the saved data.
     static std::vector<int> promotionsNow();
 

@@ -13,14 +13,14 @@ namespace {
 
 struct PromotionCase {
     const char* what;
-    int unlocked;
+    int nextLevel;
     std::array<bool, 4> owned;
     std::vector<std::string> titles;
 };
 
 std::vector<std::string> titlesFor(const PromotionCase& c) {
     std::vector<std::string> out;
-    for (int index : HouseAdPanels::promotionsFor(c.unlocked, c.owned)) out.push_back(HouseAdPanels::promotion(index).title);
+    for (int index : HouseAdPanels::promotionsFor(c.nextLevel, c.owned)) out.push_back(HouseAdPanels::promotion(index).title);
     return out;
 }
 
@@ -32,9 +32,9 @@ TEST(HouseAdPromotions, OnlyTheOpenLevelAndTheNextTrainToBuyAreAdvertised) {
         {"half-way with two trains", 4, {true, true, false, false}, {level5, "Drive the Rajdhani"}},
         {"a train skipped in the shop", 4, {true, false, true, false}, {level5, "Drive the Superfast"}},
         {"every train owned", 4, {true, true, true, true}, {level5}},
-        {"the last level open", 11, {true, true, true, true}, {level12}},
-        {"a damaged unlock past the last level", 40, {true, true, true, true}, {level12}},
-        {"a damaged negative unlock", -3, {true, true, true, true}, {level1}},
+        {"the last level next", 11, {true, true, true, true}, {level12}},
+        {"a damaged level past the last", 40, {true, true, true, true}, {level12}},
+        {"a damaged negative level", -3, {true, true, true, true}, {level1}},
     };
     for (const PromotionCase& c : cases) EXPECT_EQ(titlesFor(c), c.titles) << c.what;
 }
