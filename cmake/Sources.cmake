@@ -27,5 +27,20 @@ endfunction()
 
 # Object libraries do not pass their objects on, so each program links every layer itself.
 function(tsim_link_game target)
-  target_link_libraries(${target} PRIVATE tsim_tools tsim_levels tsim_behaviours tsim_state tsim_platform)
+  target_link_libraries(${target} PRIVATE tsim_tools tsim_levels tsim_menus tsim_driving tsim_movement
+                        tsim_sound_scenery tsim_state tsim_platform)
+endfunction()
+
+# The layer `name` as a real static library (its objects, compiled once) that links only the
+# archives of the layers below it, and a program that must link all of the layer's objects
+# with them: a symbol the layer uses from a layer above is undefined there.
+function(tsim_layer_links_alone name below)
+  add_library(${name}_archive STATIC $<TARGET_OBJECTS:${name}>)
+  if(below)
+    target_link_libraries(${name}_archive PUBLIC ${below}_archive)
+  else()
+    target_link_libraries(${name}_archive PUBLIC nlohmann_json::nlohmann_json SQLite::SQLite3)
+  endif()
+  add_executable(${name}_links_alone ${PROJECT_SOURCE_DIR}/cmake/LayerLinksAlone.cpp)
+  target_link_libraries(${name}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_archive>")
 endfunction()

@@ -19,7 +19,7 @@ constexpr int kBrakeFinger = 5;
 constexpr double kContinueGap = 1.0;  // a second look before pressing a button again
 constexpr double kTurnGap = 0.8;
 constexpr int kEnterZoneSpeed = 28;   // what a careful driver enters a stop zone at
-constexpr float kSignalStandOff = 35; // metres short of a red signal it aims to stand
+constexpr float kRedSignalStandOff = 35; // metres short of a red signal it aims to stand
 constexpr float kSlowing = 16;        // km/h squared lost per metre, with room to spare
 
 int toInt(const std::string& text) {
@@ -52,7 +52,7 @@ bool HumanDriver::parseBand(const std::string& text, int& low, int& high) {
 
 int HumanDriver::approachSpeed(float metres, bool signal) {
     if (signal) {
-        const float room = metres - kSignalStandOff;
+        const float room = metres - kRedSignalStandOff;
         return room <= 0 ? 0 : static_cast<int>(std::sqrt(kSlowing * room));
     }
     return static_cast<int>(std::sqrt(static_cast<float>(kEnterZoneSpeed * kEnterZoneSpeed) + kSlowing * std::max(metres, 0.0f)));

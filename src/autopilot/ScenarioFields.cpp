@@ -6,13 +6,28 @@
 #include "driving/Station_Distance_Count.h"
 #include "movement/TurnRules.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Engine.h"
 #include "platform/media/AudioListener.h"
+#include "platform/media/AudioSource.h"
 #include "platform/time/Time.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 
 namespace tsim {
+
+namespace {
+// Sources playing a music clip, in every object of the loaded scenes and the persistent ones.
+long long musicTracksPlaying() {
+    long long n = 0;
+    for (SceneObject* o : Engine::current().objects())
+        if (o->activeInHierarchy())
+            for (const auto& c : o->components())
+                if (const auto* a = dynamic_cast<const AudioSource*>(c.get()); a && a->isPlaying() && a->clip().rfind("music_", 0) == 0) ++n;
+    return n;
+}
+}  // namespace
+
 
 namespace {
 
@@ -43,6 +58,7 @@ const std::vector<ScenarioField>& ScenarioFields::all() {
          "the loaded scene: \"HomeScene\", \"Loading\", \"level0\" ..."},
         {"timeScale", T::Float, [](C) { return V::ofFloat(Time::timeScale()); }, "the game's time scale: 0 while paused or frozen by a hint, else 1"},
         {"volume", T::Float, [](C) { return V::ofFloat(AudioListener::volume()); }, "the global audio volume: 0 while paused, else 1"},
+        {"musicPlaying", T::Int, [](C) { return V::ofInt(musicTracksPlaying()); }, "music tracks playing now (a clip named music_...): 1 at most"},
         {"time", T::Float, [](C c) { return V::ofFloat(c.seconds); }, "simulated seconds since the level loaded"},
         {"errors", T::Int, [](C c) { return V::ofInt(c.errors); }, "errors logged since the level loaded"},
         {"speed", T::Int, [](C) { return V::ofInt(GM::speed); }, "the speed on the speed display"},

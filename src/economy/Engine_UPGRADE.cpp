@@ -147,8 +147,14 @@ void Engine_UPGRADE::Start() {
     Price_Control = control.perStep;
     Price_speed = speed.perStep;
     TOTAL_UPGRADE_SLOT = rules::kUpgradeSteps;
-    if (Sound_Manager* s = activeSoundManager())
+    if (Sound_Manager* s = activeSoundManager()) {
         if (AudioSource* loop = s->Playarea_BG.get()) loop->Stop();
+        // The result popup's upgrade button comes here straight from a drive, past the loading
+        // screen that would have stopped its sounds.
+        s->Game_PlaySound_Stop();
+        s->Rain_Sound_Stop();
+        s->Station_Sound_Stop();
+    }
 
     openLevels();
 

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "scenery/AutoType.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -100,10 +101,19 @@ Routine Loading_Script::LoadNewScene() {
     co_await WaitSeconds(0.003);
     counter += 1;
     if (counter >= kReleaseAt) {
-        async->allowSceneActivation = true;
+        StartRoutine("releaseAfterTip", releaseAfterTip());
         co_return;
     }
     startCounter();
+}
+
+// The counter runs faster than the tip types itself: the next scene waits until the whole tip
+// has been shown for a moment, so every tip can be read.
+Routine Loading_Script::releaseAfterTip() {
+    const AutoType* typing = Tips_TXT ? Tips_TXT->gameObject().GetComponent<AutoType>() : nullptr;
+    while (typing && typing->isActiveAndEnabled() && typing->typing()) co_await NextFrame();
+    if (typing) co_await WaitSeconds(kTipReadSeconds);
+    async->allowSceneActivation = true;
 }
 
 void Loading_Script::startSignalAnimation() { StartRoutine("signalAnimation_delay", signalAnimation_delay()); }

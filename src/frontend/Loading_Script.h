@@ -36,12 +36,14 @@ public:
     static void resetDriveBeforeLevel();
 
     static constexpr float kReleaseAt = 99;
+    static constexpr double kTipReadSeconds = 0.6;  // the whole tip stays this long before the next scene
 
 private:
     void startSignalAnimation();
     Routine signalAnimation_delay();
     void startCounter();
     Routine LoadNewScene();
+    Routine releaseAfterTip();
 
     std::shared_ptr<AsyncLoad> async;
     float counter = 0;

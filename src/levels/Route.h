@@ -96,8 +96,12 @@ struct ScenicCamera {
 // decides what stands on it.
 enum class Country { Plains, Coast, Hills, City };
 
+// When in the day the line is driven: it sets the sun and the sky.
+enum class TimeOfDay { Day, Dusk };
+
 struct RouteScenery {
     unsigned seed = 1;
+    TimeOfDay time = TimeOfDay::Day;
     // The first is the line's own country; any others come by in shorter stretches between.
     std::vector<Country> country{Country::Plains};
     int trees = 120;

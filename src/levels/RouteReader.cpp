@@ -326,6 +326,12 @@ void readRoute(const json& root, const ErrorPlace& place, ContentReport& report,
         s.integer("houses", r.scenery.houses);
         s.integer("hills", r.scenery.hills);
         s.boolean("water", r.scenery.water);
+        if (const json* time = s.get("time")) {
+            if (*time == "day") r.scenery.time = TimeOfDay::Day;
+            else if (*time == "dusk") r.scenery.time = TimeOfDay::Dusk;
+            else report.add(s.place().key("time"), "expected a time of day: \"day\" or \"dusk\", found " +
+                                                       (time->is_string() ? "\"" + time->get<std::string>() + "\"" : Members::describe(*time)));
+        }
         if (s.get("country")) {
             r.scenery.country.clear();
             s.list("country", [&](const json& v, const ErrorPlace& at) {

@@ -13,6 +13,8 @@ class SceneObject;
 class AutoType : public Behaviour {
     TSIM_TYPE(AutoType, Behaviour)
 public:
+    bool typing() const { return typing_; }  // the message is not all shown yet
+
     static void describe(TypeInfo& t);
 
     float letterPause = 0.03f;

@@ -3,6 +3,7 @@
 #include "frontend/Loading_Script.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "scenery/AutoType.h"
 
 namespace tsim::test {
 namespace {
@@ -23,6 +24,10 @@ protected:
             loading->Signal_Raw = world.create("Signal")->AddComponent<RawImage>();
             loading->Signal_Img = {"signal0", "signal1", "signal2", "signal3"};
             loading->Tips_TXT = world.create("Tip")->AddComponent<Text>();
+            if (typedTip) {
+                loading->Tips_TXT->gameObject().SetActive(false);
+                loading->Tips_TXT->gameObject().AddComponent<AutoType>();
+            }
         });
     }
 
@@ -35,6 +40,7 @@ protected:
     std::string counterText() const { return loading->Count_TXT->text; }
 
     Loading_Script* loading = nullptr;
+    bool typedTip = false;  // the tip types itself, as the game's loading screen does
 };
 
 TEST_F(LoadingTest, TheHandOverKeysAndTheLevelChooseTheNextScene) {
@@ -93,6 +99,24 @@ TEST_F(LoadingTest, TheCounterClimbsOnePerStepAndTheLevelActivatesOnlyAtNinetyNi
     EXPECT_EQ(shown[0], "0 %");
     for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], std::to_string(i - 1) + " %");
     EXPECT_EQ(shown.back(), "98 %") << "99 is reached in the last frame of the loading screen";
+}
+
+TEST_F(LoadingTest, ATipThatTypesItselfIsShownWholeBeforeTheLevelTakesOver) {
+    GameManager::levelNo = 3;
+    world.scriptRandom().push(0.3f);  // the longest tip, longer than the count's 99 frames at two frames a letter
+    typedTip = true;
+    enterLoading();
+    const std::string whole = Loading_Script::tips()[1];
+    std::string lastShown;
+    int framesWhole = 0;
+    for (int frames = 0; sceneNow() == "Loading" && frames < 1000; ++frames) {
+        lastShown = loading->Tips_TXT->text;
+        framesWhole += lastShown == whole ? 1 : 0;
+        world.step();
+    }
+    EXPECT_EQ(sceneNow(), "level3");
+    EXPECT_EQ(lastShown, whole) << "the level took over with the tip cut short";
+    EXPECT_GE(framesWhole, static_cast<int>(Loading_Script::kTipReadSeconds * 60)) << "time to read it";
 }
 
 TEST_F(LoadingTest, ASlowFrameRateStillCountsOneStepPerFrame) {

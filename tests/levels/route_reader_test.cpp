@@ -22,7 +22,7 @@ const char* kGood = R"({
   "signals": [ { "at": 200, "otherTrain": { "angle": 80, "coaches": 2 } } ],
   "speedSchedule": [ { "at": 0, "min": 0, "max": 60 } ],
   "vehicles": [ { "kind": "plane", "trigger": 100, "points": [[0, 10], [50, 20]], "height": 70 } ],
-  "scenery": { "seed": 3, "country": ["hills", "coast"] }
+  "scenery": { "seed": 3, "time": "dusk", "country": ["hills", "coast"] }
 })";
 
 TEST(RouteReader, ReadsEveryPartOfAGoodFile) {
@@ -46,6 +46,7 @@ TEST(RouteReader, ReadsEveryPartOfAGoodFile) {
     EXPECT_EQ(route->vehicles[0].kind, RouteVehicle::Kind::Plane);
     EXPECT_EQ(route->vehicles[0].points.size(), 2u);
     EXPECT_EQ(route->scenery.country, (std::vector<Country>{Country::Hills, Country::Coast}));
+    EXPECT_EQ(route->scenery.time, TimeOfDay::Dusk);
 }
 
 struct Broken {
@@ -74,6 +75,9 @@ const Broken kBroken[] = {
      "expected [along, across]", 0},
     {"a country that is none", "{ \"level\": 1, \"turnPlan\": \"100\", \"track\": {\"pieces\": [{\"straight\": 9}]}, \"start\": {\"station\": \"A\"},\n \"scenery\": {\"country\": [\"coast\", \"moon\"]} }",
      "expected a country: \"plains\", \"coast\", \"hills\" or \"city\", found \"moon\"", 2},
+    {"a time that is none", R"({ "level": 1, "turnPlan": "100", "track": {"pieces": [{"straight": 9}]}, "start": {"station": "A"},
+       "scenery": {"time": "noon"} })",
+     "expected a time of day: \"day\" or \"dusk\", found \"noon\"", 0},
     {"no country at all", R"({ "level": 1, "turnPlan": "100", "track": {"pieces": [{"straight": 9}]}, "start": {"station": "A"},
        "scenery": {"country": []} })",
      "expected at least one country", 0},

@@ -25,20 +25,16 @@
 #include "platform/media/Camera.h"
 #include "platform/media/Glow.h"
 #include "platform/media/Light.h"
+#include "platform/media/Sky.h"
 #include "platform/media/ParticleEffect.h"
 
 namespace tsim::gl {
 
 namespace {
 
-// The look of the open air: a clear day.
-constexpr glm::vec3 kZenith(0.30f, 0.52f, 0.86f);
-constexpr glm::vec3 kHorizon(0.78f, 0.86f, 0.93f);
 // Half the side of the square the sun's disc is drawn in, as a share of the distance to it:
 // past 8 degrees from its centre the disc adds nothing a pixel can show.
 constexpr float kSunSquare = 0.14f;
-constexpr glm::vec3 kAmbientSky(0.56f, 0.61f, 0.70f);
-constexpr glm::vec3 kAmbientGround(0.36f, 0.34f, 0.30f);
 constexpr glm::vec3 kDefaultToSun(0.42f, 0.78f, -0.46f);
 constexpr glm::vec3 kDefaultSunColor(1.0f, 0.96f, 0.88f);
 // Fog reaches 63 % of the horizon colour at 1 / density metres.
@@ -313,6 +309,14 @@ void GlRenderer::draw(Engine& engine, int width, int height, const std::vector<c
 namespace {
 
 // The first enabled directional light on an active object, else a default sun.
+// The open air's colours: the scene's sky, else a clear day's (Sky's defaults).
+const Sky& skyOf(const std::vector<const Sky*>& skies) {
+    static const Sky clearDay;
+    for (const Sky* sky : skies)
+        if (sky->gameObject().activeInHierarchy()) return *sky;
+    return clearDay;
+}
+
 void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec3& color) {
     toLight = glm::normalize(kDefaultToSun);
     color = kDefaultSunColor;
@@ -335,6 +339,7 @@ struct GlRenderer::View {
     glm::vec3 fogColor;
     float fogDensity;
     Frustum frustum;
+    glm::vec3 zenith, horizon, ambientSky, ambientGround;
 };
 
 void GlRenderer::drawScene(Engine& engine, int width, int height) {
@@ -353,8 +358,11 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 projection =
         glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
-    View v{projection * view, projection * glm::mat4(glm::mat3(view)), eye.position(), eye.right(), eye.up(), {}, {}, kHorizon,
-           1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view)};
+    const Sky& sky = skyOf(scene_.skies());
+    const glm::vec3 horizon = rgb(sky.horizon);
+    View v{projection * view, projection * glm::mat4(glm::mat3(view)), eye.position(), eye.right(), eye.up(), {}, {}, horizon,
+           1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view), rgb(sky.zenith), horizon,
+           rgb(sky.ambientSky), rgb(sky.ambientGround)};
     sunOf(scene_.lights(), v.toLight, v.lightColor);
 
     if (camera->clearFlags == CameraClear::SolidColor) {
@@ -364,7 +372,7 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
         // The horizon's colour under the sky's dome: the fogged ground fades into it.
-        glClearColor(kHorizon.x, kHorizon.y, kHorizon.z, 1);
+        glClearColor(v.horizon.x, v.horizon.y, v.horizon.z, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
@@ -432,8 +440,8 @@ void GlRenderer::drawMeshes(const View& v, bool transparent) {
     glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
     set(sceneProgram_.uniform("uToLight"), v.toLight);
     set(sceneProgram_.uniform("uLightColor"), v.lightColor);
-    set(sceneProgram_.uniform("uAmbientSky"), kAmbientSky);
-    set(sceneProgram_.uniform("uAmbientGround"), kAmbientGround);
+    set(sceneProgram_.uniform("uAmbientSky"), v.ambientSky);
+    set(sceneProgram_.uniform("uAmbientGround"), v.ambientGround);
     set(sceneProgram_.uniform("uCamera"), v.eye);
     set(sceneProgram_.uniform("uFogColor"), v.fogColor);
     glUniform1f(sceneProgram_.uniform("uFogDensity"), v.fogDensity);
@@ -472,8 +480,8 @@ void GlRenderer::drawSky(const View& v) {
     glDepthMask(GL_FALSE);
     skyProgram_.use();
     glUniformMatrix4fv(skyProgram_.uniform("uViewRotationProjection"), 1, GL_FALSE, glm::value_ptr(v.rotationProjection));
-    set(skyProgram_.uniform("uZenith"), kZenith);
-    set(skyProgram_.uniform("uHorizon"), kHorizon);
+    set(skyProgram_.uniform("uZenith"), v.zenith);
+    set(skyProgram_.uniform("uHorizon"), v.horizon);
     set(skyProgram_.uniform("uToLight"), v.toLight);
     set(skyProgram_.uniform("uLightColor"), v.lightColor);
     glBindVertexArray(sky_.vao);

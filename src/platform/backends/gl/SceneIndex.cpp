@@ -7,6 +7,7 @@
 #include "platform/media/Camera.h"
 #include "platform/media/Glow.h"
 #include "platform/media/Light.h"
+#include "platform/media/Sky.h"
 #include "platform/media/MeshRenderer.h"
 #include "platform/media/ParticleEffect.h"
 #include "platform/ui/Canvas.h"
@@ -22,6 +23,7 @@ bool SceneIndex::refresh(Engine& engine) {
 void SceneIndex::rescan(Engine& engine) {
     meshes_.clear();
     lights_.clear();
+    skies_.clear();
     glows_.clear();
     particles_.clear();
     cameras_.clear();
@@ -32,6 +34,7 @@ void SceneIndex::rescan(Engine& engine) {
             Component* component = c.get();
             if (auto* mesh = dynamic_cast<MeshRenderer*>(component)) meshes_.push_back(mesh);
             else if (auto* light = dynamic_cast<const Light*>(component)) lights_.push_back(light);
+            else if (auto* sky = dynamic_cast<const Sky*>(component)) skies_.push_back(sky);
             else if (auto* glow = dynamic_cast<const Glow*>(component)) glows_.push_back(glow);
             else if (auto* effect = dynamic_cast<const ParticleEffect*>(component)) particles_.push_back(effect);
             else if (auto* camera = dynamic_cast<Camera*>(component)) cameras_.push_back(camera);

@@ -12,6 +12,7 @@ class Canvas;
 class Engine;
 class Glow;
 class Light;
+class Sky;
 class MeshRenderer;
 class ParticleEffect;
 class SceneObject;
@@ -29,6 +30,7 @@ public:
 
     const std::vector<MeshRenderer*>& meshes() const { return meshes_; }
     const std::vector<const Light*>& lights() const { return lights_; }
+    const std::vector<const Sky*>& skies() const { return skies_; }
     const std::vector<const Glow*>& glows() const { return glows_; }
     const std::vector<const ParticleEffect*>& particles() const { return particles_; }
     // The camera the scene is seen through: the enabled one of highest depth on an active object.
@@ -41,6 +43,7 @@ public:
 private:
     std::vector<MeshRenderer*> meshes_;
     std::vector<const Light*> lights_;
+    std::vector<const Sky*> skies_;
     std::vector<const Glow*> glows_;
     std::vector<const ParticleEffect*> particles_;
     std::vector<Camera*> cameras_;
