@@ -39,6 +39,7 @@ const char* const kTrainNames[kTrains] = {"the Express", "the Superfast", "the R
 void HouseAdPanels::describe(TypeInfo& t) {
     t.field("banner", &HouseAdPanels::banner);
     t.field("bannerDim", &HouseAdPanels::bannerDim);
+    t.field("strip", &HouseAdPanels::strip);
     t.field("bannerText", &HouseAdPanels::bannerText);
     t.field("bannerPicture", &HouseAdPanels::bannerPicture);
     t.field("fullScreen", &HouseAdPanels::fullScreen);
@@ -105,7 +106,9 @@ float HouseAdPanels::bannerStripPixels() const {
 void HouseAdPanels::reserveBannerStrip() {
     EventSystem* events = EventSystem::find(gameObject().engine());
     if (!events) return;  // no screen: nothing is laid out for a player
-    events->setReservedBottom(Device::houseAds() && !inDrive() ? bannerStripPixels() : 0.0f);
+    const bool reserved = Device::houseAds() && !inDrive();
+    events->setReservedBottom(reserved ? bannerStripPixels() : 0.0f);
+    if (strip && strip->activeSelf() != reserved) strip->SetActive(reserved);
 }
 
 void HouseAdPanels::dimBannerUnderModal() {

@@ -29,6 +29,7 @@ public:
 
     Ref<SceneObject> banner;
     Ref<SceneObject> bannerDim;      // drawn over the banner while a modal dialog is open
+    Ref<SceneObject> strip;          // the strip's own ground, while it is reserved and no banner is up
     Ref<Text> bannerText;
     Ref<Image> bannerPicture;
     Ref<SceneObject> fullScreen;     // the interstitial and the rewarded video share it
