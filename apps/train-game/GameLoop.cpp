@@ -40,7 +40,12 @@ GameLoop::GameLoop(Engine& engine, input::GlfwWindow& window, gl::GlRenderer& re
     window_.attach(engine_, &keys_);
     renderScaleChosen_ = gl::RenderScale::chosenShare(options_.renderScaleChoice());  // as the start gave it
     hands_ = botHands(options_.hands, keys_, std::move(fingers));
-    if (const std::optional<AutopilotMode> mode = options_.pilotMode()) pilot_.emplace(engine_, *mode, hands_.get());
+    if (const std::optional<AutopilotMode> mode = options_.pilotMode()) {
+        if (*mode == AutopilotMode::Human)
+            person_.emplace(engine_, static_cast<unsigned>(options_.startup.seed.value_or(1)));
+        else
+            pilot_.emplace(engine_, *mode, hands_.get());
+    }
 }
 
 GameLoop::~GameLoop() = default;
@@ -70,6 +75,7 @@ void GameLoop::skipTime() { lastTime_ = window_.time(); }
 
 void GameLoop::advance(double dt) {
     if (pilot_) pilot_->beforeFrame(dt);
+    if (person_) person_->beforeFrame(personClock_ += dt);
     keys_.update(engine_, dt);
     engine_.frame(dt);
 }

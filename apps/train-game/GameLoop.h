@@ -13,6 +13,7 @@
 #include "GameOptions.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/Controls.h"
+#include "autopilot/HumanDriver.h"
 #include "platform/backends/glfw/KeyBindings.h"
 
 namespace tsim {
@@ -84,6 +85,8 @@ private:
     input::KeyBindings keys_;
     std::unique_ptr<Controls> hands_;
     std::optional<Autopilot> pilot_;
+    std::optional<HumanDriver> person_;  // --autopilot human: reads the window's screen
+    double personClock_ = 0;
     std::vector<PressedSource> pressedSources_;
     double lastTime_ = 0;
     int frames_ = 0;

@@ -26,7 +26,7 @@ void declare(CLI::App& app, GameOptions& o) {
     app.add_option_function<std::uint64_t>(
         "--seed", [&o](const std::uint64_t& seed) { o.startup.seed = seed; },
         "seed of the random numbers, for runs that must repeat (default: from the clock; screenshots and benchmarks: fixed)");
-    app.add_option("--autopilot", o.autopilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn")
+    app.add_option("--autopilot", o.autopilot, "let the bot drive: drive (default), pass-station, run-red, miss-turn, human (from what the screen shows)")
         ->expected(0, 1)->default_str("drive");
     app.add_option("--fast-forward", o.fastForward, "run this many simulated seconds without drawing before the frames count")
         ->check(CLI::NonNegativeNumber);

@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/RouteTable.h"
+#include "rules/TrainFigures.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
@@ -32,7 +33,6 @@ using ifset::setText;
 
 constexpr int kLevels = rules::kLevelCount;
 constexpr int kTrains = 4;
-const char* const kTrainNames[kTrains] = {"the Express", "the Superfast", "the Rajdhani", "the Bullet"};
 
 }  // namespace
 
@@ -66,7 +66,7 @@ HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
                     "map"};
     }
     const int train = n - kLevels + 1;
-    return {"Drive " + std::string(kTrainNames[train - 1]),
+    return {"Drive the " + std::string(rules::trainName(train)),
             "Train " + NumberFormat::integer(train) + " waits in the shop: more speed, better brakes.",
             "Train_" + NumberFormat::integer(train)};
 }

@@ -19,10 +19,13 @@ namespace tsim {
 TSIM_REGISTER(StopGuide);
 
 bool StopGuide::hidden_ = false;
+std::string StopGuide::lastStation_;
 
 namespace {
 
 constexpr double kDepartCueSeconds = 4;
+// A zone counts as left behind this far past its end, once the train is surely out of its trigger.
+constexpr float kPastZone = 10;
 
 Color toneColor(rules::CueTone tone) {
     switch (tone) {
@@ -56,6 +59,7 @@ void StopGuide::describe(TypeInfo& t) {
 }
 
 void StopGuide::Start() {
+    lastStation_ = Names.empty() ? "" : Names.front();
     if (!hidden_) return;
     if (Panel) Panel->SetActive(false);
     for (const Ref<SceneObject>& m : Marks)
@@ -95,7 +99,8 @@ void StopGuide::Update() {
     wasBoarding_ = boarding;
 
     // Past a zone (not standing in it): the next one is the target.
-    while (next_ + 1 < Zones.size() && Zones[next_] && !boarding && alongTrigger(*Zones[next_], length) > length) ++next_;
+    while (next_ + 1 < Zones.size() && Zones[next_] && !boarding && alongTrigger(*Zones[next_], length) > length + kPastZone) ++next_;
+    if (next_ < Names.size() && !GameManager::isGameOver) lastStation_ = Names[next_];
     const SceneObject* zone = Zones[next_].get();
     if (!zone) return;
     const float along = alongTrigger(*zone, length);

@@ -37,6 +37,8 @@ public:
     // Hides the guidance in levels loaded from now on (a check of what the screen is for).
     static void setHidden(bool hidden) { hidden_ = hidden; }
     static bool hidden() { return hidden_; }
+    // The station whose zone the train was in last, or heads for (a missed stop names it).
+    static const std::string& lastStation() { return lastStation_; }
 
 private:
     // Where the locomotive is along a trigger's length: metres from its start (negative before it).
@@ -47,6 +49,7 @@ private:
     double departUntil_ = -1;   // the depart cue shows until then (or the zone is left)
     bool wasBoarding_ = false;
     static bool hidden_;
+    static std::string lastStation_;
 };
 
 }  // namespace tsim

@@ -7,6 +7,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
+#include "rules/TrainFigures.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -25,10 +26,9 @@ std::string band(int min, int max) { return num(min) + "-" + num(max); }
 
 // The train that runs each group of three levels.
 Shown trainName() {
-    static constexpr std::array<const char*, 4> kByGroup = {"Shatabdi", "Duronto", "Garib Rath", "Rajdhani"};
     constexpr int kLevelsPerGroup = 3;
-    if (GM::levelNo < 0 || GM::levelNo >= kLevelsPerGroup * static_cast<int>(kByGroup.size())) return std::nullopt;
-    return kByGroup[static_cast<size_t>(GM::levelNo / kLevelsPerGroup)];
+    if (GM::levelNo < 0 || GM::levelNo >= kLevelsPerGroup * rules::kLastTrain) return std::nullopt;
+    return rules::trainName(rules::trainOfLevel(GM::levelNo));
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ void vehicles(LevelContext& level) {
 void hints(LevelContext& level) {
     for (const RouteHint& h : level.route.hints) {
         json t = level.trigger(h.name, h.at);
-        SceneDocument::component(t, "FirstTime_Tutorial", {{"Tutorial_Obj", level.hudPath("Hint_" + h.name)}});
+        SceneDocument::component(t, "FirstTime_Tutorial",
+                                 {{"Tutorial_Obj", level.hudPath("Hint_" + h.name)}, {"Pointer_Obj", level.hudPath("Pointer_" + h.name)}});
         level.hintTriggers.emplace_back(h.name, level.addTrigger(std::move(t)));
     }
 }

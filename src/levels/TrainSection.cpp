@@ -136,6 +136,10 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
     json stormSky = child(level.doc.uniqueId("stormSky"), "StormSky", Vec3(0), level.rainEffect);
     SceneDocument::component(stormSky, "Renderer", {{"materials", json::array({"level_storm_sky"})}});
     SceneDocument::component(stormSky, "Sky_Rotation", json::object());
+    // Grey cloud from top to horizon, and most of the sun shut out.
+    SceneDocument::component(stormSky, "Sky", {{"zenith", {0.36, 0.40, 0.46, 1}}, {"horizon", {0.62, 0.65, 0.68, 1}},
+                                                {"ambientSky", {0.50, 0.53, 0.58, 1}}, {"ambientGround", {0.30, 0.30, 0.30, 1}},
+                                                {"sunlight", 0.45}});
     level.doc.add(Layer::Train, std::move(stormSky));
 
     // The coaches' places, behind the locomotive and moving with it.

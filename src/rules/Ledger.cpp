@@ -5,6 +5,7 @@
 #include <climits>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/store/PrefLimits.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Coins.h"
@@ -47,16 +48,16 @@ void recordEntry(LedgerKind kind, long long moved, int walletAfter, int startWal
     LedgerBooks b = Ledger::books();
     if (!b.kept) {
         b.start = startWallet;
-        PrefStore::SetInt(keys::LEDGER_START, b.start);
+        PrefStore::SetInt(keys::LEDGER_START.name(), b.start);
     }
     const int sum = rules::clampToInt(static_cast<long long>(b.sum) + moved);
     const int number = b.entries < INT_MAX ? b.entries + 1 : INT_MAX;
-    PrefStore::SetInt(keys::LEDGER_SUM, sum);
+    PrefStore::SetInt(keys::LEDGER_SUM.name(), sum);
     std::string text = "#" + std::to_string(number) + " " + ledgerKindName(kind) + " " + (moved >= 0 ? "+" : "") +
                        std::to_string(moved) + " wallet " + std::to_string(walletAfter);
     if (!note.empty()) text += " (" + note + ")";
     PrefStore::SetString(keys::ledgerLast((number - 1) % keys::kLedgerRing), text);
-    PrefStore::SetInt(keys::LEDGER_ENTRIES, number);
+    PrefStore::SetInt(keys::LEDGER_ENTRIES.name(), number);
 }
 
 // The wallet was set to `now` outside any purchase (a damaged value replaced): the books take the
@@ -96,7 +97,20 @@ LedgerBooks Ledger::books() {
     return b;
 }
 
+bool Ledger::ownsKey(std::string_view key) {
+    return key == keys::TOTAL_XP || key == keys::LEDGER_START || key == keys::LEDGER_SUM ||
+           key == keys::LEDGER_ENTRIES || key.starts_with("LEDGER_LAST_");
+}
+
 bool Ledger::apply(const Purchase& p) {
+    // The wallet moves by the purchase's coins and the books by the entry: an item that set
+    // either would move coins that no entry records.
+    for (const LedgerItem& item : p.items)
+        if (ownsKey(item.key)) {
+            log::error(std::string("ledger: a ") + ledgerKindName(p.kind) + " that sets \"" + item.key +
+                       "\" is refused; the wallet and the books change only by the purchase's coins");
+            return false;
+        }
     for (const LedgerItem& item : p.needs)
         if (!ledgerItemHolds(item)) return false;
     // A negative wallet (damaged data the store did not check) counts as empty, as every screen shows it.
@@ -108,12 +122,12 @@ bool Ledger::apply(const Purchase& p) {
     const int walletAfter = limit ? static_cast<int>(std::clamp<long long>(after, static_cast<long long>(limit->lo), static_cast<long long>(limit->hi)))
                                   : rules::clampToInt(after);
     if (const int negative = wallet(); negative < 0) {
-        PrefStore::SetInt(keys::TOTAL_XP, 0);
+        PrefStore::SetInt(keys::TOTAL_XP.name(), 0);
         bookCorrection(0, "was " + std::to_string(negative));
     }
     const int booked = wallet();  // the books count an absent wallet as 0
 
-    PrefStore::SetInt(keys::TOTAL_XP, walletAfter);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), walletAfter);
     if (const std::function<void()>& hook = midPurchaseHook()) hook();
     for (const LedgerItem& item : p.items) writeLedgerItem(item);
     recordEntry(p.kind, static_cast<long long>(walletAfter) - booked, walletAfter, booked);

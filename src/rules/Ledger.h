@@ -8,6 +8,7 @@
 // tests it). Code outside this file never writes the wallet: scripts/check-wallet fails on it.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     // A negative wallet (damaged data the store did not check) counts as empty: a purchase that
     // goes ahead books setting it so as a correction of its own first.
     static bool apply(const Purchase& p);
+    // The wallet and the ledger's own keys: only the ledger writes them, and no item may name them.
+    static bool ownsKey(std::string_view key);
     // A purchase that leaves the wallet at `coins`, whatever it held (the first run's wallet, a
     // tool's edit): it moves the difference.
     static Purchase settingWallet(LedgerKind kind, int coins, std::vector<LedgerItem> items = {});

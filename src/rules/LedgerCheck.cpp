@@ -74,11 +74,11 @@ void checkRanges(const SavedEntries& s, std::vector<CheckProblem>& out) {
 
 // The books: the wallet is where the ledger's entries lead from its start.
 void checkBooks(const SavedEntries& s, const LedgerBooks& b, long long wallet, std::vector<CheckProblem>& out) {
-    for (const char* key : {keys::LEDGER_START, keys::LEDGER_SUM, keys::LEDGER_ENTRIES})
+    for (const LedgerKey key : {keys::LEDGER_START, keys::LEDGER_SUM, keys::LEDGER_ENTRIES})
         if (s.has(key) && !std::holds_alternative<int32_t>(*s.find(key)))
             out.push_back({key, s.shown(key), "the ledger's figures are whole numbers"});
     if (!b.kept) {
-        for (const char* key : {keys::LEDGER_SUM, keys::LEDGER_ENTRIES})
+        for (const LedgerKey key : {keys::LEDGER_SUM, keys::LEDGER_ENTRIES})
             if (s.has(key)) out.push_back({key, s.shown(key), "a ledger without its start (\"LEDGER_START\")"});
         return;
     }

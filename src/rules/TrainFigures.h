@@ -17,6 +17,9 @@ inline constexpr int kMaxCoaches = 8;
 const TrainFigures& firstRunTrain(int n);
 inline bool isTrainNumber(int n) { return n >= kFirstTrain && n <= kLastTrain; }
 
+// The train's name, as every screen writes it (card, shop, HUD, ads); n as for firstRunTrain.
+const char* trainName(int n);
+
 // Levels 0-2 train 1, 3-5 train 2, 6-8 train 3, 9-11 train 4.
 int trainOfLevel(int level);
 

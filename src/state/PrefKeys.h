@@ -5,6 +5,8 @@
 // decimal without leading zeros.
 #include <string>
 
+#include "platform/store/LedgerKey.h"
+
 namespace tsim::keys {
 
 namespace detail {
@@ -22,7 +24,7 @@ inline constexpr char All_Route_Enable[] = "All_Route_Enable";              // 1
 inline constexpr char RENDER_SCALE[] = "RENDER_SCALE";                      // share of the window the 3D scene is drawn at (0.5..1); 0 = chosen from the frame time
 
 // ---- wallet and trip accounting ----
-inline constexpr char TOTAL_XP[] = "TOTAL_XP";                        // the wallet (coins)
+inline constexpr LedgerKey TOTAL_XP{"TOTAL_XP"};                      // the wallet (coins); only the ledger writes it
 inline constexpr char TOTAL_SPIN[] = "TOTAL_SPIN";                    // fortune-wheel spins owned
 // Coins a reward has shown but not yet paid (the wheel's prize, the day's coins): taken with the spin
 // or the day, paid with the reward's animation, or at the next start after a quit in between.
@@ -40,9 +42,9 @@ inline constexpr char M_EarnProfit[] = "M_EarnProfit";                // profit 
 inline constexpr char WATCH_VIDEO_CALL[] = "WATCH_VIDEO_CALL";        // float: reward code of the next rewarded video
 
 // ---- the purchase ledger: every change of the wallet, kept beside it (src/rules/Ledger.h) ----
-inline constexpr char LEDGER_START[] = "LEDGER_START";      // the wallet the ledger started from
-inline constexpr char LEDGER_SUM[] = "LEDGER_SUM";          // coins of every recorded entry, added up
-inline constexpr char LEDGER_ENTRIES[] = "LEDGER_ENTRIES";  // entries recorded
+inline constexpr LedgerKey LEDGER_START{"LEDGER_START"};      // the wallet the ledger started from
+inline constexpr LedgerKey LEDGER_SUM{"LEDGER_SUM"};          // coins of every recorded entry, added up
+inline constexpr LedgerKey LEDGER_ENTRIES{"LEDGER_ENTRIES"};  // entries recorded
 inline constexpr int kLedgerRing = 8;                       // the last entries kept for diagnosis
 inline std::string ledgerLast(int i) { return "LEDGER_LAST_" + std::to_string(i); }  // string: entry number ENTRIES-1 is slot (ENTRIES-1) % kLedgerRing
 

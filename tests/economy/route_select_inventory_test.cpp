@@ -35,7 +35,7 @@ TEST_F(InventoryTest, AFreshInstallGetsTheFirstRunValuesOnceAndThenKeepsThePlaye
     };
     for (const Key& k : seeded) EXPECT_EQ(saved(k.key), k.value) << k.key;
 
-    PrefStore::SetInt(keys::TOTAL_XP, 777);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 777);
     PrefStore::SetInt(keys::trainSpeed(1), 115);
     openInventory();
     EXPECT_EQ(wallet(), 777);
@@ -44,7 +44,7 @@ TEST_F(InventoryTest, AFreshInstallGetsTheFirstRunValuesOnceAndThenKeepsThePlaye
 
 TEST_F(InventoryTest, APlayerSeededBeforeTheCeilingsExistedGetsThemWithoutLosingAnything) {
     PrefStore::SetInt(keys::FIRST_TIME_INVENTORY, 100);
-    PrefStore::SetInt(keys::TOTAL_XP, 4000);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 4000);
     PrefStore::SetInt(keys::trainSpeedMax(2), 999);
     openInventory();
     EXPECT_EQ(wallet(), 4000);
@@ -92,7 +92,7 @@ TEST_F(InventoryTest, OnTheFirstRunPlayNeedsAWashAndThenPaysTheFuelAndStartsTheD
 
 TEST_F(InventoryTest, AStartThatIsNotReadyNeverStartsAnUnpaidDrive) {
     openInventory(30);
-    PrefStore::SetInt(keys::TOTAL_XP, 100);  // not enough for the fuel; not washed either
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 100);  // not enough for the fuel; not washed either
     world.step();
     inv->BT_Final_Play();
     world.step();
@@ -106,7 +106,7 @@ TEST_F(InventoryTest, AStartThatIsNotReadyNeverStartsAnUnpaidDrive) {
 
 TEST_F(InventoryTest, TheFuelOfALeftDriveIsRefundedOnceWithANotice) {
     openInventory();
-    PrefStore::SetInt(keys::TOTAL_XP, 5000);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 5000);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, 900);
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
     openInventory();
@@ -127,7 +127,7 @@ TEST_F(InventoryTest, TheBankLendsUpToItsLimitAndNotOneCoinMore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.debt) + " + " + std::to_string(c.loan));
         openInventory(30);  // fuel 900
-        PrefStore::SetInt(keys::TOTAL_XP, 0);
+        PrefStore::SetInt(keys::TOTAL_XP.name(), 0);
         PrefStore::SetInt(keys::Total_Borrow_Money, c.debt);
         world.step();
         if (c.loan == 900) {
@@ -152,7 +152,7 @@ TEST_F(InventoryTest, TheBankLendsUpToItsLimitAndNotOneCoinMore) {
 TEST_F(InventoryTest, ATrainNotOwnedIsBoughtOrBorrowedFor) {
     openInventory();
     Route_Select_Inventory::TRAIN_INDEX = 2;
-    PrefStore::SetInt(keys::TOTAL_XP, 30000);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 30000);
     world.step();
     EXPECT_EQ(textOf("Train_Buy_Require_TXT"), "40000");
     press(inv->Engine_Buy_Obj.get());
@@ -172,7 +172,7 @@ TEST_F(InventoryTest, ATrainNotOwnedIsBoughtOrBorrowedFor) {
 
 TEST_F(InventoryTest, ACoachIsPaidAndAddedTogetherUpToTheMaximum) {
     openInventory();
-    PrefStore::SetInt(keys::TOTAL_XP, 20000);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 20000);
     PrefStore::SetInt(keys::trainCoach(1), 7);
     press("CoachAdd_1");
     ASSERT_TRUE(shown("Coach_Conform_Can"));
@@ -254,7 +254,7 @@ TEST_F(InventoryTest, SavedValuesOutOfRangeAreClampedReportedOnceAndNeverWritten
 
 TEST_F(InventoryTest, ANegativeWalletCountsAsEmptyAndANegativeRefundAsNothing) {
     Route_Select_Inventory::seedFirstRun();
-    PrefStore::SetInt(keys::TOTAL_XP, -500);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), -500);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, -300);
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
     openInventory(30);

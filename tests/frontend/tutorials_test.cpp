@@ -58,7 +58,7 @@ protected:
     SceneObject* panel = nullptr;
 };
 
-enum class Effect { Stays, Freezes, HidesAfterThreeSeconds };
+enum class Effect { ClosesItselfAfterSixSeconds, Freezes, HidesAfterThreeSeconds };
 
 struct HintRow {
     const char* trigger;
@@ -68,7 +68,7 @@ struct HintRow {
 
 const HintRow kRows[] = {
     {"Break_Tutorial", keys::First_Tutorial_BREAK, Effect::Freezes},
-    {"DragScreen_Tutorial", keys::First_Tutorial_TOUCH_SC, Effect::Stays},
+    {"DragScreen_Tutorial", keys::First_Tutorial_TOUCH_SC, Effect::ClosesItselfAfterSixSeconds},
     {"FirstRight", keys::First_Tutorial_TURN, Effect::Freezes},
     {"LeftTurnAhead", keys::First_Tutorial_TURN_NOTIFY, Effect::HidesAfterThreeSeconds},
     {"AITrainStart", keys::First_Tutorial_Signal, Effect::Freezes},
@@ -100,6 +100,8 @@ TEST_P(EachHint, ShowsOncePerInstallAndFreezesWhereItShould) {
     EXPECT_TRUE(panel->activeSelf());
     world.runFor(0.2);
     EXPECT_EQ(panel->activeSelf(), row.effect != Effect::HidesAfterThreeSeconds);
+    world.runFor(3);
+    EXPECT_EQ(panel->activeSelf(), row.effect == Effect::Freezes) << "only a freezing hint waits for a button";
 
     // The next drive over the same trigger (same install) shows nothing.
     panel->SetActive(false);
@@ -110,6 +112,60 @@ TEST_P(EachHint, ShowsOncePerInstallAndFreezesWhereItShould) {
 
 INSTANTIATE_TEST_SUITE_P(Hints, EachHint, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.trigger); });
+
+TEST_F(TutorialTest, HintsMetTogetherShowOneAtATimeEachWhenTheOneBeforeHasGone) {
+    FirstTime_Tutorial* brake = hint("Break_Tutorial");
+    SceneObject* brakePanel = panel;
+    hint("Horn_Bonus_Tutorial");
+    SceneObject* hornPanel = panel;
+    hint("Signal_Notify");
+    SceneObject* notePanel = panel;
+    SceneObject* train = mover();
+    world.step();
+
+    driveThrough(train);  // all three at once
+    EXPECT_TRUE(brakePanel->activeSelf());
+    EXPECT_FALSE(hornPanel->activeSelf()) << "waits while another hint is up";
+    EXPECT_FALSE(notePanel->activeSelf());
+
+    brake->Game_Start_Continue();
+    brakePanel->SetActive(false);
+    world.step();
+    EXPECT_TRUE(hornPanel->activeSelf()) << "the next in line comes up, and freezes in its turn";
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    EXPECT_FALSE(notePanel->activeSelf());
+}
+
+TEST_F(TutorialTest, OnlyTheButtonOfTheHintThatFrozeTheGameLetsItRunAgain) {
+    FirstTime_Tutorial* selfClosing = hint("DragScreen_Tutorial");
+    FirstTime_Tutorial* brake = hint("Break_Tutorial");
+    SceneObject* train = mover();
+    world.step();
+    driveThrough(train);
+    world.runFor(7);  // the self-closing hint has gone; the brake hint came up and froze
+    ASSERT_TRUE(panel->activeSelf());
+    ASSERT_EQ(Time::timeScale(), 0.0f);
+
+    selfClosing->Game_Start_Continue();
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "another hint's button does not resume the game";
+    brake->Game_Start_Continue();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(TutorialTest, APointerAtTheNamedControlShowsWithItsHintAndGoesWithIt) {
+    FirstTime_Tutorial* tutorial = hint("Horn_Bonus_Tutorial");
+    SceneObject* pointer = world.create("Pointer");
+    pointer->SetActive(false);
+    tutorial->Pointer_Obj = pointer;
+    SceneObject* train = mover();
+    world.step();
+    driveThrough(train);
+    EXPECT_TRUE(pointer->activeSelf());
+    tutorial->Game_Start_Continue();
+    panel->SetActive(false);
+    world.step();
+    EXPECT_FALSE(pointer->activeSelf());
+}
 
 TEST_F(TutorialTest, OnlyTheTrainSetsAHintOff) {
     hint("Break_Tutorial");

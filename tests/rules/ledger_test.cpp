@@ -25,7 +25,7 @@ public:
     }
     // A store whose ledger has started: `coins` in the wallet, booked as one entry.
     void startWith(int coins) {
-        PrefStore::SetInt(keys::TOTAL_XP, 0);
+        PrefStore::SetInt(keys::TOTAL_XP.name(), 0);
         ASSERT_TRUE(Ledger::apply({LedgerKind::Adjustment, coins, {}}));
     }
     static std::string lastEntry() {
@@ -82,8 +82,23 @@ TEST_F(LedgerTest, APurchaseWhoseNeedsDoNotHoldIsRefusedSoASecondPressPaysOnce) 
     EXPECT_EQ(Ledger::books().entries, 2);
 }
 
+TEST_F(LedgerTest, AnItemThatSetsTheWalletOrTheBooksIsRefusedAndMovesNothing) {
+    for (const std::string key : {std::string(keys::TOTAL_XP), std::string("TOTAL_XP"), std::string(keys::LEDGER_START),
+                                  std::string(keys::LEDGER_SUM), std::string(keys::LEDGER_ENTRIES), keys::ledgerLast(3)}) {
+        SCOPED_TRACE(key);
+        startWith(1000);
+        const LedgerBooks before = Ledger::books();
+        EXPECT_FALSE(Ledger::apply({LedgerKind::Train, -10, {{keys::trainBuy(2), 1}, {key, 999999}}}));
+        EXPECT_EQ(Ledger::wallet(), 1000);
+        EXPECT_EQ(Ledger::books().entries, before.entries);
+        EXPECT_EQ(PrefStore::GetInt(keys::trainBuy(2)), 0);
+    }
+    // The spins and the loan are what purchases set.
+    EXPECT_TRUE(Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, 2}, {keys::Total_Borrow_Money, 0}}}));
+}
+
 TEST_F(LedgerTest, AStoreWithoutALedgerStartsItAtItsWallet) {
-    PrefStore::SetInt(keys::TOTAL_XP, 4321);  // saved before the ledger existed
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 4321);  // saved before the ledger existed
     EXPECT_FALSE(Ledger::books().kept);
     EXPECT_EQ(Ledger::books().balance(), 4321);
     ASSERT_TRUE(Ledger::apply({LedgerKind::Quest, 79, {}}));
@@ -111,7 +126,7 @@ TEST_F(LedgerTest, AWalletAtTheIntegersEndKeepsItAndTheEntryBooksOnlyWhatMoved) 
 
 TEST_F(LedgerTest, ANegativeWalletCountsAsEmptyAndIsCorrectedOnlyByAPurchaseThatGoesAhead) {
     startWith(800);
-    PrefStore::SetInt(keys::TOTAL_XP, -500);  // damage the store's limits never saw
+    PrefStore::SetInt(keys::TOTAL_XP.name(), -500);  // damage the store's limits never saw
     EXPECT_FALSE(Ledger::apply({LedgerKind::Wash, -1, {{keys::TRAIN_WASH, 1}}}));
     EXPECT_EQ(Ledger::wallet(), -500);
     EXPECT_EQ(Ledger::books().entries, 1);

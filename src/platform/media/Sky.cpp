@@ -11,6 +11,7 @@ void Sky::describe(TypeInfo& t) {
     t.field("horizon", &Sky::horizon);
     t.field("ambientSky", &Sky::ambientSky);
     t.field("ambientGround", &Sky::ambientGround);
+    t.field("sunlight", &Sky::sunlight);
 }
 
 }  // namespace tsim

@@ -1,7 +1,8 @@
 #pragma once
 // The colours of the open air in a scene: the sky from its top to the horizon, and the light
 // the sky and the ground throw into shadows. The renderer takes the first one on an active
-// object; a scene without one is drawn under a clear day's sky.
+// object (a storm's, while it rains, comes before the level's own); a scene without one is
+// drawn under a clear day's sky.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -16,6 +17,7 @@ public:
     Color horizon{0.78f, 0.86f, 0.93f, 1};  // also the colour distant things fade into
     Color ambientSky{0.56f, 0.61f, 0.70f, 1};
     Color ambientGround{0.36f, 0.34f, 0.30f, 1};
+    float sunlight = 1;  // share of the sun that gets through: less under storm clouds
 };
 
 }  // namespace tsim

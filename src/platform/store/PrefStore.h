@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/LedgerKey.h"
 #include "platform/store/PrefValue.h"
 
 namespace tsim {
@@ -32,6 +33,10 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    // The wallet and the books change through the ledger (rules/Ledger.h), never here.
+    static void SetInt(LedgerKey, int) = delete;
+    static void SetFloat(LedgerKey, float) = delete;
+    static void SetString(LedgerKey, std::string_view) = delete;
     static bool HasKey(std::string_view key);
 
     // ---- where the data lives ----

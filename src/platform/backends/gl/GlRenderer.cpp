@@ -364,6 +364,7 @@ void GlRenderer::drawScene(Engine& engine, int width, int height) {
            1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view), rgb(sky.zenith), horizon,
            rgb(sky.ambientSky), rgb(sky.ambientGround)};
     sunOf(scene_.lights(), v.toLight, v.lightColor);
+    v.lightColor *= std::isfinite(sky.sunlight) ? std::clamp(sky.sunlight, 0.0f, 1.0f) : 1.0f;
 
     if (camera->clearFlags == CameraClear::SolidColor) {
         const Color& c = camera->backgroundColor;
