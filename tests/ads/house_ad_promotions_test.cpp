@@ -27,10 +27,11 @@ std::vector<std::string> titlesFor(const PromotionCase& c) {
 TEST(HouseAdPromotions, OnlyTheOpenLevelAndTheNextTrainToBuyAreAdvertised) {
     const std::string level1 = HouseAdPanels::promotion(0).title, level5 = HouseAdPanels::promotion(4).title,
                       level12 = HouseAdPanels::promotion(11).title;
+    const std::string train2 = HouseAdPanels::promotion(13).title, train3 = HouseAdPanels::promotion(14).title;
     const PromotionCase cases[] = {
-        {"a fresh install owning the first train", 0, {true, false, false, false}, {level1, "Drive the Superfast"}},
-        {"half-way with two trains", 4, {true, true, false, false}, {level5, "Drive the Rajdhani"}},
-        {"a train skipped in the shop", 4, {true, false, true, false}, {level5, "Drive the Superfast"}},
+        {"a fresh install owning the first train", 0, {true, false, false, false}, {level1, train2}},
+        {"half-way with two trains", 4, {true, true, false, false}, {level5, train3}},
+        {"a train skipped in the shop", 4, {true, false, true, false}, {level5, train2}},
         {"every train owned", 4, {true, true, true, true}, {level5}},
         {"the last level next", 11, {true, true, true, true}, {level12}},
         {"a damaged level past the last", 40, {true, true, true, true}, {level12}},
