@@ -68,8 +68,12 @@ protected:
             return;
         } else {
             make = [&] {
-                for (int level = 0; level < LevelScenes::kLevelCount; ++level)
-                    for (const ContentError& e : LevelScenes::buildLevel(engine, level).errors()) report.add(e);
+                for (int level = 0; level < LevelScenes::kLevelCount; ++level) {
+                    // Kept whole while its errors are read: a loop over the errors of the
+                    // returned report itself would read them after it is gone.
+                    const ContentReport built = LevelScenes::buildLevel(engine, level);
+                    for (const ContentError& e : built.errors()) report.add(e);
+                }
             };
         }
         for (const auto& root : engine.buildDetached(make)) walk(*root, visit);

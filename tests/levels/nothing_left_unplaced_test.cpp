@@ -78,7 +78,10 @@ TEST(NothingLeftUnplaced, EveryBehaviourIsOnAnObjectOfTheGamesContentOrSaysWhyNo
     }
     for (int level = 0; level < LevelScenes::kLevelCount; ++level)
         collect(engine, [&] {
-            for (const ContentError& e : LevelScenes::buildLevel(engine, level).errors()) report.add(e);
+            // Kept whole while its errors are read: a loop over the errors of the returned
+            // report itself would read them after it is gone.
+            const ContentReport built = LevelScenes::buildLevel(engine, level);
+            for (const ContentError& e : built.errors()) report.add(e);
         }, placed);
     EXPECT_TRUE(report.ok()) << "the game's content loads cleanly";
 
