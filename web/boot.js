@@ -22,39 +22,16 @@
     document.getElementById("notice").hidden = true;
   });
 
-  // The splash's progress: the download fills the first part of the bar, the game's start
-  // (a step per animation frame) the rest. The build writes the files' sizes below.
-  var SIZES = @SIZES@;
-  var DOWNLOAD_SHARE = 0.7;
+  // The splash's progress: it runs without a figure while the game downloads (its bytes go
+  // straight to the compiler, which a count in between would hold up on this thread), then
+  // fills as the game's start (a step per task) comes along.
   var progress = document.getElementById("progress");
   var progressWhat = document.getElementById("progress-what");
-  var received = {};
-  function showDownload() {
-    var got = 0, all = 0;
-    for (var name in SIZES) { got += Math.min(received[name] || 0, SIZES[name]); all += SIZES[name]; }
-    progress.value = DOWNLOAD_SHARE * (all ? got / all : 0);
-    progressWhat.textContent = "Downloading the game… " + Math.round(100 * (all ? got / all : 0)) + " %";
-  }
-  // The same response, its bytes counted as they arrive (still streamed to the compiler).
-  function counted(name) {
-    return function (response) {
-      if (!response.ok || !response.body || typeof TransformStream === "undefined") return response;
-      var counter = new TransformStream({
-        transform: function (chunk, out) {
-          received[name] = (received[name] || 0) + chunk.byteLength;
-          showDownload();
-          out.enqueue(chunk);
-        },
-      });
-      return new Response(response.body.pipeThrough(counter), { status: response.status, headers: response.headers });
-    };
-  }
 
   // The game's files start downloading at once; the WebAssembly compiles as it streams in.
-  var wasm = fetch("train-game.wasm", { credentials: "same-origin" }).then(counted("train-game.wasm"));
+  var wasm = fetch("train-game.wasm", { credentials: "same-origin" });
   var content = null;
   fetch("train-game.data", { credentials: "same-origin" })
-    .then(counted("train-game.data"))
     .then(function (r) { return r.ok ? r.arrayBuffer() : null; })
     .then(function (b) { content = b; }, function () {});
 
@@ -87,9 +64,9 @@
     printErr: function (text) { console.warn(text); },
     showNotice: showNotice,
     showProblem: showProblem,
-    // The game's start, step by step: the rest of the bar.
+    // The game's start, step by step.
     startProgress: function (share, next) {
-      progress.value = DOWNLOAD_SHARE + (1 - DOWNLOAD_SHARE) * share;
+      progress.value = share;
       progressWhat.textContent = next + "…";
     },
     firstFrameDrawn: function (sinceMain) {

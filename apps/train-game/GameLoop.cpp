@@ -51,6 +51,11 @@ GameLoop::GameLoop(Engine& engine, input::GlfwWindow& window, gl::GlRenderer& re
 GameLoop::~GameLoop() = default;
 
 void GameLoop::prepare() {
+    startScene();
+    warmUp();
+}
+
+void GameLoop::startScene() {
     for (double t = 0; t < options_.fastForward && !Device::quit().requested(); t += kFixedStep) advance(kFixedStep);
     for (int k = 0; k < options_.view; ++k) ui::press("CameraBtn");
     for (const std::string& name : options_.presses) ui::press(name);
@@ -58,6 +63,9 @@ void GameLoop::prepare() {
     // of everything standing still, the shaders' first use) cost several frames' time: they
     // belong to the load, before the first frame the player sees.
     if (options_.fastForward <= 0) advance(kFixedStep);
+}
+
+void GameLoop::warmUp() {
     renderer_.warmUp(engine_, window_.framebufferWidth(), window_.framebufferHeight());
     sceneWarmedUp_ = engine_.scenes().activeSceneName();
     skipTime();

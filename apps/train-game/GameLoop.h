@@ -41,6 +41,10 @@ public:
     // Before the first frame: the fast-forward (the drive runs at the fixed step without
     // drawing, to get somewhere along the line) and the view button presses the options ask for.
     void prepare();
+    // Its two halves, for a start spread over several frames (the browser's): the fast-forward,
+    // the presses and the scene's first step; then the renderer's warm-up on the active scene.
+    void startScene();
+    void warmUp();
 
     // One frame drawn but not shown yet, so that a screenshot can read it.
     void drawFrame();

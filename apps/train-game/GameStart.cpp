@@ -74,6 +74,11 @@ void startSound(Engine& engine, const GameOptions& o) {
 }
 
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& o) {
+    const std::string scene = prepareFirstScene(engine, startup, o);
+    if (!scene.empty()) engine.scenes().loadNow(scene);
+}
+
+std::string prepareFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& o) {
     // Saved data that could not be read was moved aside: the player must hear of it.
     if (!startup.notice().empty()) Device::toast().show(startup.notice(), Toast::kLongSeconds);
 
@@ -84,15 +89,13 @@ void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptio
             Device::toast().show(notice, Toast::kLongSeconds);
         }
     }
-    if (o.prefabs.empty()) {
-        engine.scenes().loadNow(firstScene(engine, o.level));
-        return;
-    }
+    if (o.prefabs.empty()) return firstScene(engine, o.level);
     // A screen on its own, to look at it.
     engine.scenes().registerScene("PrefabView", [](Engine&) {});
     engine.scenes().loadNow("PrefabView");
     for (const std::string& prefab : o.prefabs)
         if (!loadPrefab(prefab)) std::fprintf(stderr, "train-game: there is no prefab \"%s\"\n", prefab.c_str());
+    return {};
 }
 
 }  // namespace tsim

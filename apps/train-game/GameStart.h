@@ -25,5 +25,8 @@ void startSound(Engine& engine, const GameOptions& options);
 // Tells the player of saved data that was set aside, prepares the store for a level started
 // directly, and loads the first scene.
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& options);
+// All of that but the load: the scene to load, or empty when the screens asked for on their
+// own are already up (a start that builds the scene in slices loads it itself).
+std::string prepareFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& options);
 
 }  // namespace tsim

@@ -4,7 +4,11 @@
 #include <emscripten/emscripten.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "FingerControls.h"
 #include "GameLoop.h"
@@ -15,11 +19,15 @@
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/backends/web/WebPage.h"
 #include "platform/backends/web/WebTouch.h"
+#include "platform/content/JsonDocument.h"
 #include "platform/core/Engine.h"
 
 using namespace tsim;
 
 namespace {
+
+// A step that runs again (its own task each time) holds the page about this long at most.
+constexpr double kStepBudgetMs = 6;
 
 // Everything the page keeps alive between animation frames, for as long as the page is open.
 struct WebGame {
@@ -33,11 +41,16 @@ struct WebGame {
     std::unique_ptr<WebTouch> touch;
     std::unique_ptr<GameLoop> loop;
     std::size_t startStepsDone = 0;
+    bool parseListed = false;
+    std::vector<std::string> toParse;     // content files still to parse ahead
+    std::optional<std::string> firstScene;  // once the store is ready for it
+    double stepEndsAt = 0;                  // when a step that can run again should stop
+    bool stepTimeUp() const { return emscripten_get_now() >= stepEndsAt; }
     bool running = true;
     bool soundStarted = false;
     bool firstFrameTold = false;
 
-    // One animation frame: the next step of the start, or the game's frame.
+    // One turn of the main loop: the next step of the start, or the game's frame.
     void frame();
 
     // Follow the page's size, pause while hidden or held upright, else play a frame.
@@ -69,34 +82,58 @@ struct WebGame {
     }
 };
 
-// The start, one step per animation frame, so that the page keeps answering (and its splash
-// shows the progress) while the game builds. A step that fails has shown the page why.
+// The start, a step per task, so that the page keeps answering (and its splash shows the
+// progress) while the game builds. A step that fails has shown the page why.
+enum class Step { done, again, failed };
 struct StartStep {
     const char* what;  // for the splash
-    bool (*run)(WebGame&);
+    Step (*run)(WebGame&);
 };
+
+
+Step stepResult(bool ok) { return ok ? Step::done : Step::failed; }
+
+// The content files the first scene and the levels build from, parsed a few at a time: a
+// screen or a level that opens later finds its files already parsed.
+Step parseAhead(WebGame& g) {
+    if (!g.parseListed) {
+        g.parseListed = true;
+        for (const char* folder : {"/content/scenes", "/content/prefabs", "/content/routes"}) {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+                if (entry.path().extension() == ".json") g.toParse.push_back(entry.path().string());
+        }
+    }
+    while (!g.toParse.empty() && !g.stepTimeUp()) {
+        JsonDocument::parseAhead(g.toParse.back());
+        g.toParse.pop_back();
+    }
+    return g.toParse.empty() ? Step::done : Step::again;
+}
 constexpr StartStep kStartSteps[] = {
     {"Reading the game", [](WebGame& g) {
          g.startup = std::make_unique<GameStartup>(g.engine, g.options.startup);
          if (!g.startup->notice().empty()) WebPage::showNotice(g.startup->notice());
-         return true;
+         return Step::done;
      }},
+    {"Reading the stations", parseAhead},
     {"Opening the screen", [](WebGame& g) {
          g.window = openGameWindow(g.options);
          if (!g.window)
              WebPage::showProblem(
                  "This browser cannot show the game: it needs WebGL 2, which is off or missing here. "
                  "Try a current Chrome, Firefox, Safari or Edge, or turn on hardware acceleration.");
-         return g.window != nullptr;
+         return stepResult(g.window != nullptr);
      }},
     {"Preparing the pictures", [](WebGame& g) {
          g.renderer = startRenderer(g.options);
          if (!g.renderer) WebPage::showProblem("The game cannot draw in this browser: its graphics refused to start.");
-         return g.renderer != nullptr;
+         return stepResult(g.renderer != nullptr);
      }},
     {"Building the station", [](WebGame& g) {
-         startFirstScene(g.engine, *g.startup, g.options);
-         return true;
+         if (!g.firstScene) g.firstScene = prepareFirstScene(g.engine, *g.startup, g.options);
+         if (g.firstScene->empty()) return Step::done;
+         return g.engine.scenes().loadInSlices(*g.firstScene, [&g] { return g.stepTimeUp(); }) ? Step::done : Step::again;
      }},
     {"Getting the train ready", [](WebGame& g) {
          g.page = std::make_unique<WebPage>();
@@ -104,21 +141,30 @@ constexpr StartStep kStartSteps[] = {
          g.loop = std::make_unique<GameLoop>(g.engine, *g.window, *g.renderer, g.options, g.started, nullptr,
                                              std::make_unique<FingerControls>());
          g.loop->addPressedSource([touch = g.touch.get()](auto& out) { touch->addPressedObjects(out); });
-         g.loop->prepare();
-         return true;
+         g.loop->startScene();
+         return Step::done;
+     }},
+    {"Warming up the engine", [](WebGame& g) {
+         g.loop->warmUp();
+         return Step::done;
      }},
 };
 constexpr std::size_t kStartStepCount = sizeof kStartSteps / sizeof kStartSteps[0];
 
 void WebGame::frame() {
     if (startStepsDone < kStartStepCount) {
-        if (!kStartSteps[startStepsDone].run(*this)) {
+        stepEndsAt = emscripten_get_now() + kStepBudgetMs;
+        const Step result = kStartSteps[startStepsDone].run(*this);
+        if (result == Step::failed) {
             emscripten_cancel_main_loop();
             return;
         }
+        if (result == Step::again) return;
         ++startStepsDone;
         const char* next = startStepsDone < kStartStepCount ? kStartSteps[startStepsDone].what : "Starting";
         WebPage::startProgress(static_cast<double>(startStepsDone) / (kStartStepCount + 1), next);
+        // The game's frames follow the display; the start's steps did not wait for it.
+        if (startStepsDone == kStartStepCount) emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
         return;
     }
     play();
@@ -139,5 +185,8 @@ int main(int argc, char** argv) {
     }
     WebPage::startProgress(0, kStartSteps[0].what);
     emscripten_set_main_loop_arg(animationFrame, game, 0, false);
+    // The start's steps follow one another as fast as the page allows (each its own task, so the
+    // page answers in between), rather than one per display frame.
+    emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     return 0;
 }

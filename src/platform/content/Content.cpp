@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/content/ContentLoader.h"
@@ -31,8 +33,35 @@ ContentReport buildSceneFile(Engine& engine, const std::string& path) {
     return report;
 }
 
+namespace {
+
+// A scene file being built a few objects at a time, with what its loader needs kept beside it.
+struct SceneFileBuild {
+    SceneFileBuild(Engine& engine, std::shared_ptr<const JsonDocument> d)
+        : doc(std::move(d)), prefabs(contentDirectory() + "/prefabs"), loader(engine, prefabs, report) {}
+    std::shared_ptr<const JsonDocument> doc;
+    ContentReport report;
+    PrefabLibrary prefabs;
+    ContentLoader loader;
+};
+
+}  // namespace
+
 void registerSceneFile(SceneManager& scenes, const std::string& name, const std::string& path) {
-    scenes.registerScene(name, [path](Engine& engine) { buildSceneFile(engine, path).log(); });
+    scenes.registerSlicedScene(name, [path](Engine& engine, std::function<bool()> timeUp) -> SceneManager::Slices {
+        ContentReport report;
+        auto doc = JsonDocument::fromFile(path, report);
+        if (!doc) {
+            report.log();
+            return [] { return true; };
+        }
+        auto build = std::make_shared<SceneFileBuild>(engine, std::move(doc));
+        return [build, timeUp = std::move(timeUp)] {
+            if (!build->loader.buildSceneSome(*build->doc, timeUp)) return false;
+            build->report.log();
+            return true;
+        };
+    });
 }
 
 int registerSceneFolder(SceneManager& scenes) {

@@ -115,30 +115,56 @@ void ContentLoader::buildScene(const JsonDocument& doc) {
     link(scope);
 }
 
+bool ContentLoader::buildSceneSome(const JsonDocument& doc, const std::function<bool()>& timeUp) {
+    const ErrorPlace place(&doc);
+    if (!slices_) {
+        slices_ = std::make_unique<Scope>(&doc, std::vector<std::string>{});
+        sliceObjects_ = objectList(*slices_, doc.root(), place);
+        sliceNext_ = 0;
+    }
+    const ErrorPlace objectsPlace = place.key("objects");
+    while (sliceObjects_ && sliceNext_ < sliceObjects_->size()) {
+        buildObject(*slices_, (*sliceObjects_)[sliceNext_], objectsPlace.index(sliceNext_));
+        ++sliceNext_;
+        if (timeUp()) return false;
+    }
+    link(*slices_);
+    slices_.reset();
+    sliceObjects_ = nullptr;
+    return true;
+}
+
 SceneObject* ContentLoader::buildPrefab(const std::string& name) { return buildPrefabTree(name, ErrorPlace{}, {}); }
 
 void ContentLoader::buildObjects(Scope& scope, const json& root, const ErrorPlace& place) {
+    const json* objects = objectList(scope, root, place);
+    if (!objects) return;
+    const ErrorPlace objectsPlace = place.key("objects");
+    for (size_t i = 0; i < objects->size(); ++i) buildObject(scope, (*objects)[i], objectsPlace.index(i));
+}
+
+// The file's "objects", room made for them in the scope; null (reported) when there is no such list.
+const json* ContentLoader::objectList(Scope& scope, const json& root, const ErrorPlace& place) {
     if (!root.is_object()) {
         report_.add(place, "a content file is a JSON object with an \"objects\" array, found " +
                                FieldValueReader::describe(root));
-        return;
+        return nullptr;
     }
     checkKeys(root, {"objects"}, place, "a content file");
     const json* objects = memberOf(root, "objects");
     if (!objects) {
         report_.add(place, "missing \"objects\": the list of the file's objects");
-        return;
+        return nullptr;
     }
     if (!objects->is_array()) {
         report_.add(place.key("objects"), "wrong value type: expected an array of objects, found " +
                                               FieldValueReader::describe(*objects));
-        return;
+        return nullptr;
     }
-    const ErrorPlace objectsPlace = place.key("objects");
     scope.entries.reserve(scope.entries.size() + objects->size());
     scope.ids.reserve(scope.ids.size() + objects->size());
     scope.parents.reserve(scope.parents.size() + objects->size());
-    for (size_t i = 0; i < objects->size(); ++i) buildObject(scope, (*objects)[i], objectsPlace.index(i));
+    return objects;
 }
 
 SceneObject* ContentLoader::buildObject(Scope& scope, const json& entry, ErrorPlace place) {

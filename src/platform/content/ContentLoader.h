@@ -6,6 +6,7 @@
 // Bad content never stops a load: each problem goes to the report and only the bad part is
 // skipped (an unknown component is not added, a wrong value leaves the field at its default,
 // a dangling reference stays null, an unknown prefab instance is left out).
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     // Every object of a scene file, created where Engine::createObject puts them now (inside a
     // scene factory: into the scene being built, asleep until it activates).
     void buildScene(const JsonDocument& doc);
+    // The same a few objects at a time, for a start that must not hold the page for long: each
+    // call builds the next objects (at least one) until `timeUp` says so, and the call after the
+    // last object links them. True once the scene is whole; `doc` stays the same throughout.
+    bool buildSceneSome(const JsonDocument& doc, const std::function<bool()>& timeUp);
 
     // One prefab's object tree; its root, or null when the prefab cannot be built at all.
     SceneObject* buildPrefab(const std::string& name);
@@ -49,6 +54,7 @@ private:
     struct Scope;
 
     void buildObjects(Scope& scope, const nlohmann::json& root, const ErrorPlace& place);
+    const nlohmann::json* objectList(Scope& scope, const nlohmann::json& root, const ErrorPlace& place);
     SceneObject* buildObject(Scope& scope, const nlohmann::json& entry, ErrorPlace place);
     SceneObject* buildInstance(Scope& scope, const nlohmann::json& entry, ErrorPlace place, const std::string& id);
     SceneObject* buildPrefabTree(const std::string& name, PlaceRef site, const std::vector<std::string>& chain);
@@ -76,6 +82,10 @@ private:
     ContentReport& report_;
     int objectCount_ = 0;
     std::map<std::string, PrefabUse> prefabUses_;
+    // A scene built a few objects at a time: its file's scope and the next object to build.
+    std::unique_ptr<Scope> slices_;
+    const nlohmann::json* sliceObjects_ = nullptr;
+    size_t sliceNext_ = 0;
 };
 
 }  // namespace tsim

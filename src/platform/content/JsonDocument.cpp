@@ -1,6 +1,7 @@
 #include "platform/content/JsonDocument.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/content/ContentReport.h"
@@ -84,7 +85,27 @@ void addSyntaxError(ContentReport& report, const std::string& path, const JsonPo
 
 }  // namespace
 
+namespace {
+
+// Documents parsed ahead, by path, each until it is asked for.
+std::map<std::string, std::shared_ptr<const JsonDocument>>& parsedAhead() {
+    static std::map<std::string, std::shared_ptr<const JsonDocument>> documents;
+    return documents;
+}
+
+}  // namespace
+
+void JsonDocument::parseAhead(const std::string& path) {
+    ContentReport unreported;
+    if (auto doc = fromFile(path, unreported)) parsedAhead()[path] = std::move(doc);
+}
+
 std::shared_ptr<const JsonDocument> JsonDocument::fromFile(const std::string& path, ContentReport& report) {
+    if (auto ahead = parsedAhead().find(path); ahead != parsedAhead().end()) {
+        std::shared_ptr<const JsonDocument> doc = std::move(ahead->second);
+        parsedAhead().erase(ahead);
+        return doc;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ContentError e;

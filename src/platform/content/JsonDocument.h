@@ -25,6 +25,10 @@ public:
 
     // Null (with the problem in the report) when the file is missing or not valid JSON.
     static std::shared_ptr<const JsonDocument> fromFile(const std::string& path, ContentReport& report);
+    // Reads and parses a file now, for the next fromFile of the same path to hand out (once):
+    // a start that must not hold the page for long spreads its parsing this way. A file that
+    // cannot be read or parsed is left to that fromFile, which reports it.
+    static void parseAhead(const std::string& path);
     static std::shared_ptr<const JsonDocument> fromText(const std::string& path, std::string text,
                                                         ContentReport& report);
 

@@ -7,7 +7,46 @@
 
 namespace tsim {
 
-void SceneManager::registerScene(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+void SceneManager::registerScene(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+    slicedFactories_.erase(name);
+}
+
+void SceneManager::registerSlicedScene(const std::string& name, SlicedFactory factory) {
+    factories_[name] = [factory](Engine& engine) {
+        const Slices slices = factory(engine, [] { return false; });
+        while (!slices()) {
+        }
+    };
+    slicedFactories_[name] = std::move(factory);
+}
+
+bool SceneManager::loadInSlices(const std::string& name, const std::function<bool()>& timeUp) {
+    auto sliced = slicedFactories_.find(name);
+    if (sliced == slicedFactories_.end()) {
+        loadNow(name);  // whole, or logged when there is no such scene
+        return true;
+    }
+    bool whole = false;
+    try {
+        if (!slicing_) {
+            engine_.beginStaging(name);
+            slicing_ = sliced->second(engine_, timeUp);
+        }
+        whole = slicing_();
+    } catch (const std::exception& e) {
+        log::error("scene \"" + name + "\" failed to build: " + e.what());
+        whole = true;
+    } catch (...) {
+        log::error("scene \"" + name + "\" failed to build");
+        whole = true;
+    }
+    if (!whole) return false;
+    slicing_ = nullptr;
+    engine_.replaceScene(name, engine_.endStaging());
+    active_ = name;
+    return true;
+}
 
 bool SceneManager::hasScene(const std::string& name) const { return factories_.count(name) != 0; }
 

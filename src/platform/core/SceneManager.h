@@ -26,10 +26,17 @@ struct AsyncLoad {
 class SceneManager {
 public:
     using Factory = std::function<void(Engine&)>;
+    // A scene that can also be built a little at a time: the factory returns a step that builds
+    // the next part (as much as it can before its `timeUp` says so) and is true once the scene
+    // is whole.
+    using Slices = std::function<bool()>;
+    using SlicedFactory = std::function<Slices(Engine&, std::function<bool()> timeUp)>;
 
     explicit SceneManager(Engine& engine) : engine_(engine) {}
 
     void registerScene(const std::string& name, Factory factory);
+    // Registered so, the scene builds whole as any other, and in slices for loadInSlices.
+    void registerSlicedScene(const std::string& name, SlicedFactory factory);
     bool hasScene(const std::string& name) const;
 
     void LoadScene(const std::string& name);
@@ -38,6 +45,10 @@ public:
 
     // Builds and activates a scene at once (tools and tests; the game uses LoadScene).
     bool loadNow(const std::string& name);
+    // The same a slice per call, for a start spread over several tasks (the browser's): true
+    // once the scene is built and active. Nothing else may create objects or run a frame until
+    // then. A scene registered whole builds in the first call.
+    bool loadInSlices(const std::string& name, const std::function<bool()>& timeUp);
 
     // Frame step 1.
     void applyPending();
@@ -48,6 +59,8 @@ private:
 
     Engine& engine_;
     std::map<std::string, Factory> factories_;
+    std::map<std::string, SlicedFactory> slicedFactories_;
+    Slices slicing_;  // the scene loadInSlices is building
     std::string active_;
     std::string pendingSync_;
     std::shared_ptr<AsyncLoad> pendingAsync_;

@@ -412,6 +412,36 @@ TEST_F(ContentSceneTest, BadPartsAreSkippedReportedAndTheRestLoads) {
     for (const auto& fragment : expected) EXPECT_NE(all.find(fragment), std::string::npos) << fragment << "\n" << all;
 }
 
+TEST_F(ContentSceneTest, ASceneBuiltAnObjectAtATimeIsTheSameSceneAndShowsOnlyWhenWhole) {
+    registerSceneFile(world.engine.scenes(), "Test", content.write("scenes/Test.json", R"({ "objects": [
+        { "id": "linker", "name": "Linker", "components": [ { "type": "ContentLinker", "fields": {
+            "target": "rig", "gauge": "rig/Needle" } } ] },
+        { "id": "rig", "name": "Rig" },
+        { "name": "Needle", "parent": "rig", "components": [ { "type": "ContentGauge", "fields": { "count": 4 } } ] }
+    ] })"));
+    int unfinished = 0;
+    while (!world.engine.scenes().loadInSlices("Test", [] { return true; })) {
+        ++unfinished;
+        EXPECT_EQ(world.engine.find("Linker"), nullptr) << "nothing shows before the scene is whole";
+    }
+    EXPECT_EQ(unfinished, 3);  // an object a call, then the links
+    EXPECT_TRUE(world.errors.empty()) << world.errors.front();
+    EXPECT_EQ(world.engine.scenes().activeSceneName(), "Test");
+    auto* linker = find<ContentLinker>("Linker");
+    ASSERT_NE(linker, nullptr);
+    SceneObject* rig = world.engine.find("Rig");
+    SceneObject* needle = rig->findChild("Needle");
+    EXPECT_EQ(linker->target.get(), rig);
+    EXPECT_EQ(linker->gauge.get(), needle->GetComponent<ContentGauge>());
+    EXPECT_EQ(needle->GetComponent<ContentGauge>()->countAtAwake, 4);
+}
+
+TEST_F(ContentSceneTest, ASceneMadeByCodeLoadsWholeInItsFirstSlice) {
+    world.engine.scenes().registerScene("Made", [](Engine& engine) { engine.createObject("Made"); });
+    EXPECT_TRUE(world.engine.scenes().loadInSlices("Made", [] { return true; }));
+    EXPECT_NE(world.engine.find("Made"), nullptr);
+}
+
 TEST_F(ContentSceneTest, SceneFolderRegistersEachFileAndAnUnreadableFileBuildsAnEmptyScene) {
     content.write("scenes/Home.json", R"({ "objects": [ { "name": "Home" } ] })");
     content.write("scenes/Broken.json", R"({ "objects": [ )");
