@@ -66,6 +66,9 @@ void GameLoop::startScene() {
 }
 
 void GameLoop::warmUp() {
+    // Scripted runs draw every frame whole, as they read and time them.
+    if (!options_.scripted())
+        renderer_.learnWhetherSwapKeepsPicture(window_.framebufferWidth(), window_.framebufferHeight(), [this] { window_.swapBuffers(); });
     renderer_.warmUp(engine_, window_.framebufferWidth(), window_.framebufferHeight());
     sceneWarmedUp_ = engine_.scenes().activeSceneName();
     skipTime();
@@ -88,8 +91,9 @@ void GameLoop::advance(double dt) {
     engine_.frame(dt);
 }
 
-void GameLoop::drawFrame() {
+bool GameLoop::drawFrame() {
     window_.pollEvents();
+    ++steps_;
     const double now = window_.time();
     const double dt = options_.scripted() ? kFixedStep : now - lastTime_;
     lastTime_ = now;
@@ -99,15 +103,42 @@ void GameLoop::drawFrame() {
     warmUpNewScene();
     std::vector<const SceneObject*> pressed = window_.pressedObjects();
     for (const PressedSource& source : pressedSources_) source(pressed);
-    renderer_.render(engine_, window_.framebufferWidth(), window_.framebufferHeight(), pressed);
+    const bool always = options_.scripted() || window_.takeRedrawRequest();
+    drewLast_ = renderer_.render(engine_, window_.framebufferWidth(), window_.framebufferHeight(), pressed, always);
+    if (!drewLast_) return false;
 
     if (frames_++ == 0) {
         renderer_.finish();
         firstFrameMs_ = millisecondsSince(started_);
     }
+    return true;
 }
 
-void GameLoop::show() { window_.swapBuffers(); }
+void GameLoop::show() {
+    if (drewLast_) window_.swapBuffers();
+}
+
+void GameLoop::run() {
+    // A hidden window is looked at again this often; its events (shown again, closed) wake it sooner.
+    constexpr double kHiddenWait = 0.25;
+    double due = window_.time();
+    while (!over()) {
+        if (window_.hidden()) {
+            window_.waitEvents(kHiddenWait);
+            skipTime();
+            due = window_.time();
+            continue;
+        }
+        step();
+        // The next frame is due one display period after this one was; a loop that fell behind
+        // by more than a period starts counting again from now rather than running to catch up.
+        const double period = window_.displayPeriod();
+        due += period;
+        double now = window_.time();
+        if (due < now - period) due = now;
+        for (; now < due && !over(); now = window_.time()) window_.waitEvents(due - now);
+    }
+}
 
 void GameLoop::followRenderScale() {
     // Compared as the renderer reads it, so a saved value that is no share does not start

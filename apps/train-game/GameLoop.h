@@ -46,16 +46,23 @@ public:
     void startScene();
     void warmUp();
 
-    // One frame drawn but not shown yet, so that a screenshot can read it.
-    void drawFrame();
+    // One frame of the game. Its picture is drawn (not shown yet, so that a screenshot can read
+    // it) only when it differs from the one on screen, or always in scripted runs (screenshots,
+    // benchmarks), which time and read every frame; true when it was drawn.
+    bool drawFrame();
+    // Shows the frame drawn last, if the last drawFrame() drew one.
     void show();
     // After a pause in which no frames ran (a hidden page): the time in between is not played.
     void skipTime();
-    // One whole frame as the player's game runs it.
+    // One whole frame as the player's game runs it: a still screen is not drawn again.
     void step() {
         drawFrame();
         show();
     }
+    // The player's loop on the desktop until the game is over: frames paced to the display
+    // (where swapping does not wait for it, as under a virtual display), and none at all while
+    // the window is minimised or hidden.
+    void run();
     // The window was closed, or the game or a signal asked to stop.
     bool over() const;
     // The platform's quit: behaviours hear of it and the store commits.
@@ -63,7 +70,9 @@ public:
 
     void addPressedSource(PressedSource source) { pressedSources_.push_back(std::move(source)); }
 
+    // Frames whose picture was drawn, and frames stepped in all.
     int framesDrawn() const { return frames_; }
+    int framesStepped() const { return steps_; }
     // Milliseconds from the program's start to the first frame finished on the GPU.
     double firstFrameMs() const { return firstFrameMs_; }
     input::GlfwWindow& window() { return window_; }
@@ -94,6 +103,8 @@ private:
     std::vector<PressedSource> pressedSources_;
     double lastTime_ = 0;
     int frames_ = 0;
+    int steps_ = 0;
+    bool drewLast_ = false;
     double firstFrameMs_ = 0;
     float renderScaleChosen_ = 0;  // as the renderer was last given it
     std::string sceneWarmedUp_;    // the active scene the renderer last warmed up on

@@ -20,9 +20,14 @@ void declare(CLI::App& app, GameOptions& o) {
     app.add_option("--frames", o.frames, "frames to render before the screenshot")->check(CLI::PositiveNumber)->capture_default_str();
     app.add_flag("--bench", o.bench, "run a fixed number of frames and print the frame times");
     app.add_option("--bench-frames", o.benchFrames, "frames the benchmark runs")->check(CLI::PositiveNumber)->capture_default_str();
+    app.add_option("--floor", o.floor,
+                   "benchmark the floor frames are measured against instead of the game: clear (the screen cleared) or quad "
+                   "(cleared, then one full-screen textured quad), in the game's window")
+        ->check(CLI::IsMember({"clear", "quad"}));
     app.add_option("--width", o.width, "window width in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_option("--height", o.height, "window height in pixels")->check(CLI::Range(64, 8192))->capture_default_str();
     app.add_flag("--mute", o.mute, "no sound device");
+    app.add_option("--record-audio", o.recordAudio, "mix the run's sound in software into this wave file (nothing is played)");
     app.add_option_function<std::uint64_t>(
         "--seed", [&o](const std::uint64_t& seed) { o.startup.seed = seed; },
         "seed of the random numbers, for runs that must repeat (default: from the clock; screenshots and benchmarks: fixed)");
@@ -57,7 +62,7 @@ float GameOptions::renderScaleChoice() const {
 
 std::optional<AutopilotMode> GameOptions::pilotMode() const {
     if (autopilotAsked) return parseAutopilotMode(autopilot.empty() ? "drive" : autopilot);
-    if (bench) return AutopilotMode::Drive;
+    if (bench && scenario.empty()) return AutopilotMode::Drive;  // a scenario's screen is benched as its steps leave it
     return std::nullopt;
 }
 

@@ -18,8 +18,10 @@ struct GameOptions {
     int frames = 30;
     bool bench = false;
     int benchFrames = 600;
+    std::string floor;            // benchmark the floor ("clear" or "quad") instead of the game
     int width = 1280, height = 720;
     bool mute = false;
+    std::string recordAudio;  // a wave file for the run's mix, mixed in software instead of played
     double fastForward = 0;       // simulated seconds run without drawing first
     int view = 0;                 // driving views to step on with the view button at the start
     std::vector<std::string> prefabs;  // screens to look at on their own, on an empty scene
@@ -39,7 +41,7 @@ struct GameOptions {
     std::optional<AutopilotMode> pilotMode() const;
     // Screenshots and benchmarks are throw-away runs: the same fixed steps every time, no
     // sound, and the player's saved data left alone unless a folder is named.
-    bool scripted() const { return !screenshot.empty() || bench; }
+    bool scripted() const { return !screenshot.empty() || bench || !floor.empty(); }
     // Runs that set their own stage: a fresh install unless a data folder is named, fixed numbers.
     bool staged() const { return scripted() || !scenario.empty() || campaign; }
 };

@@ -8,6 +8,8 @@
 
 namespace tsim {
 
+class MixingAudioBackend;
+
 class Engine;
 class GameStartup;
 namespace gl { class GlRenderer; }
@@ -21,7 +23,8 @@ std::unique_ptr<input::GlfwWindow> openGameWindow(const GameOptions& options);
 // so that it is the same picture on every machine.
 std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& options);
 // Sound for a player's run; scripted runs and --mute play none.
-void startSound(Engine& engine, const GameOptions& options);
+// With --record-audio the software mixer records instead of a device playing: it is returned.
+MixingAudioBackend* startSound(Engine& engine, const GameOptions& options);
 // Tells the player of saved data that was set aside, prepares the store for a level started
 // directly, and loads the first scene.
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& options);

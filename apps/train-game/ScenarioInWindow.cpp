@@ -13,7 +13,7 @@
 
 namespace tsim {
 
-int playScenarioInWindow(GameLoop& loop, const Scenario& scenario, const std::string& screenshot, int frames) {
+int playScenarioInWindow(GameLoop& loop, const Scenario& scenario, const std::string& screenshot, int frames, int benchFrames) {
     int errors = 0;
     log::setSink([&](log::Level level, const std::string& message) {
         if (level == log::Level::Error) ++errors;
@@ -37,7 +37,8 @@ int playScenarioInWindow(GameLoop& loop, const Scenario& scenario, const std::st
     }
     for (const std::string& check : script.report().checks) std::printf("ok    %s\n", check.c_str());
     if (!screenshot.empty()) return takeScreenshot(loop, screenshot, frames);
-    while (!loop.over()) loop.step();
+    if (benchFrames > 0) return runBench(loop, benchFrames);
+    loop.run();
     return 0;
 }
 

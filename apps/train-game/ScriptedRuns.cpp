@@ -6,6 +6,7 @@
 
 #include "GameLoop.h"
 #include "PngFile.h"
+#include "platform/backends/gl/FloorFrame.h"
 #include "platform/backends/gl/FrameBench.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
@@ -48,6 +49,26 @@ int runBench(GameLoop& loop, int frames) {
     std::printf("draw calls %d  scene vertices %zu (static drawn %zu)  ui vertices %zu  static rebuilds %zu  (%s)\n",
                 s.drawCalls, s.sceneVertices, s.staticVerticesDrawn, s.uiVertices, loop.renderer().batcher().staticRebuilds(),
                 loop.window().contextDescription().c_str());
+    return 0;
+}
+
+int runFloorBench(input::GlfwWindow& window, const std::string& floor, int frames) {
+    gl::FloorFrame picture(floor == "quad");
+    gl::FrameBench bench;
+    while (!window.shouldClose() && static_cast<int>(bench.frames()) < frames) {
+        bench.begin();
+        window.pollEvents();
+        bench.mark(gl::FrameBench::Phase::Step);
+        picture.draw(window.framebufferWidth(), window.framebufferHeight());
+        bench.mark(gl::FrameBench::Phase::Render);
+        glFinish();
+        bench.mark(gl::FrameBench::Phase::GpuWait);
+        window.swapBuffers();
+        glFinish();
+        bench.mark(gl::FrameBench::Phase::Swap);
+        bench.end();
+    }
+    std::printf("%sfloor %s (%s)\n", bench.report().c_str(), floor.c_str(), window.contextDescription().c_str());
     return 0;
 }
 

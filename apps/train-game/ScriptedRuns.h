@@ -1,13 +1,19 @@
 #pragma once
-// The window's two throw-away runs, at the fixed step: a screenshot after some frames, and a
-// benchmark that prints frame-time percentiles over the bot's drive. Each returns the exit status.
+// The window's throw-away runs, at the fixed step: a screenshot after some frames, a benchmark
+// that prints frame-time percentiles over the bot's drive (or over a scenario's screen), and the
+// same benchmark of the floor every frame is measured against. Each returns the exit status.
 #include <string>
 
 namespace tsim {
 
 class GameLoop;
+namespace input { class GlfwWindow; }
 
 int takeScreenshot(GameLoop& loop, const std::string& path, int frames);
+// Every frame is drawn, whether or not it changed: this times what a drawn frame costs.
 int runBench(GameLoop& loop, int frames);
+// `floor`: "clear" (the screen cleared and swapped) or "quad" (cleared, one full-screen
+// textured quad, swapped), timed as runBench times the game's frames.
+int runFloorBench(input::GlfwWindow& window, const std::string& floor, int frames);
 
 }  // namespace tsim

@@ -17,6 +17,8 @@
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
 #include "platform/device/QuitSignals.h"
+#include "platform/media/MixingAudioBackend.h"
+#include "platform/media/WavFile.h"
 
 using namespace tsim;
 
@@ -48,9 +50,10 @@ int main(int argc, char** argv) {
     GameStartup startup(engine, options.startup);
     const auto window = openGameWindow(options);
     if (!window) return 1;
+    if (!options.floor.empty()) return runFloorBench(*window, options.floor, options.benchFrames);
     const auto renderer = startRenderer(options);
     if (!renderer) return 1;
-    startSound(engine, options);
+    MixingAudioBackend* recorder = startSound(engine, options);
     startFirstScene(engine, startup, options);
 
     GameLoop loop(engine, *window, *renderer, options, started, &QuitSignals::flag());
@@ -59,13 +62,18 @@ int main(int argc, char** argv) {
     if (options.campaign)
         status = playCampaignInWindow(loop, options.screenshot, options.frames);
     else if (scenario)
-        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames);
+        status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames, options.bench ? options.benchFrames : 0);
     else if (!options.screenshot.empty())
         status = takeScreenshot(loop, options.screenshot, options.frames);
     else if (options.bench)
         status = runBench(loop, options.benchFrames);
     else
-        while (!loop.over()) loop.step();
+        loop.run();
     loop.quit();
+    std::string problem;
+    if (recorder && !WavFile::write(options.recordAudio, WavData{2, recorder->sampleRate(), recorder->recording()}, problem)) {
+        std::fprintf(stderr, "train-game: --record-audio: %s\n", problem.c_str());
+        if (!status) status = 1;
+    }
     return status ? status : QuitSignals::exitStatus();
 }

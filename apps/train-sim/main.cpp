@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     driveCommand->add_option("--expect", drive.expect, "the outcome that counts as success")->check(CLI::IsMember({"completed", "failed"}));
     driveCommand->add_option("--seconds", drive.maxSeconds, "simulated seconds before giving up")->capture_default_str();
     driveCommand->add_option("--train", drive.train, "drive with train 1 to 4 instead of the level's")->check(CLI::Range(1, 4));
+    driveCommand->add_option("--view", drive.view, "press the view button this many times as the level starts (1: the cab)")
+        ->check(CLI::Range(0, 8));
+    driveCommand->add_option("--record-audio", drive.recordAudio, "render the run's sound mix to this wave file (offline, as fast as the run)");
     driveCommand->add_flag("--fresh-player", drive.freshPlayer, "a first drive: the hints and the welcome panel show");
     driveCommand->add_flag("--hide-stop-guidance", drive.hideStopGuidance,
                            "hide the next-stop panel, the stop boards and the zones' ground marks (to see a driver without them)");
@@ -64,6 +67,9 @@ int main(int argc, char** argv) {
                                                            "or, with --data-dir, from where the saved data left off; a JSON line "
                                                            "per level and a summary");
     campaignCommand->add_option("--retries", campaign.retries, "further tries of a failed level")->capture_default_str();
+    std::string campaignPilot;
+    campaignCommand->add_option("--autopilot", campaignPilot, "who drives: drive (the bot, default) or human (from the screen only)")
+        ->check(CLI::IsMember({"drive", "human"}));
     std::string killAt;
     // The kill test's moment to die (drive:N, menus:N, purchase:N); left out of the help.
     campaignCommand->add_option("--kill-at", killAt)->group("");
@@ -113,6 +119,7 @@ int main(int argc, char** argv) {
     }
     if (*campaignCommand) {
         campaign.contentDir = options.contentDir;
+        campaign.human = campaignPilot == "human";
         if (!options.clock.empty()) campaign.clock = options.clock;
         campaign.dataDir = options.dataDir;  // none: a throw-away store in memory
         campaign.seed = options.seed;

@@ -32,6 +32,7 @@ struct CampaignOptions {
     std::string dataDir;              // the saved data's folder; empty: a throw-away store in memory
     std::optional<std::uint64_t> seed;  // the random numbers' seed; none: from the clock
     int retries = 2;                  // further tries of a failed level before the bot gives up
+    bool human = false;               // the drives by the human driver, from the screen only
     double stuckSeconds = 120;        // simulated seconds without anything new on the screen
     std::optional<KillPoint> killAt;  // the kill test's moment to die, or none
     // The device clock's start: late on a Monday, so that the day's reward comes round again

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "autopilot/Autopilot.h"
+#include "autopilot/HumanDriver.h"
 #include "autopilot/Campaign.h"
 #include "autopilot/CampaignClaims.h"
 #include "autopilot/PointerControls.h"
@@ -159,6 +160,7 @@ public:
         const std::string& scene = SceneLoader::activeSceneName();
         if (scene == "HomeScene") {
             pilot_.reset();
+            person_.reset();
             return menus();
         }
         if (scene.rfind("level", 0) == 0) return drive();
@@ -167,6 +169,7 @@ public:
 
     void driveFrame(double dt) {
         if (pilot_) pilot_->beforeFrame(dt);
+        if (person_) person_->beforeFrame(now_);
     }
 
     bool stuckFor(double seconds) const { return now_ - lastProgress_ > seconds; }
@@ -456,9 +459,12 @@ private:
     bool notEnough() { return act("NotEnough_XP_can/Card/CloseBtn"), true; }
 
     bool drive() {
-        if (!pilot_) {
+        if (!pilot_ && !person_) {
             hands_ = std::make_unique<PointerControls>();
-            pilot_.emplace(engine_, AutopilotMode::Drive, hands_.get());
+            if (options_.human)
+                person_.emplace(engine_, static_cast<unsigned>(options_.seed.value_or(1) + static_cast<std::uint64_t>(record_.level)));
+            else
+                pilot_.emplace(engine_, AutopilotMode::Drive, hands_.get());
             settledAt_.reset();
             shortVideoAsked_ = false;
             driveStartedAt_ = now_;
@@ -516,6 +522,7 @@ private:
     std::ostream& out_;
     std::unique_ptr<Controls> hands_;
     std::optional<Autopilot> pilot_;
+    std::optional<HumanDriver> person_;
     std::optional<double> settledAt_;
     LevelRecord record_;
     double now_ = 0, lastProgress_ = 0;

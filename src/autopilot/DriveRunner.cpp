@@ -30,8 +30,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/QuitSignals.h"
+#include "platform/media/AudioSystem.h"
+#include "platform/media/MixingAudioBackend.h"
+#include "platform/media/WavFile.h"
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/ui/UiDriver.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
@@ -102,6 +106,8 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
     PrefStore::SetInt(keys::M_EarnProfit, trip.earnProfit);
 }
 
+constexpr long kViewPressFrame = 7 * 60;
+
 DriveResult DriveRunner::run(const DriveOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     DriveResult result;
@@ -118,6 +124,12 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
 
     {
         Engine engine;
+        MixingAudioBackend* recorder = nullptr;
+        if (!options.recordAudio.empty()) {
+            auto mixer = std::make_unique<MixingAudioBackend>();
+            recorder = mixer.get();
+            AudioSystem::of(engine).setBackend(std::move(mixer));
+        }
         PrefStore::attach(engine);
         const int train = options.train > 0 ? std::min(options.train, rules::kLastTrain) : rules::trainOfLevel(options.level);
         if (!options.resume) seedStore(options.level, train, options.freshPlayer);
@@ -149,6 +161,9 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
                     script->beforeFrame({static_cast<double>(frame) * kHeadlessStep, errors});
                     if (script->failed() || (options.scriptEndsDrive && script->done())) break;
                 }
+                // The view button works once the boarding at the first station is over.
+                if (frame == kViewPressFrame)
+                    for (int k = 0; k < options.view; ++k) ui::press("CameraBtn");
                 if (human) person.beforeFrame(static_cast<double>(frame) * kHeadlessStep);
                 else if (script ? script->autopilotOn() : options.autopilot) pilot.beforeFrame(kHeadlessStep);
                 if (options.beforeEachFrame) options.beforeEachFrame(engine);
@@ -185,6 +200,8 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
             result.turns = std::popcount(static_cast<unsigned>(TurnRules::currentFlags()));
             result.mistakeMade = pilot.mistakeMade();
         }
+        if (recorder && !WavFile::write(options.recordAudio, WavData{2, recorder->sampleRate(), recorder->recording()}, result.recordProblem))
+            result.outcome = "error";
     }
     StopGuide::setHidden(false);
     resetGameState();
@@ -198,6 +215,7 @@ DriveResult DriveRunner::run(const DriveOptions& options) {
 int DriveRunner::command(const DriveOptions& options, std::ostream& out, std::ostream& err) {
     const DriveResult result = run(options);
     out << result.toJson(options) << std::endl;
+    if (!result.recordProblem.empty()) err << "--record-audio: " << result.recordProblem << "\n";
     if (result.errors) err << result.errors << " errors during the drive; the first: " << result.firstError << "\n";
     if (result.script && result.script->failure) err << result.script->failure->str() << "\n";
     return exitCode(options, result);

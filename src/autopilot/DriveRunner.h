@@ -48,6 +48,10 @@ struct DriveOptions {
     // The script, not the result popup, ends the drive: it goes on past a popup until the
     // script's last step is done (or the time is up), and no further.
     bool scriptEndsDrive = false;
+    // Presses of the view button once the first boarding is over (1: the cab).
+    int view = 0;
+    // Where the run's mix goes as a wave file, rendered offline in step with the frames; empty: no recording.
+    std::string recordAudio;
 };
 
 struct DriveResult {
@@ -68,6 +72,7 @@ struct DriveResult {
     int errors = 0;          // errors logged during the run
     std::string firstError;
     std::optional<ScenarioReport> script;  // when a script was played
+    std::string recordProblem;  // why the recording could not be written
 
     std::string toJson(const DriveOptions& options) const;
 };

@@ -18,9 +18,13 @@ struct ScenarioError {
     std::string text;  // the line as written, without its comment
     std::string why;
 
-    // "file:line: text: why"; "file: why" for the file as a whole (line 0).
+    // "file:line: text: why"; "file: why" for the file as a whole (line 0). A long line is shown
+    // by its start: a message names the place, it does not repeat a 200 KB expression.
     std::string str() const {
-        return line > 0 ? file + ":" + std::to_string(line) + ": " + text + ": " + why : file + ": " + why;
+        constexpr size_t kShown = 120;
+        const std::string shown =
+            text.size() > kShown ? text.substr(0, kShown) + "... (" + std::to_string(text.size()) + " characters)" : text;
+        return line > 0 ? file + ":" + std::to_string(line) + ": " + shown + ": " + why : file + ": " + why;
     }
 };
 

@@ -159,7 +159,10 @@ void Route_Select_Info::Update() {
 void Route_Select_Info::handOverLevel() {
     const int level = soundLevel(GameManager::levelNo, kInfoScreen);
     const int type = rules::trainOfLevel(level);
-    if (RawImage* bg = at(Inventaty_BG, 0, *this, "Inventaty_BG").get()) bg->color = groupTint(type);
+    // Element 0 is the inventory's background; the screen's own strip may follow it.
+    at(Inventaty_BG, 0, *this, "Inventaty_BG");
+    for (const Ref<RawImage>& bg : Inventaty_BG)
+        if (bg) bg->color = groupTint(type);
     TrainType_Index = type;
     Route_Select_Inventory::TRAIN_INDEX = type;
     Group g = group(type);

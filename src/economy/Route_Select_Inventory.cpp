@@ -330,7 +330,9 @@ void Route_Select_Inventory::BT_Coach_TrainIndex_Check(int Value) {
 
 void Route_Select_Inventory::BT_Coach_BUY_Conform_Open() {
     const int n = coachTrain();
-    if (coaches(n) < coachMax(n) && rules::affordable(savedWallet(kScreen), Couch_Buy_Value))
+    // A train with every coach it can take opens its panel, which shows it full and offers no
+    // purchase: coins are not what is missing, so the not-enough notice would mislead.
+    if (coaches(n) >= coachMax(n) || rules::affordable(savedWallet(kScreen), Couch_Buy_Value))
         show(Coach_Conform_Can, true);
     else
         XP_NOT_Enough();

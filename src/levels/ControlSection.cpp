@@ -15,9 +15,10 @@ json ids(const std::vector<std::string>& list) {
     return out;
 }
 
-json sound(const std::string& id, const std::string& name, const std::string& parent, const char* clip) {
+// The horn leads the mix: it ducks the music and is given room over the train's own sounds.
+json sound(const std::string& id, const std::string& name, const std::string& parent, const char* clip, bool isHorn = false) {
     json o = SceneDocument::object(id, name, parent);
-    SceneDocument::component(o, "AudioSource", {{"clip", clip}});
+    SceneDocument::component(o, "AudioSource", {{"clip", clip}, {"ducksMusic", isHorn}, {"volume", isHorn ? 0.7 : 1.0}});
     return o;
 }
 
@@ -84,7 +85,7 @@ void ControlSection::build(LevelContext& level) {
     level.doc.uniqueId("hornSound");
     level.doc.uniqueId("brakeSound");
     level.doc.uniqueId("blastSound");
-    level.doc.add(Layer::Controllers, sound("hornSound", "HornSound", level.allScripts, "horn"));
+    level.doc.add(Layer::Controllers, sound("hornSound", "HornSound", level.allScripts, "horn", true));
     level.doc.add(Layer::Controllers, sound("brakeSound", "BrakeSound", level.allScripts, "brake"));
     level.doc.add(Layer::Controllers, sound("blastSound", "BlastSound", level.allScripts, "blast"));
 

@@ -119,6 +119,37 @@ void checkRouteTable(const Route& route, const std::string& file, ContentReport&
         fail(report, file, "stations", "the menus announce a drive to \"" + std::string(row->to) + "\", the last station");
 }
 
+// "stations[3].km" as a JSON pointer: "/stations/3/km".
+std::string pointerOf(const std::string& field) {
+    std::string pointer = "/";
+    for (const char c : field) {
+        if (c == '.' || c == '[') {
+            if (pointer.back() != '/') pointer += '/';
+        } else if (c != ']') {
+            pointer += c;
+        }
+    }
+    return pointer;
+}
+
+// The checks of a route's meaning name a field by its path; the line and column of that field in
+// its file are added, so an editor can jump to it.
+void placeByField(std::vector<ContentError>& errors) {
+    std::map<std::string, std::shared_ptr<const JsonDocument>> documents;
+    for (ContentError& e : errors) {
+        if (e.line > 0 || e.field.empty() || e.file.empty()) continue;
+        auto [it, added] = documents.try_emplace(e.file);
+        if (added) {
+            ContentReport ignored;
+            it->second = JsonDocument::fromFile(e.file, ignored);
+        }
+        if (!it->second) continue;
+        const LineColumn at = it->second->positionOf(pointerOf(e.field));
+        e.line = at.line;
+        e.column = at.column;
+    }
+}
+
 }  // namespace
 
 int RouteValidator::run(std::ostream& out, std::ostream& err) {
@@ -133,7 +164,11 @@ int RouteValidator::run(std::ostream& out, std::ostream& err) {
     for (int level = 0; level < LevelScenes::kLevelCount; ++level) {
         const std::string path = LevelScenes::routeFile(level);
         std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
+        if (!std::filesystem::exists(path, ec)) {
+            // The menus offer every level: one without its route could not be played.
+            fail(report_, path, "", "there is no route file for level " + std::to_string(level));
+            continue;
+        }
         ++levels;
         auto route = RouteReader::readFile(path, report_);
         if (!route) continue;
@@ -155,6 +190,7 @@ int RouteValidator::run(std::ostream& out, std::ostream& err) {
         return 0;
     }
     std::vector<ContentError> errors = report_.errors();
+    placeByField(errors);
     std::stable_sort(errors.begin(), errors.end(), [](const ContentError& a, const ContentError& b) {
         return std::tie(a.file, a.line, a.column) < std::tie(b.file, b.line, b.column);
     });

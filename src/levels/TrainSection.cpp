@@ -70,6 +70,8 @@ json follower(LevelContext& level, const std::string& who, float behind, int cur
     return fields;
 }
 
+void cabDesk(LevelContext& level, const std::string& cabView);
+
 void buildLocomotive(LevelContext& level, int startWaypoint) {
     const TrackLine& line = level.geometry.main();
     const float s = level.route.startAt;
@@ -175,6 +177,7 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
         level.doc.add(Layer::Train, std::move(cam));
         level.drivingCameraList.push_back(id);
     }
+    cabDesk(level, level.drivingCameraList[1]);
 }
 
 void buildCoaches(LevelContext& level, int startWaypoint) {
@@ -199,12 +202,71 @@ void buildCoaches(LevelContext& level, int startWaypoint) {
     }
 }
 
+// What the driver sees of the cab, in the cab view's own space (it looks along +z): the desk
+// across the foot of the view with a speedometer, the throttle and the brake handle, and the
+// windscreen's frame. CabDesk shows it with that view only and moves the needle and the lever.
+void cabDesk(LevelContext& level, const std::string& cabView) {
+    struct Part {
+        const char* name;
+        const char* parent;  // a part named before, or null for the desk itself
+        const char* mesh;
+        Vec3 at, size, euler;
+        const char* material;
+    };
+    const Part parts[] = {
+        {"CabDeskTop", nullptr, "box", {0, -0.64f, 1.0f}, {3.4f, 0.36f, 0.9f}, {0, 0, 0}, "level_cab_desk"},
+        {"CabPillarLeft", nullptr, "box", {-1.02f, 0.05f, 1.05f}, {0.12f, 1.7f, 0.08f}, {0, 0, -6}, "level_dark"},
+        {"CabPillarRight", nullptr, "box", {1.02f, 0.05f, 1.05f}, {0.12f, 1.7f, 0.08f}, {0, 0, 6}, "level_dark"},
+        {"CabRoofBar", nullptr, "box", {0, 0.56f, 1.05f}, {2.3f, 0.14f, 0.08f}, {0, 0, 0}, "level_dark"},
+        {"CabSpeedometer", nullptr, "cylinder", {-0.34f, -0.29f, 0.92f}, {0.28f, 0.02f, 0.28f}, {78, 0, 0}, "level_board"},
+        {"CabThrottle", nullptr, "box", {0.34f, -0.45f, 0.88f}, {0.10f, 0.03f, 0.14f}, {0, 0, 0}, "level_dark"},
+        {"CabBrakeHandle", nullptr, "box", {0.62f, -0.41f, 0.9f}, {0.05f, 0.12f, 0.05f}, {-20, 0, 0}, "level_board_ring"},
+    };
+    const std::string desk = level.doc.uniqueId("cabDesk");
+    level.doc.add(Layer::Train, SceneDocument::object(desk, "CabDesk", cabView));
+    auto part = [&](const std::string& name, const std::string& parent, const char* mesh, const Vec3& at, const Vec3& size,
+                    const Vec3& euler, const char* material) {
+        const std::string id = level.doc.uniqueId(name);
+        json o = SceneDocument::object(id, name, parent);
+        SceneDocument::placeEuler(o, at, euler);
+        if (mesh)
+            SceneDocument::component(o, "MeshRenderer", {{"mesh", mesh}, {"size", SceneDocument::vec(size)}, {"segments", 16},
+                                                          {"materials", json::array({material})}});
+        level.doc.add(Layer::Train, std::move(o));
+        return id;
+    };
+    for (const Part& p : parts) part(p.name, desk, p.mesh, p.at, p.size, p.euler, p.material);
+    // The needle turns about a pivot just in front of the dial's face; the lever about its foot.
+    const std::string needle = part("CabNeedlePivot", desk, nullptr, {-0.34f, -0.29f, 0.9f}, {}, {-12, 0, 0}, nullptr);
+    const std::string needleTurn = part("CabNeedle", needle, nullptr, {0, 0, 0}, {}, {0, 0, 0}, nullptr);
+    part("CabNeedleBar", needleTurn, "box", {0, 0.05f, -0.006f}, {0.014f, 0.11f, 0.006f}, {0, 0, 0}, "level_board_ring");
+    const std::string lever = part("CabLever", desk, nullptr, {0.34f, -0.44f, 0.88f}, {}, {0, 0, 0}, nullptr);
+    part("CabLeverArm", lever, "box", {0, 0.08f, 0}, {0.025f, 0.16f, 0.025f}, {0, 0, 0}, "level_dark");
+    part("CabLeverKnob", lever, "sphere", {0, 0.17f, 0}, {0.06f, 0.06f, 0.06f}, {0, 0, 0}, "level_board_ring");
+
+    // Beside the desk, not on it: it stays active while it hides and shows the desk.
+    json holder = SceneDocument::object(level.doc.uniqueId("cabDeskControl"), "CabDeskControl", cabView);
+    SceneDocument::component(holder, "CabDesk", {{"view", cabView}, {"desk", desk}, {"needle", needleTurn}, {"lever", lever}});
+    level.doc.add(Layer::Train, std::move(holder));
+}
+
 }  // namespace
 
 void TrainSection::build(LevelContext& level) {
     const int start = level.geometry.waypointAhead(level.route.startAt);
     buildLocomotive(level, start);
     buildCoaches(level, start);
+
+    // The train's own sounds ride with the locomotive; per train, its engine.
+    json sounds = SceneDocument::object(level.doc.uniqueId("trainSounds"), "TrainSounds", level.locomotive);
+    SceneDocument::place(sounds, Vec3(0));
+    SceneDocument::component(sounds, "TrainSounds",
+                             {{"engineClips", json::array({"engine_diesel", "engine_diesel_big", "engine_electric", "engine_electric_fast"})},
+                              {"electric", json::array({0, 0, 1, 1})},
+                              {"coaches", level.coaches},
+                              {"runningSound", "engineSound"},
+                              {"hornSound", "hornSound"}});
+    level.doc.add(Layer::Train, std::move(sounds));
 }
 
 }  // namespace tsim

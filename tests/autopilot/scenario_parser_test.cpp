@@ -345,5 +345,16 @@ TEST(ScenarioCondition, ShowsWhatItReadsButNotItsConstants) {
     resetGameState();
 }
 
+TEST(ScenarioParser, AnErrorOnAHugeLineShowsItsStartNotTheWholeLine) {
+    std::vector<ScenarioError> errors;
+    const std::string deep = "check " + std::string(100000, '(') + "1" + std::string(100000, ')') + " == 1";
+    EXPECT_FALSE(parse("level 0\n" + deep + "\n", errors));
+    ASSERT_FALSE(errors.empty());
+    const std::string message = errors[0].str();
+    EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
+    EXPECT_NE(message.find("t.scenario:2: check ((("), std::string::npos) << message.substr(0, 400);
+    EXPECT_NE(message.find(std::to_string(deep.size()) + " characters"), std::string::npos) << message.substr(0, 400);
+}
+
 }  // namespace
 }  // namespace tsim::test

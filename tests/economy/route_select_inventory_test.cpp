@@ -170,7 +170,7 @@ TEST_F(InventoryTest, ATrainNotOwnedIsBoughtOrBorrowedFor) {
     EXPECT_FALSE(shown("Buy_Canvas"));
 }
 
-TEST_F(InventoryTest, ACoachIsPaidAndAddedTogetherUpToTheMaximum) {
+TEST_F(InventoryTest, ACoachIsPaidAndAddedTogetherUpToTheMaximumWhereThePanelShowsItFull) {
     openInventory();
     PrefStore::SetInt(keys::TOTAL_XP.name(), 20000);
     PrefStore::SetInt(keys::trainCoach(1), 7);
@@ -186,6 +186,17 @@ TEST_F(InventoryTest, ACoachIsPaidAndAddedTogetherUpToTheMaximum) {
     EXPECT_EQ(wallet(), 13000);
     EXPECT_EQ(saved(keys::trainCoach(1)), 8);
     EXPECT_TRUE(shown("NotEnough_XP_can"));
+
+    // Full, with coins to spare: the add button opens the panel showing it full, not a notice
+    // that coins are short.
+    inv->NotEnough_XP_can->SetActive(false);
+    inv->Coach_Conform_Can->SetActive(false);
+    PrefStore::SetInt(keys::TOTAL_XP.name(), 100000);
+    press("CoachAdd_1");
+    world.step();
+    EXPECT_TRUE(shown("Coach_Conform_Can"));
+    EXPECT_FALSE(shown("NotEnough_XP_can"));
+    EXPECT_EQ(textOf("Coach_Increase_TXT"), "8/8");
 }
 
 TEST_F(InventoryTest, PlayWithAStopSavedOnAnotherLevelChoosesThatLevelInstead) {

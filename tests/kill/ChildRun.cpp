@@ -20,7 +20,7 @@ std::string ChildRun::status() const {
     return "exit " + std::to_string(exitCode);
 }
 
-ChildRun ChildRun::run(const std::vector<std::string>& argv, int timeoutSeconds) {
+ChildRun ChildRun::run(const std::vector<std::string>& argv, int timeoutSeconds, long killAfterMs) {
     ChildRun result;
     int out[2], err[2];
     if (::pipe(out) != 0 || ::pipe(err) != 0) {
@@ -47,7 +47,10 @@ ChildRun ChildRun::run(const std::vector<std::string>& argv, int timeoutSeconds)
     ::close(out[1]);
     ::close(err[1]);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    const auto started = std::chrono::steady_clock::now();
+    const auto deadline = started + std::chrono::seconds(timeoutSeconds);
+    const auto killAt = started + std::chrono::milliseconds(killAfterMs);
+    bool killed = false;
     std::string outText;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     int open = 2;
@@ -58,7 +61,17 @@ ChildRun ChildRun::run(const std::vector<std::string>& argv, int timeoutSeconds)
             ::kill(child, SIGKILL);
             break;
         }
-        const int ready = ::poll(fds, 2, static_cast<int>(std::min<long long>(left.count(), 1000)));
+        long long wait = std::min<long long>(left.count(), 1000);
+        if (killAfterMs >= 0 && !killed) {
+            const auto untilKill = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
+            if (untilKill.count() <= 0) {
+                ::kill(child, SIGKILL);
+                killed = true;
+            } else {
+                wait = std::min<long long>(wait, untilKill.count());
+            }
+        }
+        const int ready = ::poll(fds, 2, static_cast<int>(wait));
         if (ready < 0 && errno != EINTR) break;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;

@@ -18,7 +18,9 @@ struct ChildRun {
     bool exited(int code) const { return signal == 0 && exitCode == code; }
     std::string status() const;      // "exit 1", "signal 9", "timed out", for messages
 
-    static ChildRun run(const std::vector<std::string>& argv, int timeoutSeconds);
+    // With `killAfterMs` at 0 or more, the program is killed with SIGKILL from outside that long
+    // after it started, wherever it is (reported as killed, not as timed out).
+    static ChildRun run(const std::vector<std::string>& argv, int timeoutSeconds, long killAfterMs = -1);
 };
 
 }  // namespace killtest

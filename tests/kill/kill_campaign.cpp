@@ -1,11 +1,12 @@
 // kill-campaign: the whole game survives SIGKILL. Plays `train-sim campaign` on a fresh data
 // folder, lets it die by SIGKILL at seeded moments (in a drive, in the menus, in the middle of a
-// purchase), starts it again on the same folder each time and after every kill requires:
+// purchase, or from outside after a random time, wherever the program is), starts it again on the
+// same folder each time and after every kill requires:
 //   - the saved data opens as it was left, without a notice, and the campaign takes up from it;
 //   - `train-sim check` finds nothing broken, and the wallet is the ledger's start plus its sum;
 //   - a drive cut off is refunded exactly once, by its fuel, at the next start.
 // At the end the campaign finishes all twelve levels, and one more start says so at once.
-//   kill-campaign TRAIN_SIM CONTENT_DIR [--kills N] [--seed S] [--kinds drive,menus,purchase] [--keep]
+//   kill-campaign TRAIN_SIM CONTENT_DIR [--kills N] [--seed S] [--kinds drive,menus,purchase,outside] [--keep]
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,12 +36,13 @@ constexpr int kToolSeconds = 60;
 
 // Where the kills fall. A level's drive takes 8000 to 28000 frames and its menus about a hundred,
 // so kills land early and late in drives and some runs get a level or two further before they
-// die; purchases come three to five per level.
+// die; purchases come three to five per level. A kill from outside comes after a number of
+// milliseconds: a whole campaign takes about a dozen seconds.
 struct KillKind {
     const char* name;
     long upTo;  // the kill moment is drawn from 1 .. upTo
 };
-constexpr KillKind kKinds[] = {{"drive", 20000}, {"menus", 300}, {"purchase", 8}};
+constexpr KillKind kKinds[] = {{"drive", 20000}, {"menus", 300}, {"purchase", 8}, {"outside", 12000}};
 constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 
 struct Args {
@@ -48,7 +50,7 @@ struct Args {
     int kills = 10;
     std::uint64_t seed = 1;
     bool keep = false;
-    std::vector<int> kinds = {0, 1, 2};  // indexes into kKinds
+    std::vector<int> kinds = {0, 1, 2};  // indexes into kKinds (the kills from outside when asked)
 };
 
 // "drive,purchase" -> their indexes; nothing when a name is unknown or none is given.
@@ -165,9 +167,13 @@ private:
 
     ChildRun campaign(const std::optional<std::string>& killAt) {
         std::vector<std::string> tail = {"--seed", std::to_string(random_()), "campaign"};
-        if (killAt) tail.insert(tail.end(), {"--kill-at", *killAt});
+        long killAfterMs = -1;
+        if (killAt && killAt->rfind("outside:", 0) == 0)
+            killAfterMs = std::atol(killAt->c_str() + 8);
+        else if (killAt)
+            tail.insert(tail.end(), {"--kill-at", *killAt});
         ++runs_;
-        return ChildRun::run(sim(tail), kRunSeconds);
+        return ChildRun::run(sim(tail), kRunSeconds, killAfterMs);
     }
 
     // What every start must show, killed or not: the saved data as the last kill left it, and
@@ -209,6 +215,16 @@ private:
         const std::string label = "run " + std::to_string(runs_ + 1) + " (" + killAt + ")";
         refundsThisRun_ = 0;
         const ChildRun run = campaign(killAt);
+        const bool beforeFirstLine = std::none_of(run.lines.begin(), run.lines.end(), [](const std::string& l) { return jsonLine(l).has_value(); });
+        if (run.killedBy(SIGKILL) && beforeFirstLine && killAt.rfind("outside:", 0) == 0) {
+            // Killed from outside while the game was still starting: the saved data must hold.
+            ++kills_;
+            ++killsOf_[kind.name];
+            const Saved saved = afterKill(label);
+            coinsAtKill_ = saved.integer("TOTAL_XP");
+            std::cout << "kill " << kills_ << " at " << killAt << " while starting: wallet " << *coinsAtKill_ << std::endl;
+            return;
+        }
         const auto resume = checkStart(run, label);
         if (!resume) return;
         if (run.exited(0)) {

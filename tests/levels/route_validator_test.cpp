@@ -37,8 +37,30 @@ TEST(RouteValidator, ListsTheProblemsOfABrokenRouteAndFails) {
 
     std::ostringstream out, err;
     EXPECT_EQ(RouteValidator(dir.string()).run(out, err), 1);
-    EXPECT_NE(err.str().find("level0.json: level: the file of level 0 says level 5"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(": level: the file of level 0 says level 5"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("junctions[0].side"), std::string::npos) << err.str();
+    // A meaning error names the field's line and column too, not only its path.
+    const std::string listed = err.str();
+    const size_t side = listed.find(": junctions[0].side");
+    ASSERT_NE(side, std::string::npos) << listed;
+    const size_t lineStart = listed.rfind('\n', side) + 1;
+    const std::string place = listed.substr(lineStart, side - lineStart);  // "…/level0.json:LINE:COLUMN"
+    const size_t json = place.find("level0.json:");
+    ASSERT_NE(json, std::string::npos) << place;
+    EXPECT_NE(place.find_first_of("0123456789", json), std::string::npos) << "no line:column in " << place;
+    fs::remove_all(dir);
+}
+
+TEST(RouteValidator, ALevelWithoutItsRouteFileFails) {
+    const fs::path dir = fs::temp_directory_path() / ("tsim_routes_missing_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    fs::copy(fs::path(TSIM_SOURCE_DIR) / "content/prefabs", dir / "prefabs", fs::copy_options::recursive);
+    fs::copy(fs::path(TSIM_SOURCE_DIR) / "content/routes", dir / "routes", fs::copy_options::recursive);
+    fs::remove(dir / "routes/level0.json");
+
+    std::ostringstream out, err;
+    EXPECT_EQ(RouteValidator(dir.string()).run(out, err), 1) << out.str();
+    EXPECT_NE(err.str().find("there is no route file for level 0"), std::string::npos) << err.str();
     fs::remove_all(dir);
 }
 

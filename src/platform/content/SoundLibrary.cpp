@@ -9,6 +9,7 @@
 #include "platform/content/Content.h"
 #include "platform/content/ContentReport.h"
 #include "platform/content/JsonDocument.h"
+#include "platform/media/SoundModels.h"
 
 namespace tsim {
 
@@ -33,12 +34,14 @@ public:
 
     std::optional<SynthRecipe> recipe(const json& value) {
         if (!value.is_object()) return fail(place_, "a sound is an object with \"length\" and \"layers\" or \"melodies\"");
-        keysAmong(value, place_, {"comment", "length", "layers", "melodies"});
+        keysAmong(value, place_, {"comment", "length", "layers", "melodies", "model", "params"});
         SynthRecipe r;
         r.length = number(value, place_, "length", 0, 600, std::nullopt);
+        if (value.contains("model")) model(value, r);
+        else if (value.contains("params")) fail(place_.key("params"), "\"params\" belong to a \"model\"");
         if (value.contains("layers")) list(value, "layers", [&](const json& v, const ErrorPlace& at) { layer(v, at, r); });
         if (value.contains("melodies")) list(value, "melodies", [&](const json& v, const ErrorPlace& at) { melody(v, at, r); });
-        if (r.layers.empty() && ok_) fail(place_, "a sound needs at least one layer or melody note");
+        if (r.layers.empty() && r.model.empty() && ok_) fail(place_, "a sound needs a model, a layer or a melody note");
         if (!ok_) return std::nullopt;
         return r;
     }
@@ -104,6 +107,37 @@ private:
                 continue;
             }
             each(v[i], at.index(i));
+        }
+    }
+
+    // A model of the source by name, with the parameters it knows.
+    void model(const json& value, SynthRecipe& r) {
+        const json& name = value["model"];
+        if (!name.is_string() || !SoundModels::known(name.get<std::string>())) {
+            std::string all;
+            for (const std::string& m : SoundModels::names()) all += (all.empty() ? "" : ", ") + m;
+            fail(place_.key("model"), "\"model\" is one of: " + all);
+            return;
+        }
+        r.model = name.get<std::string>();
+        if (!value.contains("params")) return;
+        const json& params = value["params"];
+        const ErrorPlace at = place_.key("params");
+        if (!params.is_object()) {
+            fail(at, "\"params\" is an object of numbers");
+            return;
+        }
+        const SoundModels::Params& known = SoundModels::defaults(r.model);
+        for (const auto& [key, v] : params.items()) {
+            if (!known.count(key)) {
+                std::string all;
+                for (const auto& [k, d] : known) all += (all.empty() ? "" : ", ") + k;
+                fail(at.key(key), "the " + r.model + " model has no \"" + key + "\" (it takes " + all + ")");
+            } else if (!v.is_number()) {
+                fail(at.key(key), "a number");
+            } else {
+                r.params[key] = v.get<float>();
+            }
         }
     }
 

@@ -21,6 +21,7 @@ public:
     ~Component() override = default;
 
     SceneObject& gameObject() const { return *owner_; }
+    bool attached() const { return owner_ != nullptr; }  // on an object (always, once added)
     Transform& transform() const;
     const std::string& name() const;
 

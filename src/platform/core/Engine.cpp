@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <typeinfo>
@@ -40,6 +41,8 @@ Engine::Engine()
     : scenes_(std::make_unique<SceneManager>(*this)),
       physics_(WorldSystem::physicsFactory()(*this)),
       random_(std::make_unique<SeededRandom>()) {
+    static std::atomic<unsigned long long> engines{0};
+    serial_ = ++engines;
     previous_ = g_current;
     g_current = this;
 }

@@ -77,6 +77,9 @@ public:
     // join the world (a scene load, a copy), so that the physics step and the renderer can
     // keep what they found in the world until it may have changed.
     unsigned long long structureVersion() const { return structureVersion_; }
+    // This engine among all made in the process, never reused: with structureVersion(), the key
+    // of a look at the world kept outside the engine.
+    unsigned long long serial() const { return serial_; }
 
     // The objects whose pose, activity or drawing changed (a transform set, an object switched,
     // a renderer switched or given other materials) since the last takeChanges(), for a reader
@@ -198,6 +201,7 @@ private:
     unsigned long long hierarchyVersion_ = 1;
     unsigned long long callVersion_ = 1;  // also moves when a behaviour is switched or an object destroyed
     unsigned long long structureVersion_ = 1;
+    unsigned long long serial_;
     Changes changes_;
     bool watchingChanges_ = false;
     unsigned long long changeRound_ = 1;

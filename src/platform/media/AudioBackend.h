@@ -35,6 +35,10 @@ public:
 
     virtual void setListenerVolume(float volume) = 0;  // 0..1, applies to every voice
     virtual void setListenerPose(const Vec3& position, const Quat& rotation) = 0;
+
+    // The frame's worth of time has passed for the sounds as they were last told: a device
+    // that plays in real time needs nothing here; one that renders offline mixes that span.
+    virtual void advance(double /*seconds*/) {}
 };
 
 }  // namespace tsim

@@ -22,6 +22,8 @@ void AudioSource::describe(TypeInfo& t) {
     t.field("mute", &AudioSource::mute_);
     t.field("playOnAwake", &AudioSource::playOnAwake_);
     t.field("spatial", &AudioSource::spatial_);
+    t.field("music", &AudioSource::music_);
+    t.field("ducksMusic", &AudioSource::ducksMusic_);
     t.method("Play", &AudioSource::Play);
     t.method("Stop", &AudioSource::Stop);
     t.method("Pause", &AudioSource::Pause);

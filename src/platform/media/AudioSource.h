@@ -44,6 +44,11 @@ public:
     // Spatial sources sound from their object's position; others play flat.
     bool spatial() const { return spatial_; }
     void setSpatial(bool on) { spatial_ = on; }
+    // Music steps back while a sound that must be heard (the horn, an announcement) plays.
+    bool music() const { return music_; }
+    void setMusic(bool on) { music_ = on; }
+    bool ducksMusic() const { return ducksMusic_; }
+    void setDucksMusic(bool on) { ducksMusic_ = on; }
 
     // The values the device gets: volume 0..1 (0 when muted), pitch 0..3.
     float effectiveVolume() const;
@@ -87,6 +92,8 @@ private:
     bool mute_ = false;
     bool playOnAwake_ = false;
     bool spatial_ = false;
+    bool music_ = false;
+    bool ducksMusic_ = false;
 
     AudioVoice main_;
     std::vector<AudioVoice> oneShots_;

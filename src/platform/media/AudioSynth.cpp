@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/media/SoundModels.h"
+
 namespace tsim {
 
 namespace {
@@ -85,6 +87,10 @@ std::vector<std::string> AudioSynth::recipeNames() {
 std::vector<float> AudioSynth::render(const SynthRecipe& recipe, int sampleRate, std::uint32_t seed) {
     if (sampleRate <= 0 || !(recipe.length > 0) || recipe.length > 600) return {};
     std::vector<float> out(static_cast<size_t>(std::llround(static_cast<double>(recipe.length) * sampleRate)), 0.0f);
+    if (!recipe.model.empty()) {
+        const std::vector<float> modelled = SoundModels::render(recipe.model, recipe.params, recipe.length, sampleRate, seed);
+        std::copy_n(modelled.begin(), std::min(modelled.size(), out.size()), out.begin());
+    }
     for (size_t i = 0; i < recipe.layers.size(); ++i)
         renderLayer(recipe.layers[i], sampleRate, seed ^ static_cast<std::uint32_t>((i + 1) * 0x9e3779b9u), out);
 

@@ -1,6 +1,6 @@
 #pragma once
-// Makes sounds in code, so no sound files are needed. A recipe is a few layers (tones, sweeps and
-// filtered noise) with simple envelopes; rendering is deterministic, so a clip sounds the same on
+// Makes sounds in code, so no sound files are needed. A recipe is a model of the sound's source
+// and/or a few layers (tones, sweeps and filtered noise) with simple envelopes; rendering is deterministic, so a clip sounds the same on
 // every run and every target. Which sounds a game has is content (platform/content/SoundLibrary).
 #include <cstdint>
 #include <map>
@@ -27,6 +27,9 @@ struct SynthLayer {
 struct SynthRecipe {
     float length = 1;  // seconds
     std::vector<SynthLayer> layers;
+    // A model of the sound's source (platform/media/SoundModels) under the layers; empty: none.
+    std::string model;
+    std::map<std::string, float> params;
 };
 
 class AudioSynth {

@@ -70,6 +70,9 @@ void AudioSystem::release(AudioVoice& voice) {
 
 void AudioSystem::endOfFrame() {
     const double dt = engine_.time().unscaledDeltaTime;
+    // The span that just passed sounded as the device was last told; then come the changes.
+    backend_->advance(dt);
+    duckMusic(dt);
     bool anySpatial = false;
     for (AudioSource* s : std::vector<AudioSource*>(sources_)) {
         if (!listenerPaused_) {
@@ -85,8 +88,16 @@ void AudioSystem::endOfFrame() {
     syncListener(anySpatial);
 }
 
+void AudioSystem::duckMusic(double dt) {
+    bool ducked = false;
+    for (const AudioSource* s : sources_) ducked = ducked || (s->ducksMusic_ && (s->isPlaying() || !s->oneShots_.empty()));
+    const float target = ducked ? kDuckedMusic : 1.0f;
+    const float rate = (1.0f - kDuckedMusic) / (ducked ? kDuckSeconds : kUnduckSeconds);
+    musicShare_ = math::moveTowards(musicShare_, target, rate * static_cast<float>(dt));
+}
+
 void AudioSystem::syncSource(AudioSource& s) {
-    const float volume = s.effectiveVolume();
+    const float volume = s.effectiveVolume() * (s.music_ ? musicShare_ : 1.0f);
     const float pitch = s.effectivePitch();
     const Vec3 position = s.spatial_ ? s.transform().position() : Vec3(0, 0, 0);
     sync(s.main_, s.loop_, volume, pitch, s.spatial_, position);

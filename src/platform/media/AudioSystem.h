@@ -35,6 +35,11 @@ public:
     bool listenerPaused() const { return listenerPaused_; }
     void setListenerPaused(bool paused) { listenerPaused_ = paused; }
 
+    // The share of its volume that music keeps: kDuckedMusic while a ducking source plays,
+    // gliding there in kDuckSeconds and back in kUnduckSeconds.
+    static constexpr float kDuckedMusic = 0.3f, kDuckSeconds = 0.15f, kUnduckSeconds = 0.8f;
+    float musicShare() const { return musicShare_; }
+
 private:
     friend class AudioSource;
     explicit AudioSystem(Engine& engine);
@@ -46,12 +51,14 @@ private:
     void sync(AudioVoice& voice, bool loop, float volume, float pitch, bool spatial, const Vec3& position);
     void release(AudioVoice& voice);
     void syncListener(bool anySpatial);
+    void duckMusic(double dt);
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
     float listenerVolume_ = 1;
     bool listenerPaused_ = false;
+    float musicShare_ = 1;
     bool listenerSent_ = false;
     float sentListenerVolume_ = 1;
     bool poseSent_ = false;

@@ -10,6 +10,16 @@ namespace tsim {
 
 TSIM_REGISTER(Camera);
 
+namespace {
+// Every camera alive, in the order they were made: a level holds tens of thousands of objects
+// and a handful of cameras, and the sound's listener asks for the main one every frame.
+thread_local std::vector<Camera*> g_cameras;
+}  // namespace
+
+Camera::Camera() { g_cameras.push_back(this); }
+
+Camera::~Camera() { g_cameras.erase(std::remove(g_cameras.begin(), g_cameras.end(), this), g_cameras.end()); }
+
 void Camera::describe(TypeInfo& t) {
     t.field("depth", &Camera::depth);
     t.field("fieldOfView", &Camera::fieldOfView);
@@ -34,11 +44,9 @@ float Camera::effectiveFar() const {
 
 std::vector<Camera*> Camera::allCameras(Engine& engine) {
     std::vector<Camera*> out;
-    for (SceneObject* o : engine.objects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (Camera* c : o->GetComponents<Camera>())
-            if (c->enabled()) out.push_back(c);
-    }
+    for (Camera* c : g_cameras)
+        if (c->attached() && !c->removed() && &c->gameObject().engine() == &engine && !c->gameObject().destroyed() && c->gameObject().activeInHierarchy() && c->enabled())
+            out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;
 }

@@ -16,6 +16,8 @@ class Camera : public Component {
     TSIM_TYPE(Camera, Component)
 public:
     static void describe(TypeInfo& t);
+    Camera();
+    ~Camera() override;
 
     float depth = 0;
     float fieldOfView = 60;  // vertical, degrees

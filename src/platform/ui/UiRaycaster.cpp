@@ -31,11 +31,23 @@ void visit(const SceneObject& object, const LayoutFrame& frame, const Vec2& poin
 }  // namespace
 
 std::vector<Canvas*> canvasesInDrawOrder(const Engine& engine) {
-    std::vector<Canvas*> out;
-    for (SceneObject* o : engine.objects()) {
-        Canvas* c = o->GetComponent<Canvas>();
-        if (c && c->isActiveAndEnabled() && Canvas::of(*o) == c) out.push_back(c);
+    // The root canvases change only with the world's structure, but several readers ask every
+    // frame (the hit test, the dim under a modal): found again only when it has moved.
+    struct Roots {
+        unsigned long long engine = 0, version = 0;
+        std::vector<Canvas*> canvases;
+    };
+    thread_local Roots roots;
+    if (roots.engine != engine.serial() || roots.version != engine.structureVersion()) {
+        roots.engine = engine.serial();
+        roots.version = engine.structureVersion();
+        roots.canvases.clear();
+        for (SceneObject* o : engine.objects())
+            if (Canvas* c = o->GetComponent<Canvas>(); c && Canvas::of(*o) == c) roots.canvases.push_back(c);
     }
+    std::vector<Canvas*> out;
+    for (Canvas* c : roots.canvases)
+        if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

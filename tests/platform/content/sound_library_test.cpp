@@ -63,7 +63,11 @@ TEST(SoundLibraryTest, ABrokenSoundIsReportedAtItsPlaceAndOnlyItIsLeftOut) {
         {R"({"length": 1, "layers": [{"wave": "sine", "duration": 1, "frequency": 50, "gian": 1}]})", "unknown key \"gian\"", 3},
         {R"({"length": -1, "layers": [{"wave": "sine", "duration": 1, "frequency": 50}]})", "\"length\" must lie between", 3},
         {R"({"length": 1, "melodies": [{"wave": "sine", "step": 0.5, "gain": 0.2, "notes": [60, 200]}]})", "a MIDI number", 3},
-        {R"({"length": 1})", "at least one layer", 3},
+        {R"({"length": 1})", "a model, a layer or a melody", 3},
+        {R"({"length": 1, "model": "steam"})", "\"model\" is one of: air, chime", 3},
+        {R"({"length": 1, "model": "diesel", "params": {"rpm": 400, "valves": 4}})", "no \"valves\" (it takes body, brightness", 3},
+        {R"({"length": 1, "model": "diesel", "params": {"rpm": "fast"}})", "a number", 3},
+        {R"({"length": 1, "layers": [{"wave": "sine", "duration": 1, "frequency": 50}], "params": {"rpm": 1}})", "belong to a \"model\"", 3},
         {R"([1, 2])", "a sound is an object", 3},
     };
     for (const Case& c : cases) {

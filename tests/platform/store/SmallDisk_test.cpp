@@ -75,7 +75,7 @@ TEST_F(SmallDiskTest, AFullDiskIsToldOnceAndEverythingIsSavedWhenSpaceComesBack)
 TEST_F(SmallDiskTest, TheLogNeverOutgrowsTheDataByMoreThanASmallBound) {
     ASSERT_TRUE(PrefStore::openFile(path));
     // A few keys changed in every frame, as a drive does, for a couple of minutes of play.
-    constexpr size_t kBound = (SqlitePrefBackend::kLogPages + 4) * 4096;
+    constexpr size_t kBound = (SqlitePrefBackend::kMostLogPages + 4) * 4096;
     size_t largest = 0;
     for (int frame = 0; frame < 6000; ++frame) {
         PrefStore::SetInt("TRAIN_1_Quest_Total_Drive_sec", frame);

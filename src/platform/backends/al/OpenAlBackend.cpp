@@ -113,7 +113,8 @@ OpenAlBackend::Voice* OpenAlBackend::find(VoiceId id) {
 VoiceId OpenAlBackend::createVoice() {
     Voice v;
     alGenSources(1, &v.source);
-    alSourcef(v.source, AL_REFERENCE_DISTANCE, 8.0f);
+    // A train is long and the chase view far behind it: full volume within 20 m, as the software mixer.
+    alSourcef(v.source, AL_REFERENCE_DISTANCE, 20.0f);
     const VoiceId id = nextId_++;
     voices_[id] = v;
     return id;

@@ -25,7 +25,6 @@
 #include "platform/media/Camera.h"
 #include "platform/media/Glow.h"
 #include "platform/media/Light.h"
-#include "platform/media/Sky.h"
 #include "platform/media/ParticleEffect.h"
 
 namespace tsim::gl {
@@ -35,10 +34,6 @@ namespace {
 // Half the side of the square the sun's disc is drawn in, as a share of the distance to it:
 // past 8 degrees from its centre the disc adds nothing a pixel can show.
 constexpr float kSunSquare = 0.14f;
-constexpr glm::vec3 kDefaultToSun(0.42f, 0.78f, -0.46f);
-constexpr glm::vec3 kDefaultSunColor(1.0f, 0.96f, 0.88f);
-// Fog reaches 63 % of the horizon colour at 1 / density metres.
-constexpr float kFogRangeShare = 0.55f;  // of the camera's far plane
 
 void sceneLayout() {
     glEnableVertexAttribArray(0);
@@ -59,10 +54,6 @@ void uiLayout() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(32));
 }
-
-uint8_t byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255.0f)); }
-
-glm::vec3 rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 void set(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::value_ptr(v)); }
 
@@ -86,6 +77,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
         fontProblem_ = e.what();
     }
     uiMesh_ = std::make_unique<UiMesh>(font_.get(), *icons_);
+    builder_ = std::make_unique<FrameBuilder>(*uiMesh_);
 
     glGenTextures(1, &atlasTexture_);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_);
@@ -123,6 +115,7 @@ GlRenderer::~GlRenderer() {
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
     freeSceneTarget();
+    freeCover();
     glDeleteBuffers(1, &uiIndices_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
@@ -175,8 +168,9 @@ void GlRenderer::useSceneTarget(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
 }
 
-// The scene just drawn into the target, resolved when smoothed, then stretched over the window.
-void GlRenderer::showSceneTarget(int width, int height) {
+// The scene just drawn into the target, resolved when smoothed, then stretched over the
+// window (or the framebuffer `into`).
+void GlRenderer::showSceneTarget(int width, int height, GLuint into) {
     if (target_.samples > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.resolved);
@@ -185,13 +179,18 @@ void GlRenderer::showSceneTarget(int width, int height) {
         const GLenum spent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
         glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, spent);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, width, height);
+    stretch(target_.texture);
+}
+
+// A picture over the whole of the framebuffer bound, each pixel written once.
+void GlRenderer::stretch(GLuint texture) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     stretchProgram_.use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, target_.texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(stretchProgram_.uniform("uScene"), 0);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -234,44 +233,108 @@ void GlRenderer::upload(Buffer& b, const void* data, size_t bytes) {
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-void GlRenderer::render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed) {
+bool GlRenderer::render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, bool always) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
+    builder_->build(engine, width, height, pressed, frame_);
+    const bool fadeWaits = !always && shownValid_ &&
+                           std::chrono::duration<double>(start - lastDrawn_).count() < 1.0 / kFadeStepsPerSecond &&
+                           onlyFading(frame_, shown_);
+    if (!always && shownValid_ && (fadeWaits || frame_.samePicture(shown_))) {
+        // The picture on screen is this frame's: nothing is drawn, and the next drawn frame's
+        // time since this one says nothing about how fast frames are drawn.
+        drewBefore_ = false;
+        lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        return false;
+    }
     // The time since the last frame began is the whole frame's, as the player sees it.
     if (drewBefore_) scaleChoice_.frameEnded(std::chrono::duration<double, std::milli>(start - lastFrameStart_).count());
     lastFrameStart_ = start;
+    lastDrawn_ = start;
     drewBefore_ = true;
-    draw(engine, width, height, pressed, renderScale(), sceneSamples());
+    const std::optional<PixelRect> part = always ? std::nullopt : partToDraw();
+    if (part) {
+        // Everything is drawn, but only the pixels inside the part are touched.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(part->x0, height - part->y1, part->x1 - part->x0, part->y1 - part->y0);
+    } else {
+        lastWholeFrame_ = start;
+    }
+    draw(frame_, renderScale(), sceneSamples());
+    glDisable(GL_SCISSOR_TEST);
+    std::swap(shown_, frame_);  // the old picture's buffers are the next frame's to fill
+    shownValid_ = true;
     lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return true;
+}
+
+std::optional<PixelRect> GlRenderer::partToDraw() const {
+    // Past this share of the window, drawing a part saves too little to be worth it.
+    constexpr float kMaxShare = 0.25f;
+    // A whole frame at least this often, in case the kept picture was spoiled after all (a
+    // window system that flips its buffers only at times).
+    constexpr double kWholeFrameSeconds = 5.0;
+    if (!swapKeepsPicture_ || !shownValid_) return std::nullopt;
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastWholeFrame_).count() > kWholeFrameSeconds) return std::nullopt;
+    // A scene drawn into its own target is stretched over the whole window.
+    if (frame_.hasCamera && (renderScale() < 1 || sceneSamples() > 0)) return std::nullopt;
+    return changedArea(frame_, shown_, kMaxShare);
+}
+
+void GlRenderer::learnWhetherSwapKeepsPicture(int width, int height, const std::function<void()>& swap) {
+    // Two shades of the dark screen a scene without a camera shows, told apart by their blue.
+    constexpr float kBlues[2] = {0.08f, 0.16f};
+    swapKeepsPicture_ = false;
+#ifdef __EMSCRIPTEN__
+    // In the browser the page shows the canvas once the frame's callback has returned, and
+    // clears it then: a swap here is no swap at all, and would seem to keep everything.
+    (void)swap;
+    return;
+#endif
+    if (width <= 0 || height <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    for (float blue : kBlues) {
+        glClearColor(0.05f, 0.06f, blue, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        swap();
+    }
+    uint8_t pixel[4] = {};
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(width / 2, height / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    swapKeepsPicture_ = std::abs(static_cast<int>(pixel[2]) - static_cast<int>(std::lround(kBlues[1] * 255))) <= 2;
+    shownValid_ = false;  // what the window shows now is no frame of the game
 }
 
 void GlRenderer::warmUp(Engine& engine, int width, int height) {
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
+    shownValid_ = false;  // and the first frame after it is drawn whatever it shows
+    builder_->build(engine, width, height, {}, frame_);
     // A fixed share, or an automatic choice that has already stepped below full size, is drawn
     // as it stands: nothing is left to judge.
     if (!scaleChoice_.automatic() || renderScale() < 1) {
-        draw(engine, width, height, {}, renderScale(), sceneSamples());
+        draw(frame_, renderScale(), sceneSamples());
         glFinish();
         return;
     }
     // Whether this GPU can afford smoothing is measured here, once the shaders are built,
     // rather than over the first half second of play, which a weak one would show slow.
     // Smoothing's own shaders are built (a long wait on a software GPU) only when a plain
-    // frame leaves room for it.
+    // frame leaves room for it. A scene without a camera has no edges to smooth.
     using Clock = std::chrono::steady_clock;
     auto timed = [&](int samples) {
         glFinish();
         const Clock::time_point start = Clock::now();
-        draw(engine, width, height, {}, 1.0f, samples);
+        draw(frame_, 1.0f, samples);
         glFinish();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    draw(engine, width, height, {}, 1.0f, 0);
+    draw(frame_, 1.0f, 0);
     const double plainMs = timed(0);
     if (sceneSamples() > 0) {
-        bool fits = RenderScale::roomForSmoothing(plainMs);
+        bool fits = frame_.hasCamera && RenderScale::roomForSmoothing(plainMs);
         if (fits) {
-            draw(engine, width, height, {}, 1.0f, sceneSamples());
+            draw(frame_, 1.0f, sceneSamples());
             fits = RenderScale::smoothingFits(timed(sceneSamples()));
         }
         scaleChoice_.judgedSmoothingAtLoad(fits);
@@ -279,138 +342,145 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     // Drawing into a smaller target builds the shaders again for it (a software GPU compiles
     // them per target): done here when play may step down, not in the frame that steps.
     if (RenderScale::mayStepDown(plainMs)) {
-        draw(engine, width, height, {}, RenderScale::kFirstSmallerShare, 0);
+        draw(frame_, RenderScale::kFirstSmallerShare, 0);
         glFinish();
     }
 }
 
-void GlRenderer::draw(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, float scale, int samples) {
+void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
     stats_ = FrameStats{};
+    const int width = frame.width, height = frame.height;
     if (width <= 0 || height <= 0) return;
-    glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    scene_.refresh(engine);
+    if (frame.stillMeshesChanged) syncChunks();
+    uploadMoving(frame);
+    stats_.uiVertices = frame.ui.size();
+    if (!frame.ui.empty()) upload(ui_, frame.ui.data(), frame.ui.size() * sizeof(UiVertex));
+    // Without a camera there is no scene to draw finer or coarser.
+    if (!frame.hasCamera) samples = 0, scale = 1;
+    const CoverUse cover = coverUse(frame);
+    if (cover == CoverUse::None) {
+        freeCover();
+        drawScreen(frame, frame.ui.size(), scale, samples, 0);
+    } else {
+        if (cover == CoverUse::Build) {
+            // Whole, whatever part of the window this frame touches.
+            const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+            glDisable(GL_SCISSOR_TEST);
+            useCover(width, height);
+            drawScreen(frame, frame.coveredVertices, scale, samples, cover_.framebuffer);
+            cover_.drawn = frame;
+            cover_.builtAt = std::chrono::steady_clock::now();
+            if (scissored) glEnable(GL_SCISSOR_TEST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        stretch(cover_.texture);
+        drawUi(frame, frame.coveredVertices, frame.ui.size());  // the popup
+    }
+    glBindVertexArray(0);
+}
+
+// The scene, and the UI's vertices before `uiEnd`, into the framebuffer `into`.
+void GlRenderer::drawScreen(const FrameContent& frame, size_t uiEnd, float scale, int samples, GLuint into) {
+    const int width = frame.width, height = frame.height;
+    glViewport(0, 0, width, height);
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
     if (sceneWidth < width || sceneHeight < height || samples > 0) {
         useSceneTarget(sceneWidth, sceneHeight, samples);
         glViewport(0, 0, sceneWidth, sceneHeight);
-        drawScene(engine, sceneWidth, sceneHeight);
-        showSceneTarget(width, height);
+        drawScene(frame);
+        showSceneTarget(width, height, into);
     } else {
         freeSceneTarget();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        drawScene(engine, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
+        drawScene(frame);
     }
-    drawUi(width, height, pressed);
-    glBindVertexArray(0);
+    drawUi(frame, 0, uiEnd);
 }
 
-namespace {
-
-// The first enabled directional light on an active object, else a default sun.
-// The open air's colours: the scene's sky, else a clear day's (Sky's defaults).
-const Sky& skyOf(const std::vector<const Sky*>& skies) {
-    static const Sky clearDay;
-    for (const Sky* sky : skies)
-        if (sky->gameObject().activeInHierarchy()) return *sky;
-    return clearDay;
+GlRenderer::CoverUse GlRenderer::coverUse(const FrameContent& frame) const {
+    // A fade under the dim steps at the rate fades on screen do.
+    constexpr double kFadeStepSeconds = 1.0 / kFadeStepsPerSecond;
+    if (frame.coveredVertices == 0) return CoverUse::None;
+    const bool young = std::chrono::duration<double>(std::chrono::steady_clock::now() - cover_.builtAt).count() < kFadeStepSeconds;
+    if (cover_.framebuffer && frame.sameCoveredScreen(cover_.drawn, young)) return CoverUse::Reuse;
+    // Made only of a covered screen that stood still since the frame before: one that moves at
+    // every frame (a drive going on behind a hint) is drawn as it is, not twice.
+    if (shownValid_ && frame.sameCoveredScreen(shown_, true)) return CoverUse::Build;
+    return CoverUse::None;
 }
 
-void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec3& color) {
-    toLight = glm::normalize(kDefaultToSun);
-    color = kDefaultSunColor;
-    for (const Light* light : lights) {
-        if (!light->enabled() || light->type != LightType::Directional || !light->gameObject().activeInHierarchy()) continue;
-        toLight = -glm::normalize(light->transform().forward());
-        const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
-        color = rgb(light->color) * intensity;
-        return;
+void GlRenderer::useCover(int width, int height) {
+    if (cover_.framebuffer && (cover_.width != width || cover_.height != height)) freeCover();
+    if (!cover_.framebuffer) {
+        glGenTextures(1, &cover_.texture);
+        glBindTexture(GL_TEXTURE_2D, cover_.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &cover_.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, cover_.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &cover_.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, cover_.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cover_.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, cover_.depth);
+        cover_.width = width;
+        cover_.height = height;
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, cover_.framebuffer);
 }
 
-}  // namespace
+void GlRenderer::freeCover() {
+    if (!cover_.framebuffer) return;
+    glDeleteFramebuffers(1, &cover_.framebuffer);
+    glDeleteTextures(1, &cover_.texture);
+    glDeleteRenderbuffers(1, &cover_.depth);
+    cover_ = Cover{};
+}
 
-struct GlRenderer::View {
-    glm::mat4 viewProjection;
-    glm::mat4 rotationProjection;  // the view turned but not moved: for directions
-    glm::vec3 eye, right, up;
-    glm::vec3 toLight, lightColor;
-    glm::vec3 fogColor;
-    float fogDensity;
-    Frustum frustum;
-    glm::vec3 zenith, horizon, ambientSky, ambientGround;
-};
-
-void GlRenderer::drawScene(Engine& engine, int width, int height) {
-    const Camera* camera = scene_.mainCamera();
-    if (!camera) {
+void GlRenderer::drawScene(const FrameContent& frame) {
+    if (!frame.hasCamera) {
         // Nothing looks at the world: the UI alone, on a dark screen.
         glClearColor(0.05f, 0.06f, 0.08f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    const SceneView& v = frame.view;
+    const Frustum frustum(v.viewProjection);
+    glClearColor(v.clearColor.x, v.clearColor.y, v.clearColor.z, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    // The game's space is left-handed (+Z forward); GL looks down -Z, so the view turns Z round.
-    const Transform& eye = camera->transform();
-    const glm::mat4 cameraWorld = glm::translate(glm::mat4(1), eye.position()) * glm::mat4_cast(eye.rotation());
-    const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraWorld);
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const glm::mat4 projection =
-        glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
-    const Sky& sky = skyOf(scene_.skies());
-    const glm::vec3 horizon = rgb(sky.horizon);
-    View v{projection * view, projection * glm::mat4(glm::mat3(view)), eye.position(), eye.right(), eye.up(), {}, {}, horizon,
-           1.0f / (camera->effectiveFar() * kFogRangeShare), Frustum(projection * view), rgb(sky.zenith), horizon,
-           rgb(sky.ambientSky), rgb(sky.ambientGround)};
-    sunOf(scene_.lights(), v.toLight, v.lightColor);
-    v.lightColor *= std::isfinite(sky.sunlight) ? std::clamp(sky.sunlight, 0.0f, 1.0f) : 1.0f;
-
-    if (camera->clearFlags == CameraClear::SolidColor) {
-        const Color& c = camera->backgroundColor;
-        v.fogColor = rgb(c);
-        glClearColor(c.r, c.g, c.b, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        // The horizon's colour under the sky's dome: the fogged ground fades into it.
-        glClearColor(v.horizon.x, v.horizon.y, v.horizon.z, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    }
-
-    uploadMeshes(engine);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawMeshes(v, false);
+    drawMeshes(v, frustum, false);
     // The sky after the solid surfaces, at the far plane, so only the pixels they left open
     // pay for its shading.
-    if (camera->clearFlags == CameraClear::Sky) drawSky(v);
+    if (v.sky) drawSky(v);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawMeshes(v, true);
-    drawEffects(v);
+    drawMeshes(v, frustum, true);
+    drawEffects(frame);
     glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::uploadMeshes(Engine& engine) {
-    // Only what changed since the last look is looked at again (taken here, where it is used:
-    // a frame with no camera leaves the notices for the next).
-    const Engine::Changes changes = engine.takeChanges();
-    batcher_.update(scene_.meshes(), scene_.seenVersion(), changes.everything ? nullptr : &changes.objects);
-    if (batcher_.staticChanged()) syncChunks();
-    const SceneBatch& moving = batcher_.dynamicBatch();
-    dynamicScratch_.assign(moving.opaque.begin(), moving.opaque.end());
-    dynamicScratch_.insert(dynamicScratch_.end(), moving.transparent.begin(), moving.transparent.end());
-    upload(dynamicScene_, dynamicScratch_.data(), dynamicScratch_.size() * sizeof(SceneVertex));
-    dynamicOpaqueCount_ = moving.opaque.size();
-    stats_.sceneVertices = staticVertexCount_ + dynamicScratch_.size();
+void GlRenderer::uploadMoving(const FrameContent& frame) {
+    upload(dynamicScene_, frame.moving.data(), frame.moving.size() * sizeof(SceneVertex));
+    dynamicOpaqueCount_ = frame.movingOpaque;
+    dynamicCount_ = frame.moving.size();
+    stats_.sceneVertices = staticVertexCount_ + frame.moving.size();
 }
 
 // Only the chunks baked again since the last upload go to the GPU; chunks gone are freed.
 void GlRenderer::syncChunks() {
-    const auto& chunks = batcher_.staticChunks();
+    const auto& chunks = builder_->batcher().staticChunks();
     for (auto it = chunkBuffers_.begin(); it != chunkBuffers_.end();) {
         if (chunks.count(it->first)) {
             ++it;
@@ -436,7 +506,7 @@ void GlRenderer::syncChunks() {
     }
 }
 
-void GlRenderer::drawMeshes(const View& v, bool transparent) {
+void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool transparent) {
     sceneProgram_.use();
     glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
     set(sceneProgram_.uniform("uToLight"), v.toLight);
@@ -457,7 +527,7 @@ void GlRenderer::drawMeshes(const View& v, bool transparent) {
     if (!transparent) {
         visibleChunks_.clear();
         for (auto& [square, c] : chunkBuffers_) {
-            if (!v.frustum.mayContain(c.min, c.max)) continue;
+            if (!frustum.mayContain(c.min, c.max)) continue;
             const glm::vec3 nearest = glm::clamp(v.eye, glm::vec3(c.min), glm::vec3(c.max));
             visibleChunks_.emplace_back(glm::length(nearest - v.eye), &c);
         }
@@ -471,12 +541,12 @@ void GlRenderer::drawMeshes(const View& v, bool transparent) {
         if (count) stats_.staticVerticesDrawn += count;
     }
     if (transparent)
-        draw(dynamicScene_, dynamicOpaqueCount_, dynamicScratch_.size() - dynamicOpaqueCount_);
+        draw(dynamicScene_, dynamicOpaqueCount_, dynamicCount_ - dynamicOpaqueCount_);
     else
         draw(dynamicScene_, 0, dynamicOpaqueCount_);
 }
 
-void GlRenderer::drawSky(const View& v) {
+void GlRenderer::drawSky(const SceneView& v) {
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     skyProgram_.use();
@@ -508,64 +578,40 @@ void GlRenderer::drawSky(const View& v) {
 }
 
 // Particles and halos: world space, after the surfaces, writing no depth.
-void GlRenderer::drawEffects(const View& v) {
-    streaks_.clear();
-    glowVertices_.clear();
-    for (const ParticleEffect* effect : scene_.particles())
-        if (effect->enabled() && effect->gameObject().activeInHierarchy())
-            ParticleSampler::sample(*effect, worldMatrix(effect->gameObject().transform()), streaks_);
-    for (const Glow* glow : scene_.glows()) {
-        if (!glow->enabled() || !glow->gameObject().activeInHierarchy()) continue;
-        const float size = std::isfinite(glow->size) ? std::max(0.0f, glow->size) : 0.0f;
-        if (size <= 0) continue;
-        const glm::vec3 p = glow->gameObject().transform().position();
-        const Color& k = glow->color;
-        const uint8_t r = byte(k.r), g = byte(k.g), b = byte(k.b), a = byte(k.a);
-        const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-        for (const auto& cr : corners) glowVertices_.push_back({p.x, p.y, p.z, cr[0], cr[1], size, r, g, b, a});
-    }
-    if (!streaks_.empty()) {
-        lineVertices_.clear();
-        for (const ParticleStreak& s : streaks_) {
-            const uint8_t r = byte(s.color.r), g = byte(s.color.g), b = byte(s.color.b), a = byte(s.color.a);
-            lineVertices_.push_back({s.head.x, s.head.y, s.head.z, 0, 0, 0, r, g, b, a});
-            lineVertices_.push_back({s.tail.x, s.tail.y, s.tail.z, 0, 0, 0, r, g, b, 0});  // fading tail
-        }
-        upload(lines_, lineVertices_.data(), lineVertices_.size() * sizeof(SceneVertex));
+void GlRenderer::drawEffects(const FrameContent& frame) {
+    const SceneView& v = frame.view;
+    if (!frame.lines.empty()) {
+        upload(lines_, frame.lines.data(), frame.lines.size() * sizeof(SceneVertex));
         lineProgram_.use();
         glUniformMatrix4fv(lineProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
         glBindVertexArray(lines_.vao);
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lineVertices_.size()));
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(frame.lines.size()));
         ++stats_.drawCalls;
     }
-    if (!glowVertices_.empty()) {
-        upload(glows_, glowVertices_.data(), glowVertices_.size() * sizeof(SceneVertex));
+    if (!frame.glows.empty()) {
+        upload(glows_, frame.glows.data(), frame.glows.size() * sizeof(SceneVertex));
         glowProgram_.use();
         glUniformMatrix4fv(glowProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
         set(glowProgram_.uniform("uRight"), v.right);
         set(glowProgram_.uniform("uUp"), v.up);
         glBlendFunc(GL_ONE, GL_ONE);
         glBindVertexArray(glows_.vao);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(glowVertices_.size()));
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(frame.glows.size()));
         ++stats_.drawCalls;
     }
 }
 
-void GlRenderer::drawUi(int width, int height, const std::vector<const SceneObject*>& pressed) {
-    uiMesh_->build(scene_.canvasesInDrawOrder(), pressed, uiScratch_);
-    if (const Toast::Message* toast = Device::toast().current())
-        uiMesh_->addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), uiScratch_);
-    stats_.uiVertices = uiScratch_.size();
-    if (uiScratch_.empty()) return;
-    upload(ui_, uiScratch_.data(), uiScratch_.size() * sizeof(UiVertex));
-    splitUiLayers(uiScratch_, uiLayers_);
+void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end) {
+    const std::vector<UiVertex>& ui = frame.ui;
+    if (first >= end) return;
+    splitUiLayers(ui, uiLayers_, first, end);
     uiIndexScratch_.assign(uiLayers_.opaque.begin(), uiLayers_.opaque.end());
     uiIndexScratch_.insert(uiIndexScratch_.end(), uiLayers_.blended.begin(), uiLayers_.blended.end());
     glBindVertexArray(ui_.vao);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uiIndexScratch_.size() * sizeof(uint32_t)), uiIndexScratch_.data(),
                  GL_STREAM_DRAW);
-    const float triangles = static_cast<float>(uiScratch_.size() / 3);
-    const float screen[2] = {static_cast<float>(width), static_cast<float>(height)};
+    const float triangles = static_cast<float>(ui.size() / 3);
+    const float screen[2] = {static_cast<float>(frame.width), static_cast<float>(frame.height)};
 
     // The opaque panels first, top-most first, writing depth; then the rest blended over them
     // in painter's order, hidden where a later opaque panel covers them.

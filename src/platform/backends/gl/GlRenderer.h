@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backends/gl/Gl.h"
+#include "platform/backends/gl/FrameBuilder.h"
+#include "platform/backends/gl/Frustum.h"
 #include "platform/backends/gl/GlProgram.h"
 #include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/RenderScale.h"
@@ -51,8 +55,15 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // `pressed`: the objects of the buttons held down now, drawn pressed.
-    void render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {});
+    // `pressed`: the objects of the buttons held down now, drawn pressed. Draws only when the
+    // picture differs from the one drawn last (or `always`); false when nothing was drawn, and
+    // the picture on screen is still the right one.
+    bool render(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed = {}, bool always = false);
+    // Learns whether the window's back buffer still holds the last picture after a swap (a
+    // copy to the screen rather than a flip or a cleared page), by drawing two plain frames and
+    // swapping each. Only then does a frame that changes a small part of the UI draw that part
+    // alone over the picture kept; else every frame that changes is drawn whole.
+    void learnWhetherSwapKeepsPicture(int width, int height, const std::function<void()>& swap);
     // While a level loads: draws the scene unseen, so the first frames find its chunks baked
     // and on the GPU and the shaders built; when the choice is automatic, also times a plain
     // and a smoothed frame and leaves smoothing out at once if it does not fit. The next
@@ -78,7 +89,7 @@ public:
 
     const std::string& fontProblem() const { return fontProblem_; }
     const FrameStats& lastFrame() const { return stats_; }
-    const SceneBatcher& batcher() const { return batcher_; }
+    const SceneBatcher& batcher() const { return builder_->batcher(); }
 
 private:
     struct Buffer {
@@ -101,21 +112,41 @@ private:
         GLuint resolved = 0, texture = 0;              // `resolved` only when smoothed
         int width = 0, height = 0, samples = 0;
     };
-    struct View;
+    // The covered screen under a modal's dim, drawn once into a picture of its own while it
+    // stands still and then shown under the popup as one opaque full-window quad.
+    struct Cover {
+        GLuint framebuffer = 0, texture = 0, depth = 0;
+        int width = 0, height = 0;
+        FrameContent drawn;  // what the picture holds
+        std::chrono::steady_clock::time_point builtAt;
+    };
+    enum class CoverUse { None, Reuse, Build };
+    // A fade draws its steps at this rate, not at every frame: fast enough to look smooth on a
+    // glow or a dim, slow enough that a screen whose only motion is a fade costs little.
+    static constexpr double kFadeStepsPerSecond = 15;
+
     void useSceneTarget(int width, int height, int samples);
-    void showSceneTarget(int width, int height);
+    void showSceneTarget(int width, int height, GLuint into);
     void freeSceneTarget();
-    void draw(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, float scale, int samples);
+    void stretch(GLuint texture);
+    void draw(const FrameContent& frame, float scale, int samples);
+    void drawScreen(const FrameContent& frame, size_t uiEnd, float scale, int samples, GLuint into);
+    CoverUse coverUse(const FrameContent& frame) const;
+    void useCover(int width, int height);
+    void freeCover();
+    // The part of the window that need be drawn again over the picture the back buffer keeps,
+    // or nothing for the whole window.
+    std::optional<PixelRect> partToDraw() const;
     static void makeBuffer(Buffer& buffer, bool ui);
     static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
     void syncChunks();
-    void drawScene(Engine& engine, int width, int height);
-    void uploadMeshes(Engine& engine);
-    void drawMeshes(const View& view, bool transparent);
-    void drawSky(const View& view);
-    void drawEffects(const View& view);
-    void drawUi(int width, int height, const std::vector<const SceneObject*>& pressed);
+    void uploadMoving(const FrameContent& frame);
+    void drawScene(const FrameContent& frame);
+    void drawMeshes(const SceneView& view, const Frustum& frustum, bool transparent);
+    void drawSky(const SceneView& view);
+    void drawEffects(const FrameContent& frame);
+    void drawUi(const FrameContent& frame, size_t first, size_t end);
 
     GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_, uiOpaqueProgram_;
     GLuint uiIndices_ = 0;
@@ -125,6 +156,7 @@ private:
     Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
     size_t skyVertexCount_ = 0;
     SceneTarget target_;
+    Cover cover_;
     RenderScale scaleChoice_{1.0f};
     int maxSamples_ = 0;  // what the GPU offers for the scene's buffers
     std::chrono::steady_clock::time_point lastFrameStart_;
@@ -135,7 +167,7 @@ private:
     // them before it is shaded.
     std::vector<std::pair<float, ChunkBuffer*>> visibleChunks_;
     GLuint atlasTexture_ = 0;
-    size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0;
+    size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0, dynamicCount_ = 0;
 
     std::unique_ptr<AtlasImage> atlas_;
     std::unique_ptr<FontAtlas> font_;
@@ -143,11 +175,13 @@ private:
     std::unique_ptr<UiMesh> uiMesh_;
     std::string fontProblem_;
 
-    SceneIndex scene_;  // looked at again when the engine's structure changes
-    SceneBatcher batcher_;
-    std::vector<SceneVertex> chunkScratch_, dynamicScratch_, glowVertices_, lineVertices_;
-    std::vector<ParticleStreak> streaks_;
-    std::vector<UiVertex> uiScratch_;
+    std::unique_ptr<FrameBuilder> builder_;  // made after the UI mesh it reads
+    FrameContent frame_;              // being built
+    FrameContent shown_;              // the last drawn, on screen
+    bool shownValid_ = false;
+    bool swapKeepsPicture_ = false;
+    std::chrono::steady_clock::time_point lastWholeFrame_, lastDrawn_;
+    std::vector<SceneVertex> chunkScratch_;
     FrameStats stats_;
 };
 

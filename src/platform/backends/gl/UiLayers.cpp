@@ -1,5 +1,6 @@
 #include "platform/backends/gl/UiLayers.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace tsim::gl {
@@ -10,14 +11,14 @@ bool isOpaque(const UiVertex* t) {
     return true;
 }
 
-void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out) {
+void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out, size_t first, size_t end) {
     out.opaque.clear();
     out.blended.clear();
-    const std::size_t triangles = vertices.size() / 3;
-    for (std::size_t t = triangles; t-- > 0;)
+    const std::size_t triangles = std::min(end, vertices.size()) / 3;
+    for (std::size_t t = triangles; t-- > first / 3;)
         if (isOpaque(&vertices[t * 3]))
             for (uint32_t k = 0; k < 3; ++k) out.opaque.push_back(static_cast<uint32_t>(t * 3 + k));
-    for (std::size_t t = 0; t < triangles; ++t)
+    for (std::size_t t = first / 3; t < triangles; ++t)
         if (!isOpaque(&vertices[t * 3]))
             for (uint32_t k = 0; k < 3; ++k) out.blended.push_back(static_cast<uint32_t>(t * 3 + k));
 }

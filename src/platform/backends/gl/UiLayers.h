@@ -3,6 +3,7 @@
 // blending and front to back so each covered pixel is written once, and the rest (see-through,
 // rounded edges, glyphs, icons), blended afterwards in painter's order. Each triangle keeps its
 // place in painter's order as its depth, so what was on top stays on top.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct UiLayers {
 // Whether a triangle covers its pixels entirely: flat colour, alpha 255.
 bool isOpaque(const UiVertex* triangle);
 
-void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out);
+// Of the vertices [first, end) only (a whole number of triangles each).
+void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out, size_t first = 0, size_t end = SIZE_MAX);
 
 }  // namespace tsim::gl

@@ -4,6 +4,7 @@
 #include <GLFW/glfw3.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/backends/glfw/KeyBindings.h"
 #ifdef __EMSCRIPTEN__
@@ -64,6 +65,7 @@ GlfwWindow::GlfwWindow(GLFWwindow* window, const WindowOptions& options) : windo
     glfwSetMouseButtonCallback(window_, [](GLFWwindow* w, int button, int action, int) { of(w).onButton(button, action); });
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) { of(w).onKey(key, action); });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) { of(w).onFocus(focused == GLFW_TRUE); });
+    glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) { of(w).redrawAsked_ = true; });
 }
 
 GlfwWindow::~GlfwWindow() {
@@ -82,7 +84,21 @@ void GlfwWindow::attach(Engine& engine, KeyBindings* keys) {
 bool GlfwWindow::shouldClose() const { return glfwWindowShouldClose(window_); }
 void GlfwWindow::requestClose() { glfwSetWindowShouldClose(window_, GLFW_TRUE); }
 void GlfwWindow::pollEvents() { glfwPollEvents(); }
+void GlfwWindow::waitEvents(double seconds) {
+    if (seconds > 0) glfwWaitEventsTimeout(seconds);
+}
 void GlfwWindow::swapBuffers() { glfwSwapBuffers(window_); }
+bool GlfwWindow::hidden() const {
+    return glfwGetWindowAttrib(window_, GLFW_ICONIFIED) == GLFW_TRUE || glfwGetWindowAttrib(window_, GLFW_VISIBLE) != GLFW_TRUE;
+}
+bool GlfwWindow::takeRedrawRequest() { return std::exchange(redrawAsked_, false); }
+double GlfwWindow::displayPeriod() const {
+    GLFWmonitor* monitor = glfwGetWindowMonitor(window_);
+    if (!monitor) monitor = glfwGetPrimaryMonitor();
+    const GLFWvidmode* mode = monitor ? glfwGetVideoMode(monitor) : nullptr;
+    // A rate a display can have; anything else (0 from a virtual screen) is not believed.
+    return mode && mode->refreshRate >= 30 && mode->refreshRate <= 360 ? 1.0 / mode->refreshRate : 1.0 / 60;
+}
 double GlfwWindow::time() const { return glfwGetTime(); }
 bool GlfwWindow::fullscreen() const { return glfwGetWindowMonitor(window_) != nullptr; }
 

@@ -43,7 +43,16 @@ public:
     bool shouldClose() const;
     void requestClose();
     void pollEvents();
+    // Handles events as they come for up to this long (none at all: returns at once).
+    void waitEvents(double seconds);
     void swapBuffers();
+    // Minimised, or not on the screen at all: nothing drawn would be seen.
+    bool hidden() const;
+    // The system asked for the picture again (the window was uncovered): true once per ask.
+    bool takeRedrawRequest();
+    // The time between the display's refreshes: what the loop paces itself to where swapping
+    // the buffers does not wait for the display. 60 Hz when the display does not say.
+    double displayPeriod() const;
     double time() const;  // seconds since start
     int framebufferWidth() const { return fbWidth_; }
     int framebufferHeight() const { return fbHeight_; }
@@ -72,6 +81,7 @@ private:
     KeyBindings* keys_ = nullptr;
     int fbWidth_ = 0, fbHeight_ = 0;
     bool mouseDown_ = false;
+    bool redrawAsked_ = false;
     Ref<SceneObject> mouseOn_;
     int windowedX_ = 0, windowedY_ = 0, windowedW_ = 0, windowedH_ = 0;
 };

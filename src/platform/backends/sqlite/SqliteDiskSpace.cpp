@@ -18,6 +18,7 @@ struct LimitedFile {
     sqlite3_file base;
     sqlite3_file* real;
     bool counted;  // the database or a journal: what takes the store's space
+    bool database;
 };
 
 std::atomic<size_t> gLimit{0};
@@ -71,7 +72,14 @@ int fileUnlock(sqlite3_file* f, int level) { return realOf(f)->pMethods->xUnlock
 int fileCheckReservedLock(sqlite3_file* f, int* out) { return realOf(f)->pMethods->xCheckReservedLock(realOf(f), out); }
 int fileControl(sqlite3_file* f, int op, void* arg) { return realOf(f)->pMethods->xFileControl(realOf(f), op, arg); }
 int fileSectorSize(sqlite3_file* f) { return realOf(f)->pMethods->xSectorSize(realOf(f)); }
-int fileDeviceCharacteristics(sqlite3_file* f) { return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f)); }
+// The store's data file says its writes reach the disk in order. SQLite then skips the sync of the
+// log's header each time the log starts again after a checkpoint: a sync on the main thread every
+// few frames. A killed process loses nothing by it (the system holds every write); only a power cut
+// may lose the last frames, as the normal sync of the log already allows.
+int fileDeviceCharacteristics(sqlite3_file* f) {
+    const int real = realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
+    return reinterpret_cast<LimitedFile*>(f)->database ? real | SQLITE_IOCAP_SEQUENTIAL : real;
+}
 int fileShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
     return realOf(f)->pMethods->xShmMap(realOf(f), region, size, extend, out);
 }
@@ -101,6 +109,7 @@ int vfsOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* out
     }
     file->real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->counted = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) != 0;
+    file->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     const int rc = realVfs()->xOpen(realVfs(), name, file->real, flags, outFlags);
     if (rc != SQLITE_OK || !file->real->pMethods) return rc;
     file->base.pMethods = &kMethods;

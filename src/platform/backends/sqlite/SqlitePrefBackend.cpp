@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/backends/sqlite/SqliteCheckpointer.h"
 #include "platform/backends/sqlite/SqliteDiskSpace.h"
 #include "platform/core/Log.h"
 
@@ -178,10 +179,9 @@ Attempt validate(sqlite3* db) {
     const bool wal = text == "wal";
     if (!wal) log::warning("saved data: the file system refused WAL mode; using " + text + " journal");
     if ((rc = exec(db, wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, message(db, rc));
-    // The log is copied into the data and started again after a few pages, and cut back to that
-    // size, so it never takes much more room than the data itself.
-    const std::string logLimits = "PRAGMA wal_autocheckpoint=" + std::to_string(SqlitePrefBackend::kLogPages) +
-                                  "; PRAGMA journal_size_limit=" + std::to_string(SqlitePrefBackend::kLogPages * 4096);
+    // The log is copied into the data and started again after a few pages (see onLogPages), and
+    // cut back when it grew past its most, so it never takes much more room than the data itself.
+    const std::string logLimits = "PRAGMA journal_size_limit=" + std::to_string(SqlitePrefBackend::kMostLogPages * 4096);
     if ((rc = exec(db, logLimits.c_str())) != SQLITE_OK) return fail(rc, message(db, rc));
     if (fresh) {
         if ((rc = exec(db, kCreateLayout.c_str())) != SQLITE_OK) {
@@ -262,10 +262,28 @@ SqlitePrefBackend::Opened SqlitePrefBackend::open(const std::string& path) {
         return result;
     }
     result.backend.reset(new SqlitePrefBackend(a.db, path));
+    // The log's checkpoints happen on a thread of their own; the wal hook replaces SQLite's own
+    // checkpoint in the commit.
+    if (sqlite3_threadsafe()) result.backend->checkpointer_ = std::make_unique<SqliteCheckpointer>(path, SqliteDiskSpace::vfsName());
+    sqlite3_wal_hook(a.db, [](void* backend, sqlite3*, const char*, int pages) {
+        static_cast<SqlitePrefBackend*>(backend)->onLogPages(pages);
+        return SQLITE_OK;
+    }, result.backend.get());
     return result;
 }
 
+void SqlitePrefBackend::onLogPages(int pages) {
+    if (pages < kLogPages) return;
+    if (checkpointer_ && pages < kMostLogPages) return checkpointer_->request();
+    // The thread cannot keep up (a disk that syncs slowly while every frame commits): this commit
+    // waits for a whole checkpoint of its own, so the next one starts the log again. The log's size
+    // matters more than one frame's time then.
+    if (checkpointer_) checkpointer_->waitIdle();
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
+}
+
 SqlitePrefBackend::~SqlitePrefBackend() {
+    checkpointer_.reset();  // its connection closes first: the last one to close empties the log
     sqlite3_finalize(write_);
     sqlite3_close(db_);
 }

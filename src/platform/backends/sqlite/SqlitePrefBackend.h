@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/backends/sqlite/SqliteCheckpointer.h"
 #include "platform/store/FilePrefBackend.h"
 #include "platform/store/PrefBackend.h"
 
@@ -25,6 +26,8 @@ public:
     static constexpr const char* kNewerVersion = kNewerVersionReason;
     // The log's pages before it is copied into the data and started again: its usual size, in pages.
     static constexpr int kLogPages = 16;
+    // The most it may grow to while the copying falls behind, before a commit waits for it.
+    static constexpr int kMostLogPages = 4 * kLogPages;
 
     // Opens or creates the store at `path`. A file that is not a store of ours (not a database,
     // another layout, corrupt) is renamed with an ".unreadable-<time>" suffix, together with its
@@ -43,9 +46,12 @@ public:
 private:
     SqlitePrefBackend(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
 
+    void onLogPages(int pages);  // after each commit: the pages the log holds
+
     sqlite3* db_;
     std::string path_;
     sqlite3_stmt* write_ = nullptr;  // prepared once, reused by every commit
+    std::unique_ptr<SqliteCheckpointer> checkpointer_;  // null where SQLite has no threads
     bool logEmptied_ = false;        // the log was emptied for room since the last commit that worked
 };
 

@@ -1,0 +1,42 @@
+#include "driving/CabDesk.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/media/Camera.h"
+#include "state/GameManager.h"
+
+namespace tsim {
+
+TSIM_REGISTER(CabDesk);
+
+void CabDesk::describe(TypeInfo& t) {
+    t.field("view", &CabDesk::view);
+    t.field("desk", &CabDesk::desk);
+    t.field("needle", &CabDesk::needle);
+    t.field("lever", &CabDesk::lever);
+    t.field("topSpeed", &CabDesk::topSpeed);
+}
+
+float CabDesk::needleAngle(float speed, float top) {
+    if (!std::isfinite(speed) || !(top > 0)) return -120;
+    return -120 + 240 * std::clamp(speed / top, 0.0f, 1.0f);
+}
+
+float CabDesk::leverAngle(float throttlePercent) {
+    if (!std::isfinite(throttlePercent)) return -35;
+    return -35 + 70 * std::clamp(throttlePercent / 100, 0.0f, 1.0f);
+}
+
+void CabDesk::LateUpdate() {
+    // In another view the desk would stand over the locomotive's roof.
+    const bool shown = view && view->enabled() && view->gameObject().activeInHierarchy();
+    if (desk && desk->activeSelf() != shown) desk->SetActive(shown);
+    if (!shown) return;
+    if (needle) needle->transform().setLocalEulerAngles(Vec3(0, 0, -needleAngle(static_cast<float>(GameManager::speed), topSpeed)));
+    if (lever) lever->transform().setLocalEulerAngles(Vec3(leverAngle(gameState.Train_Slider_Val), 0, 0));
+}
+
+}  // namespace tsim

@@ -1,0 +1,111 @@
+#pragma once
+// Everything one frame will show, worked out on the CPU before anything is drawn: the view, the
+// moving meshes, particle streaks, halos and the UI's vertices. Two frames that come out equal
+// (and no still mesh was baked again between them) show the same picture, so the renderer need
+// not draw the second: a screen where nothing moves costs the game's step and this, nothing more.
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/backends/gl/ParticleSampler.h"
+#include "platform/backends/gl/SceneBatcher.h"
+#include "platform/backends/gl/SceneIndex.h"
+#include "platform/backends/gl/SceneVertex.h"
+#include "platform/backends/gl/UiVertex.h"
+
+namespace tsim {
+class Engine;
+class SceneObject;
+}  // namespace tsim
+
+namespace tsim::gl {
+
+class UiMesh;
+
+// How the camera sees the world in one frame, and the light and air it sees it in.
+struct SceneView {
+    glm::mat4 viewProjection{1};
+    glm::mat4 rotationProjection{1};  // the view turned but not moved: for directions
+    glm::vec3 eye{0}, right{0}, up{0};
+    glm::vec3 toLight{0}, lightColor{0};
+    glm::vec3 zenith{0}, horizon{0};             // the sky's gradient
+    glm::vec3 ambientSky{0}, ambientGround{0};   // the light sky and ground throw into shadows
+    glm::vec3 clearColor{0};  // the horizon under the sky's dome, or the camera's own colour
+    glm::vec3 fogColor{0};
+    float fogDensity = 0;
+    bool sky = false;  // the dome is drawn over what the surfaces leave open
+    bool operator==(const SceneView&) const = default;
+};
+
+struct FrameContent {
+    int width = 0, height = 0;  // the window's, in pixels
+    bool hasCamera = false;     // without one: the UI alone on a dark screen
+    SceneView view;
+    std::vector<SceneVertex> moving;  // opaque first, then `moving.size() - movingOpaque` see-through
+    size_t movingOpaque = 0;
+    std::vector<SceneVertex> lines;  // particle streaks, two vertices each
+    std::vector<SceneVertex> glows;  // halos, six vertices each
+    std::vector<UiVertex> ui;        // canvases in hit order, the toast on top
+    // The UI's vertices up to and with the top-most see-through flat quad over most of the
+    // window (a modal's dim): with the scene, the covered screen, which a popup over a still screen need not
+    // draw again at every frame. 0 when nothing covers the window.
+    size_t coveredVertices = 0;
+    bool stillMeshesChanged = false;  // a chunk was baked again: what the GPU holds must follow
+
+    // The same picture as `other`, once the GPU holds the same still meshes.
+    bool samePicture(const FrameContent& other) const;
+    // The same 3D scene as `other` (the UI may differ).
+    bool sameScene(const FrameContent& other) const;
+    // The same covered screen as `other`'s, up to fades under way (onlyFading) when `fadesToo`.
+    bool sameCoveredScreen(const FrameContent& other, bool fadesToo) const;
+};
+
+// Whether `now` differs from `shown` only by small steps of colour over the same shapes, as a
+// fade under way does from frame to frame: such a change can wait for the fade's next visible
+// step rather than be drawn at every frame. A bigger step of colour (a button held down, a
+// lamp switched) does not wait.
+bool onlyFading(const FrameContent& now, const FrameContent& shown);
+// The largest step of a colour channel that still counts as fading, of 255.
+constexpr int kFadeStep = 32;
+
+// The end of the top-most see-through flat quad over most of a window of this size (a modal's
+// dim), 0 for none.
+size_t coveredVertices(const std::vector<UiVertex>& ui, int width, int height);
+
+// A rectangle of the window in pixels, origin top-left as the UI's vertices have it.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel
+    int area() const { return (x1 - x0) * (y1 - y0); }
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Where `now` differs from `shown`, when that is only some of the UI's triangles (a fade, a
+// number counting) over the same scene: the pixels both versions of those triangles cover.
+// Nothing when the whole picture must be drawn again (the scene, the size or the number of
+// triangles changed, or the changes cover more than `maxShare` of the window).
+std::optional<PixelRect> changedArea(const FrameContent& now, const FrameContent& shown, float maxShare);
+
+class FrameBuilder {
+public:
+    explicit FrameBuilder(const UiMesh& ui) : ui_(ui) {}
+
+    // Fills `out` with what the engine's scene shows now in a window of this size.
+    void build(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, FrameContent& out);
+
+    const SceneIndex& scene() const { return scene_; }
+    const SceneBatcher& batcher() const { return batcher_; }
+
+private:
+    void buildScene(Engine& engine, int width, int height, FrameContent& out);
+    void buildEffects(FrameContent& out);
+
+    const UiMesh& ui_;
+    SceneIndex scene_;  // looked at again when the engine's structure changes
+    SceneBatcher batcher_;
+    std::vector<ParticleStreak> streaks_;
+};
+
+}  // namespace tsim::gl

@@ -1,0 +1,76 @@
+#pragma once
+// A sound device in software: it mixes every voice into stereo itself (pitch by resampling,
+// distance and direction from the listener as OpenAL's inverse-distance model does it, gains
+// ramped so a change of volume does not click). It either renders offline, a frame's span at a
+// time as the game tells it that time has passed (the recording of a run), or is pulled by a
+// player that wants the next samples now (the browser's audio graph).
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/media/AudioBackend.h"
+
+namespace tsim {
+
+class MixingAudioBackend : public AudioBackend {
+public:
+    static constexpr int kSampleRate = 48000;
+    static constexpr float kReferenceDistance = 20;  // metres within which a spatial voice is at full volume (as on OpenAL)
+
+    enum class Mode { Offline, Pulled };
+    explicit MixingAudioBackend(Mode mode = Mode::Offline, int sampleRate = kSampleRate);
+
+    VoiceId createVoice() override;
+    void destroyVoice(VoiceId voice) override;
+    void play(VoiceId voice, const AudioClip& clip, double fromSeconds) override;
+    void stop(VoiceId voice) override;
+    void pause(VoiceId voice) override;
+    void resume(VoiceId voice) override;
+    void setLoop(VoiceId voice, bool loop) override;
+    void setVolume(VoiceId voice, float volume) override;
+    void setPitch(VoiceId voice, float pitch) override;
+    void setPlacement(VoiceId voice, bool spatial, const Vec3& position) override;
+    void setListenerVolume(float volume) override;
+    void setListenerPose(const Vec3& position, const Quat& rotation) override;
+    // Offline: mixes `seconds` more onto the recording. Pulled: nothing (the player pulls).
+    void advance(double seconds) override;
+
+    // Mixes the next `frames` stereo frames (left, right, interleaved) into `out`, overwriting it.
+    void mix(float* out, int frames);
+
+    int sampleRate() const { return sampleRate_; }
+    // The offline recording: interleaved stereo, unclamped (a peak above 1 is a clip).
+    const std::vector<float>& recording() const { return recording_; }
+    int voiceCount() const { return static_cast<int>(voices_.size()); }
+
+private:
+    struct Voice {
+        std::shared_ptr<const std::vector<float>> samples;
+        int clipRate = 0;
+        double position = 0;  // in clip samples
+        bool playing = false;
+        bool paused = false;
+        bool loop = false;
+        float volume = 1;
+        float pitch = 1;
+        bool spatial = false;
+        Vec3 where{0, 0, 0};
+        float left = 0, right = 0;  // the gains the last block ended on
+        bool gainsSet = false;
+    };
+
+    void targetGains(const Voice& v, float& left, float& right) const;
+    void mixVoice(Voice& v, float* out, int frames);
+
+    Mode mode_;
+    int sampleRate_;
+    std::map<VoiceId, Voice> voices_;
+    VoiceId nextId_ = 1;
+    float listenerVolume_ = 1;
+    Vec3 listenerPosition_{0, 0, 0};
+    Quat listenerRotation_{1, 0, 0, 0};
+    double owedFrames_ = 0;  // the part of a frame the last span left over
+    std::vector<float> recording_;
+};
+
+}  // namespace tsim

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "driving/CabDesk.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/media/Camera.h"
+#include "state/GameManager.h"
+#include "support/TestWorld.h"
+
+namespace tsim {
+namespace {
+
+TEST(CabDeskTest, TheNeedleAndTheLeverStayOnTheirDials) {
+    struct Case {
+        float value;
+        float needle, lever;
+    };
+    const Case cases[] = {
+        {0, -120, -35}, {80, 0, 21}, {160, 120, -35 + 70}, {400, 120, -35 + 70}, {-20, -120, -35}, {NAN, -120, -35},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(CabDesk::needleAngle(c.value, 160), c.needle) << c.value;
+        EXPECT_FLOAT_EQ(CabDesk::leverAngle(std::isfinite(c.value) ? std::min(c.value, 100.0f) : c.value), c.lever) << c.value;
+    }
+    EXPECT_FLOAT_EQ(CabDesk::needleAngle(50, 0), -120) << "a dial with no end stays at rest";
+}
+
+// Outside the cab view the desk would stand over the locomotive: it shows with that view only,
+// and while it shows its needle follows the speed.
+TEST(CabDeskTest, TheDeskShowsWithTheCabViewOnlyAndItsNeedleFollowsTheSpeed) {
+    resetGameState();
+    test::TestWorld world;
+    SceneObject* viewObject = world.create("CabCamera");
+    auto* view = viewObject->AddComponent<Camera>();
+    view->setEnabled(false);
+    SceneObject* desk = world.create("CabDesk", viewObject);
+    SceneObject* needle = world.create("Needle", desk);
+    auto* cab = world.add<CabDesk>("CabDeskControl", viewObject);
+    cab->view = view;
+    cab->desk = desk;
+    cab->needle = needle;
+    world.step();
+    EXPECT_FALSE(desk->activeSelf());
+
+    view->setEnabled(true);
+    GameManager::speed = 160;
+    world.step();
+    EXPECT_TRUE(desk->activeSelf());
+    const Vec3 full = needle->transform().localEulerAngles();
+    GameManager::speed = 0;
+    world.step();
+    EXPECT_NE(needle->transform().localEulerAngles(), full) << "the needle moves with the speed";
+
+    view->setEnabled(false);
+    world.step();
+    EXPECT_FALSE(desk->activeSelf());
+    resetGameState();
+}
+
+}  // namespace
+}  // namespace tsim

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "platform/media/AudioClip.h"
+#include "platform/media/Loudness.h"
+#include "platform/media/MixingAudioBackend.h"
+#include "platform/media/WavFile.h"
+
+namespace tsim {
+namespace {
+
+constexpr int kRate = 1000;  // a small output rate keeps the arithmetic visible
+
+AudioClip constantClip(float value, int samples, int rate = kRate) {
+    return AudioClip("test.constant", std::vector<float>(static_cast<size_t>(samples), value), rate);
+}
+
+// The mean of one channel over [from, to) seconds of the recording.
+float mean(const MixingAudioBackend& m, int channel, double from, double to) {
+    const auto& r = m.recording();
+    const size_t a = static_cast<size_t>(from * kRate), b = std::min(r.size() / 2, static_cast<size_t>(to * kRate));
+    double sum = 0;
+    for (size_t i = a; i < b; ++i) sum += r[2 * i + static_cast<size_t>(channel)];
+    return b > a ? static_cast<float>(sum / static_cast<double>(b - a)) : 0.0f;
+}
+
+TEST(MixingAudioBackend, RendersOfflineAsMuchAsTheGameSaysHasPassed) {
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+    for (int i = 0; i < 60; ++i) m.advance(1.0 / 60);
+    // Fractions of a sample carry over from frame to frame, so nothing is lost or gained.
+    EXPECT_NEAR(static_cast<double>(m.recording().size()) / 2, kRate, 1);
+    MixingAudioBackend pulled(MixingAudioBackend::Mode::Pulled, kRate);
+    pulled.advance(1);
+    EXPECT_TRUE(pulled.recording().empty());
+}
+
+TEST(MixingAudioBackend, VolumesAddAndAVoiceEndsWithItsClip) {
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+    const AudioClip half = constantClip(0.5f, kRate / 2);  // half a second
+    const VoiceId a = m.createVoice(), b = m.createVoice();
+    m.setVolume(a, 0.5f);
+    m.play(a, half, 0);
+    m.setLoop(b, true);
+    m.play(b, half, 0);
+    m.advance(1);
+    EXPECT_NEAR(mean(m, 0, 0.1, 0.45), 0.25f + 0.5f, 1e-3);  // both
+    EXPECT_NEAR(mean(m, 1, 0.6, 0.95), 0.5f, 1e-3);          // the one-shot is over; the loop goes on
+    m.stop(b);
+    m.advance(0.5);
+    EXPECT_NEAR(mean(m, 0, 1.05, 1.5), 0.0f, 1e-6);
+}
+
+TEST(MixingAudioBackend, PitchResamplesAndPauseHolds) {
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+    const AudioClip clip = constantClip(0.5f, kRate);  // one second at its own pitch
+    const VoiceId v = m.createVoice();
+    m.setPitch(v, 2);
+    m.play(v, clip, 0);
+    m.advance(0.25);
+    m.pause(v);
+    m.advance(0.5);  // held
+    m.resume(v);
+    m.advance(1);
+    EXPECT_NEAR(mean(m, 0, 0.05, 0.24), 0.5f, 1e-3);
+    EXPECT_NEAR(mean(m, 0, 0.3, 0.7), 0.0f, 1e-6);
+    EXPECT_NEAR(mean(m, 0, 0.76, 0.99), 0.5f, 1e-3);  // the other half of the clip, twice as fast
+    EXPECT_NEAR(mean(m, 0, 1.05, 1.7), 0.0f, 1e-6);
+}
+
+TEST(MixingAudioBackend, SpatialVoicesFallOffWithDistanceAndSitOnTheirSide) {
+    struct Case {
+        Vec3 where;
+        float left, right;
+    } cases[] = {
+        {{0, 0, 4}, 0.5f, 0.5f},                             // in front, within the reference distance
+        {{0, 0, 40}, 0.25f, 0.25f},                          // twice as far: half
+        {{20, 0, 0}, 0.0f, 0.5f * std::sqrt(2.0f)},          // hard right, full power
+        {{-20, 0, 0}, 0.5f * std::sqrt(2.0f), 0.0f},         // hard left
+    };
+    const AudioClip clip = constantClip(0.5f, kRate);
+    for (const Case& c : cases) {
+        MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+        const VoiceId v = m.createVoice();
+        m.setPlacement(v, true, c.where);
+        m.play(v, clip, 0);
+        m.advance(0.5);
+        EXPECT_NEAR(mean(m, 0, 0.1, 0.4), c.left, 1e-3) << c.where.x << "," << c.where.z;
+        EXPECT_NEAR(mean(m, 1, 0.1, 0.4), c.right, 1e-3) << c.where.x << "," << c.where.z;
+    }
+    // A listener turned to face +X hears a source at +X in front of them.
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+    m.setListenerPose(Vec3(0), glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0)));
+    const VoiceId v = m.createVoice();
+    m.setPlacement(v, true, Vec3(8, 0, 0));
+    m.play(v, clip, 0);
+    m.advance(0.5);
+    EXPECT_NEAR(mean(m, 0, 0.1, 0.4), mean(m, 1, 0.1, 0.4), 1e-3);
+}
+
+TEST(MixingAudioBackend, AVolumeStepGlidesInsteadOfJumping) {
+    MixingAudioBackend m(MixingAudioBackend::Mode::Offline, 48000);
+    const AudioClip clip = constantClip(1.0f, 48000, 48000);
+    const VoiceId v = m.createVoice();
+    m.setLoop(v, true);
+    m.setVolume(v, 0);
+    m.play(v, clip, 0);
+    m.advance(0.1);
+    m.setVolume(v, 1);
+    m.advance(0.1);
+    const auto& r = m.recording();
+    float largestStep = 0;
+    for (size_t i = 2; i < r.size(); i += 2) largestStep = std::max(largestStep, std::fabs(r[i] - r[i - 2]));
+    EXPECT_LT(largestStep, 0.01f);
+    EXPECT_NEAR(r[r.size() - 2], 1.0f, 1e-4);
+}
+
+TEST(WavFile, WritesAndReadsBackItsSamplesAndRefusesOtherFiles) {
+    const std::string path = ::testing::TempDir() + "/mix_roundtrip.wav";
+    WavData wav{2, 22050, {0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 2.0f}};
+    std::string problem;
+    ASSERT_TRUE(WavFile::write(path, wav, problem)) << problem;
+    const auto back = WavFile::read(path, problem);
+    ASSERT_TRUE(back) << problem;
+    EXPECT_EQ(back->channels, 2);
+    EXPECT_EQ(back->sampleRate, 22050);
+    const std::vector<float> expected{0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1.0f};  // the 2 is clamped
+    ASSERT_EQ(back->samples.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(back->samples[i], expected[i], 1e-4);
+
+    const std::string text = ::testing::TempDir() + "/not_a_wave.wav";
+    std::FILE* f = std::fopen(text.c_str(), "w");
+    std::fputs("RIFF....AVI LIST", f);
+    std::fclose(f);
+    EXPECT_FALSE(WavFile::read(text, problem));
+    EXPECT_NE(problem.find("not a RIFF wave"), std::string::npos) << problem;
+    EXPECT_FALSE(WavFile::read(::testing::TempDir() + "/none_here.wav", problem));
+}
+
+}  // namespace
+}  // namespace tsim
