@@ -1,5 +1,6 @@
 #include "ads/HouseAdPanels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/ADS_Manager.h"
@@ -8,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/HouseAdNetwork.h"
 #include "platform/text/NumberFormat.h"
+#include "platform/store/PrefStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "rules/RouteTable.h"
 #include "rules/TrainFigures.h"
+#include "state/PrefKeys.h"
 
 namespace tsim {
 
@@ -36,6 +39,7 @@ constexpr int kTrains = 4;
 void HouseAdPanels::describe(TypeInfo& t) {
     t.field("banner", &HouseAdPanels::banner);
     t.field("bannerDim", &HouseAdPanels::bannerDim);
+    t.field("strip", &HouseAdPanels::strip);
     t.field("bannerText", &HouseAdPanels::bannerText);
     t.field("bannerPicture", &HouseAdPanels::bannerPicture);
     t.field("fullScreen", &HouseAdPanels::fullScreen);
@@ -67,6 +71,24 @@ HouseAdPanels::Promotion HouseAdPanels::promotion(int index) {
             "Train_" + NumberFormat::integer(train)};
 }
 
+std::vector<int> HouseAdPanels::promotionsFor(int nextLevel, const std::array<bool, kTrains>& trainsOwned) {
+    std::vector<int> out{std::clamp(nextLevel, 0, kLevels - 1)};
+    for (int train = 1; train <= kTrains; ++train)
+        if (!trainsOwned[train - 1]) {
+            out.push_back(kLevels + train - 1);
+            break;
+        }
+    return out;
+}
+
+std::vector<int> HouseAdPanels::promotionsNow() {
+    std::array<bool, kTrains> owned{};
+    for (int train = 1; train <= kTrains; ++train) owned[train - 1] = PrefStore::GetInt(keys::trainBuy(train)) == 1;
+    // The level the map has selected to be played, never one still locked.
+    const int open = std::clamp(PrefStore::GetInt(keys::UnlockedLevel), 0, kLevels - 1);
+    return promotionsFor(std::clamp(PrefStore::GetInt(keys::CURRENT_SELECTED_LEVEL), 0, open), owned);
+}
+
 void HouseAdPanels::Start() {
     reserveBannerStrip();
     if (showBannerAtStart && ADS_Manager::instance) ADS_Manager::instance->Show_Banner_ADS();
@@ -84,7 +106,9 @@ float HouseAdPanels::bannerStripPixels() const {
 void HouseAdPanels::reserveBannerStrip() {
     EventSystem* events = EventSystem::find(gameObject().engine());
     if (!events) return;  // no screen: nothing is laid out for a player
-    events->setReservedBottom(Device::houseAds() && !inDrive() ? bannerStripPixels() : 0.0f);
+    const bool reserved = Device::houseAds() && !inDrive();
+    events->setReservedBottom(reserved ? bannerStripPixels() : 0.0f);
+    if (strip && strip->activeSelf() != reserved) strip->SetActive(reserved);
 }
 
 void HouseAdPanels::dimBannerUnderModal() {
@@ -101,7 +125,8 @@ void HouseAdPanels::LateUpdate() {
     if (banner && banner->activeSelf() != bannerShown) banner->SetActive(bannerShown);
     if (bannerShown) {
         dimBannerUnderModal();
-        const Promotion p = promotion(static_cast<int>(Time::unscaledTime() / kBannerChangeSeconds));
+        const std::vector<int> next = promotionsNow();
+        const Promotion p = promotion(next[static_cast<size_t>(Time::unscaledTime() / kBannerChangeSeconds) % next.size()]);
         setText(bannerText, p.title + "  -  " + p.body);
         if (bannerPicture) bannerPicture->sprite = p.sprite;
     }
@@ -112,7 +137,8 @@ void HouseAdPanels::LateUpdate() {
     if (fullScreen && fullScreen->activeSelf() != (ad != nullptr)) fullScreen->SetActive(ad != nullptr);
     if (!ad) return;
 
-    const Promotion p = promotion(shownAds_ * 5);  // a different route or train each time
+    const std::vector<int> next = promotionsNow();
+    const Promotion p = promotion(next[static_cast<size_t>(shownAds_) % next.size()]);  // turn about
     const bool rewarded = ad->kind == AdKind::RewardedVideo;
     setText(kindText, rewarded ? "REWARDED VIDEO" : "AD");
     setText(titleText, p.title);

@@ -8,7 +8,9 @@
 // every other canvas lays out above it (the safe area), so the banner never covers what is read
 // or pressed. The strip stays reserved while no banner is loaded, so screens do not jump when
 // one arrives. While a modal dialog is open the banner is dimmed and takes no touches.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
@@ -27,6 +29,7 @@ public:
 
     Ref<SceneObject> banner;
     Ref<SceneObject> bannerDim;      // drawn over the banner while a modal dialog is open
+    Ref<SceneObject> strip;          // the strip's own ground, while it is reserved and no banner is up
     Ref<Text> bannerText;
     Ref<Image> bannerPicture;
     Ref<SceneObject> fullScreen;     // the interstitial and the rewarded video share it
@@ -51,13 +54,18 @@ public:
     void CloseAd();
     void ClickAd();
 
-    // The promotion shown for a running count: the routes of the twelve levels, then the trains.
+    // A promotion: the route of one of the twelve levels (indices 0 to 11), then the trains.
     struct Promotion {
         std::string title;
         std::string body;
         std::string sprite;
     };
     static Promotion promotion(int index);
+    // What the ads promote for a player: only what can be used next, the level to be played
+    // next and the first train not owned yet. `trainsOwned[n - 1]` for trains 1 to 4.
+    static std::vector<int> promotionsFor(int nextLevel, const std::array<bool, 4>& trainsOwned);
+    // The same for the player of the saved data.
+    static std::vector<int> promotionsNow();
 
 private:
     static bool inDrive();

@@ -2,6 +2,7 @@
 
 #include "economy/FortuneWheelManager.h"
 #include "economy/RewardsFixture.h"
+#include "economy/WheelLastPrize.h"
 #include "platform/core/Transform.h"
 #include "platform/media/Animation.h"
 #include "platform/ui/Button.h"
@@ -130,6 +131,33 @@ TEST_F(FortuneWheelTest, TheWheelEasesInAndOutAndStartsTheNextTurnWhereItStopped
     // From -90 toward -1980.
     EXPECT_LT(wheel->_finalAngle, -1979);
     EXPECT_FLOAT_EQ(wheel->_startAngle, -90);
+}
+
+}  // namespace
+}  // namespace tsim::test
+
+namespace tsim::test {
+namespace {
+
+// "LAST PRIZE" once stayed 0 after a turn that paid 2000: it now follows each turn's prize.
+TEST_F(FortuneWheelTest, TheLastPrizeLabelShowsEachTurnsPrizeOnceTheWheelNamesIt) {
+    auto* last = world->add<WheelLastPrize>("LastPrize");
+    last->wheel = wheel;
+    last->label = last->gameObject().AddComponent<Text>();
+    world->step();
+    EXPECT_EQ(last->label->text, "0") << "before any turn";
+    std::string before = last->label->text;
+    for (int sector : {7, 3}) {
+        drawSector(sector);
+        wheel->TurnWheel();
+        world->runFor(3);
+        EXPECT_EQ(last->label->text, before) << "not before the wheel stops";
+        world->runFor(3.1);
+        EXPECT_EQ("+" + last->label->text, wheel->CoinsDeltaText->text) << "the prize the wheel names";
+        EXPECT_NE(last->label->text, before) << "sector " << sector;
+        before = last->label->text;
+        world->runFor(3);
+    }
 }
 
 }  // namespace
