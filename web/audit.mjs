@@ -48,7 +48,8 @@ function startChromium() {
   const stop = async () => {
     child.kill();
     await exited;
-    rmSync(profile, { recursive: true, force: true, maxRetries: 3 });
+    // Its helpers may still be writing there for a moment: a profile left behind is harmless.
+    try { rmSync(profile, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 }); } catch {}
   };
   return new Promise((ready, fail) => {
     let said = "";
