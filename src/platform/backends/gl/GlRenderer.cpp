@@ -35,6 +35,19 @@ namespace {
 // past 8 degrees from its centre the disc adds nothing a pixel can show.
 constexpr float kSunSquare = 0.14f;
 
+// A colour texture of that size to draw into and then read back as a picture.
+GLuint drawableTexture(int width, int height, GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
 void sceneLayout() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SceneVertex), reinterpret_cast<void*>(0));
@@ -129,13 +142,7 @@ void GlRenderer::chooseRenderScale(float chosen) {
 void GlRenderer::useSceneTarget(int width, int height, int samples) {
     if (target_.framebuffer && (target_.width != width || target_.height != height || target_.samples != samples)) freeSceneTarget();
     if (!target_.framebuffer) {
-        glGenTextures(1, &target_.texture);
-        glBindTexture(GL_TEXTURE_2D, target_.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        target_.texture = drawableTexture(width, height, GL_LINEAR);
         glGenRenderbuffers(1, &target_.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, target_.depth);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
@@ -415,13 +422,7 @@ GlRenderer::CoverUse GlRenderer::coverUse(const FrameContent& frame) const {
 void GlRenderer::useCover(int width, int height) {
     if (cover_.framebuffer && (cover_.width != width || cover_.height != height)) freeCover();
     if (!cover_.framebuffer) {
-        glGenTextures(1, &cover_.texture);
-        glBindTexture(GL_TEXTURE_2D, cover_.texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        cover_.texture = drawableTexture(width, height, GL_NEAREST);
         glGenRenderbuffers(1, &cover_.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, cover_.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
