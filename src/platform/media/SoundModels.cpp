@@ -74,8 +74,10 @@ void scaleTo(Samples& s, float peak) {
         for (float& v : s) v *= peak / m;
 }
 
-// A decaying sine that starts at `at` (seconds) and adds into `out`, wrapping round a loop.
-void ring(Samples& out, int rate, double at, double hz, double amplitude, double decayPerSecond, bool wrap = false) {
+// Adds `sample(t)` into `out` from `at` (seconds) for as long as a sound falling at
+// `decayPerSecond` is heard (at most 4 s), wrapping round a loop or stopping at its end.
+template <class Sample>
+void addDecaying(Samples& out, int rate, double at, double decayPerSecond, bool wrap, Sample sample) {
     const size_t n = out.size();
     const size_t start = static_cast<size_t>(at * rate);
     const size_t length = static_cast<size_t>(std::min(6.0 / std::max(decayPerSecond, 0.1), 4.0) * rate);
@@ -85,26 +87,23 @@ void ring(Samples& out, int rate, double at, double hz, double amplitude, double
             if (!wrap) break;
             k %= n;
         }
-        const double t = static_cast<double>(j) / rate;
-        out[k] += static_cast<float>(amplitude * std::exp(-decayPerSecond * t) * std::sin(kTwoPi * hz * t));
+        out[k] += sample(static_cast<double>(j) / rate);
     }
+}
+
+// A decaying sine that starts at `at` (seconds) and adds into `out`, wrapping round a loop.
+void ring(Samples& out, int rate, double at, double hz, double amplitude, double decayPerSecond, bool wrap = false) {
+    addDecaying(out, rate, at, decayPerSecond, wrap, [&](double t) {
+        return static_cast<float>(amplitude * std::exp(-decayPerSecond * t) * std::sin(kTwoPi * hz * t));
+    });
 }
 
 // A burst of noise shaped by a fast attack and an exponential fall.
 void burst(Samples& out, int rate, double at, double amplitude, double decayPerSecond, Rng& rng, Filter shape, bool wrap = false) {
-    const size_t n = out.size();
-    const size_t start = static_cast<size_t>(at * rate);
-    const size_t length = static_cast<size_t>(std::min(6.0 / std::max(decayPerSecond, 0.1), 4.0) * rate);
-    for (size_t j = 0; j < length; ++j) {
-        size_t k = start + j;
-        if (k >= n) {
-            if (!wrap) break;
-            k %= n;
-        }
-        const double t = static_cast<double>(j) / rate;
+    addDecaying(out, rate, at, decayPerSecond, wrap, [&](double t) {
         const double env = std::min(1.0, t * 2000.0) * std::exp(-decayPerSecond * t);
-        out[k] += static_cast<float>(amplitude * env) * shape.run(rng.next());
-    }
+        return static_cast<float>(amplitude * env) * shape.run(rng.next());
+    });
 }
 
 // Renders `seconds` plus a little more with `make`, then folds the extra over the start, so the
