@@ -14,7 +14,7 @@ TSIM_REGISTER(MeshRenderer);
 void MeshRenderer::describe(TypeInfo& t) {
     t.enumField("mesh", &MeshRenderer::mesh, {"box", "cylinder", "cone", "sphere", "plane", "quad", "terrain"});
     t.field("size", &MeshRenderer::size);
-    t.field("segments", &MeshRenderer::segments);
+    t.field("segments", &MeshRenderer::segments, FieldRange{kMinSegments, kMaxSegments});
     t.field("heights", &MeshRenderer::heights);
 }
 
