@@ -6,7 +6,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Ledger.h"
-#include "state/GameState.h"
+#include "state/ResetGameState.h"
 #include "state/PrefKeys.h"
 #include "support/TestWorld.h"
 
