@@ -8,8 +8,6 @@
 
 namespace tsim {
 
-class MixingAudioBackend;
-
 class Engine;
 class GameStartup;
 namespace gl { class GlRenderer; }
@@ -27,9 +25,6 @@ std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& options);
 // (false, with the reason printed, when one does not build).
 std::unique_ptr<gl::GlRenderer> beginRenderer(const GameOptions& options);
 bool finishRenderer(gl::GlRenderer& renderer);
-// Sound for a player's run; scripted runs and --mute play none.
-// With --record-audio the software mixer records instead of a device playing: it is returned.
-MixingAudioBackend* startSound(Engine& engine, const GameOptions& options);
 // Tells the player of saved data that was set aside, prepares the store for a level started
 // directly, and loads the first scene.
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& options);
