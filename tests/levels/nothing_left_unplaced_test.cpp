@@ -32,8 +32,6 @@ const std::map<std::string, std::string> kNeedNoPlace = {
     {"Speed_Notify", "the drive never shows its panel by itself; it waits for a level that flashes it"},
     {"MovePoint", "a bare marker that does nothing; the route builder places plain objects instead"},
     {"EarnStarScript", "the level map's Level_Manager shows each level's stars; a second picture would repeat them"},
-    {"Character_Animation", "people in the menus: the menus are flat screens with no scene for them yet"},
-    {"NEW_Anim_Char_3", "as Character_Animation"},
 };
 
 // A behaviour of the game itself, declared in namespace tsim: the test suite's own behaviours
