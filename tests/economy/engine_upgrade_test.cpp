@@ -8,6 +8,8 @@ namespace {
 
 class ShopTest : public EconomyTest {
 public:
+    // The game's animation clips, which the shop's people and notices play.
+    ShopTest() { EXPECT_TRUE(LevelScenes::loadMedia().ok()); }
     Engine_UPGRADE* openShop() {
         open("TrainShopScreen");
         shop = root->GetComponent<Engine_UPGRADE>();
@@ -67,7 +69,6 @@ TEST_F(ShopTest, SixSpeedStepsReachTheCeilingAndTheSeventhIsRefusedQuietly) {
 }
 
 TEST_F(ShopTest, AnUpgradeTheWalletCannotPayShowsTheNoticeAndChangesNothing) {
-    ASSERT_TRUE(LevelScenes::loadMedia().ok());  // the game's clips
     openShop();
     PrefStore::SetInt(keys::TOTAL_XP.name(), 229);
     world.step();
