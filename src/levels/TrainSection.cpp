@@ -270,7 +270,9 @@ void TrainSection::build(LevelContext& level) {
     const int start = level.geometry.waypointAhead(level.route.startAt);
     buildLocomotive(level, start);
     buildCoaches(level, start);
+}
 
+void TrainSection::buildSounds(LevelContext& level) {
     // The train's own sounds ride with the locomotive; per train, its engine.
     json sounds = SceneDocument::object(level.doc.uniqueId("trainSounds"), "TrainSounds", level.locomotive);
     SceneDocument::place(sounds, Vec3(0));
@@ -278,6 +280,8 @@ void TrainSection::build(LevelContext& level) {
                              {{"engineClips", json::array({"engine_diesel", "engine_diesel_big", "engine_electric", "engine_electric_fast"})},
                               {"electric", json::array({0, 0, 1, 1})},
                               {"coaches", level.coaches},
+                              {"stopZones", level.stopZones},
+                              {"stationNames", level.stationNames},
                               {"runningSound", "engineSound"},
                               {"hornSound", "hornSound"}});
     level.doc.add(Layer::Train, std::move(sounds));
