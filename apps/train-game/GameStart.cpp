@@ -5,8 +5,6 @@
 
 #include "app/DirectLevel.h"
 #include "app/GameStartup.h"
-#include "platform/backends/al/OpenAlBackend.h"
-#include "platform/media/MixingAudioBackend.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/content/Content.h"
@@ -63,22 +61,6 @@ std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
     if (!renderer->fontProblem().empty()) std::fprintf(stderr, "train-game: no text: %s\n", renderer->fontProblem().c_str());
     renderer->chooseRenderScale(o.renderScaleChoice());
     return renderer;
-}
-
-MixingAudioBackend* startSound(Engine& engine, const GameOptions& o) {
-    if (!o.recordAudio.empty()) {
-        auto mixer = std::make_unique<MixingAudioBackend>();
-        MixingAudioBackend* recorder = mixer.get();
-        AudioSystem::of(engine).setBackend(std::move(mixer));
-        return recorder;
-    }
-    if (o.scripted() || o.mute) return nullptr;
-    std::string problem;
-    if (auto audio = al::OpenAlBackend::open(problem))
-        AudioSystem::of(engine).setBackend(std::move(audio));
-    else
-        std::fprintf(stderr, "train-game: playing without sound: %s\n", problem.c_str());
-    return nullptr;
 }
 
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& o) {

@@ -17,6 +17,7 @@
 #include "app/GameStartup.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
+#include "platform/backends/web/WebAudioOutput.h"
 #include "platform/backends/web/WebPage.h"
 #include "platform/backends/web/WebTouch.h"
 #include "platform/content/JsonDocument.h"
@@ -40,6 +41,7 @@ struct WebGame {
     std::unique_ptr<WebPage> page;
     std::unique_ptr<WebTouch> touch;
     std::unique_ptr<GameLoop> loop;
+    std::unique_ptr<WebAudioOutput> audio;
     std::size_t startStepsDone = 0;
     bool parseListed = false;
     std::vector<std::string> toParse;     // content files still to parse ahead
@@ -59,6 +61,7 @@ struct WebGame {
         if (page->shouldRun() != running) {
             running = page->shouldRun();
             engine.applicationPause(!running);  // the store commits on the way into a pause
+            if (audio) audio->setRunning(running);
             if (running) loop->skipTime();
         }
         if (!running) return;
@@ -66,7 +69,8 @@ struct WebGame {
         // before that, and opening it costs the first frames a long wait.
         if (!soundStarted && WebPage::touched()) {
             soundStarted = true;
-            startSound(engine, options);
+            // Scripted runs play none, as on the desktop.
+            if (!options.scripted() && !options.mute) audio = WebAudioOutput::open(engine);
         }
         loop->step();
         if (!firstFrameTold) {
