@@ -50,7 +50,7 @@ std::unique_ptr<input::GlfwWindow> openGameWindow(const GameOptions& o) {
     return window;
 }
 
-std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
+std::unique_ptr<gl::GlRenderer> beginRenderer(const GameOptions& o) {
     std::unique_ptr<gl::GlRenderer> renderer;
     try {
         renderer = std::make_unique<gl::GlRenderer>(fontPath(o.startup.contentDir));
@@ -61,6 +61,21 @@ std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
     if (!renderer->fontProblem().empty()) std::fprintf(stderr, "train-game: no text: %s\n", renderer->fontProblem().c_str());
     renderer->chooseRenderScale(o.renderScaleChoice());
     return renderer;
+}
+
+bool finishRenderer(gl::GlRenderer& renderer) {
+    try {
+        renderer.checkShaders();
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "train-game: the renderer cannot start: %s\n", e.what());
+        return false;
+    }
+}
+
+std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
+    std::unique_ptr<gl::GlRenderer> renderer = beginRenderer(o);
+    return renderer && finishRenderer(*renderer) ? std::move(renderer) : nullptr;
 }
 
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& o) {

@@ -125,6 +125,12 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
 }
 
+void GlRenderer::checkShaders() {
+    for (GlProgram* p : {&sceneProgram_, &skyProgram_, &sunProgram_, &stretchProgram_, &glowProgram_, &lineProgram_})
+        p->check();
+    for (GlProgram& p : uiPrograms_) p.check();
+}
+
 GlRenderer::~GlRenderer() {
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
@@ -322,6 +328,16 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
     shownValid_ = false;  // and the first frame after it is drawn whatever it shows
     builder_->build(engine, width, height, {}, frame_);
+#ifdef __EMSCRIPTEN__
+    // A page that waits for the GPU holds everything on it, taps and its own drawing: the
+    // frame is only sent, to build the shaders and uploads while the start goes on, and the
+    // share is chosen from play's frame times, without smoothing, which no phone's browser
+    // affords at its screen's density.
+    if (scaleChoice_.automatic()) scaleChoice_.judgedSmoothingAtLoad(false);
+    draw(frame_, renderScale(), sceneSamples());
+    glFlush();
+    return;
+#endif
     // A fixed share, or an automatic choice that has already stepped below full size, is drawn
     // as it stands: nothing is left to judge.
     if (!scaleChoice_.automatic() || renderScale() < 1) {

@@ -54,9 +54,12 @@ public:
     // The side of the one-channel atlas that holds the font's glyphs and the sprite pictures.
     static constexpr int kAtlasSide = 2048;
 
-    // Builds the shaders and the atlas. A font that cannot be read is reported in
-    // fontProblem() and texts are left out; a shader that does not build throws.
+    // Builds the atlas and sets the shaders compiling. A font that cannot be read is reported
+    // in fontProblem() and texts are left out.
     explicit GlRenderer(const std::string& fontPath);
+    // Waits for the shaders (other work can go on before, while the GPU compiles them); one
+    // that does not build throws std::runtime_error with its log. Before the first draw.
+    void checkShaders();
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
