@@ -2,6 +2,7 @@
 
 #include "levels/ControlSection.h"
 #include "levels/HudSection.h"
+#include "levels/LookAroundSection.h"
 #include "levels/JunctionSection.h"
 #include "levels/KmModel.h"
 #include "levels/LevelContext.h"
@@ -25,12 +26,14 @@ nlohmann::json LevelBuilder::build(const Route& authored, ContentReport& report,
     LevelContext level(route, geometry);
     TrainSection::build(level);
     StationSection::build(level);
+    TrainSection::buildSounds(level);
     JunctionSection::build(level);
     SignalSection::build(level);
     LineEventsSection::build(level, km);
     ScenerySection::build(level);
     // Last: these point at what the sections above made.
     HudSection::build(level);
+    LookAroundSection::build(level);
     ControlSection::build(level);
     return level.doc.takeDocument();
 }

@@ -7,10 +7,12 @@
 #include <numeric>
 
 #include "audio/TrainSounds.h"
+#include "audio/TurnoutSound.h"
 #include "autopilot/DriveRunner.h"
 #include "platform/content/Content.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/media/AudioClip.h"
 #include "platform/media/AudioClips.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/AudioSystem.h"
@@ -18,6 +20,8 @@
 #include "platform/media/Loudness.h"
 #include "platform/media/MixingAudioBackend.h"
 #include "platform/media/WavFile.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/UiDriver.h"
 #include "state/GameManager.h"
@@ -65,11 +69,19 @@ std::vector<double> hornTones() {
     return tones;
 }
 
+// Energy between two frequencies (steps of 25 Hz) over a stretch of a mono signal.
+double bandEnergy(const std::vector<float>& m, size_t from, size_t to, double lo, double hi, int rate) {
+    double e = 0;
+    for (double hz = lo; hz <= hi; hz += 25) e += goertzel(m, from, to, hz, rate);
+    return e;
+}
+
 struct Recording {
     DriveResult result;
     WavData wav;
     std::vector<double> hornStarts;            // seconds at which the horn began
     std::vector<std::pair<double, double>> stops;  // station stops: from, to (seconds)
+    std::vector<std::string> announced;            // the clip announced at each stop
 };
 
 // Drives level 0 with the autopilot, recording the mix, with the switches and the view given.
@@ -99,7 +111,12 @@ Recording recordDrive(const std::string& name, int soundSwitch = 0, int musicSwi
         const bool playing = source && source->isPlaying();
         if (playing && !horn) r.hornStarts.push_back(t);
         horn = playing;
-        if (GameManager::isTrainStop && !stopped) r.stops.push_back({t, t});
+        if (GameManager::isTrainStop && !stopped) {
+            r.stops.push_back({t, t});
+            const SceneObject* holder = SceneObject::Find("TrainSounds");
+            const TrainSounds* sounds = holder ? holder->GetComponent<TrainSounds>() : nullptr;
+            r.announced.push_back(sounds ? sounds->announcement() : "");
+        }
         if (GameManager::isTrainStop) r.stops.back().second = t;
         stopped = GameManager::isTrainStop;
     };
@@ -179,8 +196,69 @@ TEST_F(RecordedDrive, TheHornSoundsWhenPressedAndOnlyThen) {
     for (size_t w = 0; w < scores.size(); ++w) {
         const double t = static_cast<double>(w) / 4;
         const bool nearPress = std::any_of(r.hornStarts.begin(), r.hornStarts.end(), [&](double s) { return t > s - 0.5 && t < s + 4.5; });
-        if (!nearPress) EXPECT_LT(scores[w], 5) << "horn-like tones at " << t << " s";
+        if (!nearPress) {
+            EXPECT_LT(scores[w], 5) << "horn-like tones at " << t << " s";
+        }
     }
+}
+
+// A signal at 48 kHz brought to 4 kHz by averaging: the speech band is kept, and a clip and the
+// mix it was played into come out alike.
+std::vector<float> at4k(const std::vector<float>& s) {
+    std::vector<float> out(s.size() / 12);
+    for (size_t i = 0; i < out.size(); ++i) {
+        float sum = 0;
+        for (size_t k = 0; k < 12; ++k) sum += s[12 * i + k];
+        out[i] = sum / 12;
+    }
+    return out;
+}
+
+// A clip at 48 kHz as the mixer plays it (straight lines between its samples).
+std::vector<float> at48k(const AudioClip& clip) {
+    const std::vector<float>& s = clip.samples();
+    const double step = static_cast<double>(clip.sampleRate()) / 48000;
+    std::vector<float> out;
+    for (double at = 0; at + 1 < static_cast<double>(s.size()); at += step) {
+        const size_t k = static_cast<size_t>(at);
+        out.push_back(static_cast<float>(s[k] + (s[k + 1] - s[k]) * (at - static_cast<double>(k))));
+    }
+    return out;
+}
+
+// The best normalised match of `clip` in `signal` between two sample positions, and where.
+std::pair<double, size_t> bestMatch(const std::vector<float>& signal, const std::vector<float>& clip, size_t from, size_t to) {
+    double clipEnergy = 0;
+    for (float v : clip) clipEnergy += static_cast<double>(v) * v;
+    double best = 0;
+    size_t where = from;
+    for (size_t lag = from; lag < to && lag + clip.size() <= signal.size(); ++lag) {
+        double dot = 0, energy = 0;
+        for (size_t i = 0; i < clip.size(); ++i) {
+            dot += static_cast<double>(signal[lag + i]) * clip[i];
+            energy += static_cast<double>(signal[lag + i]) * signal[lag + i];
+        }
+        const double match = dot / std::sqrt(std::max(energy * clipEnergy, 1e-30));
+        if (match > best) best = match, where = lag;
+    }
+    return {best, where};
+}
+
+TEST_F(RecordedDrive, EachStopAnnouncesItsStationByName) {
+    const Recording& r = *chase;
+    ASSERT_GE(r.stops.size(), 1u);
+    ASSERT_EQ(r.announced.front(), "announce:Vapi") << "level 0 stops first at Vapi";
+    const auto clip = AudioClips::get(r.announced.front());
+    ASSERT_TRUE(clip);
+    const std::vector<float> voice = at4k(at48k(*clip));
+    const std::vector<float> heard = at4k(mono(r.wav));
+    const double stop = r.stops.front().first;
+    const auto at = [](double seconds) { return static_cast<size_t>(std::max(0.0, seconds) * 4000); };
+    const auto [during, where] = bestMatch(heard, voice, at(stop), at(stop + 8));
+    EXPECT_GT(during, 0.4) << "the station's name is heard over the platform";
+    EXPECT_NEAR(static_cast<double>(where) / 4000 - stop, 3.5, 0.5) << "after the chime";
+    const double before = bestMatch(heard, voice, at(stop - 20), at(stop - 10)).first;
+    EXPECT_LT(before, 0.2) << "and not on the way in";
 }
 
 TEST(RecordedDriveSwitches, SoundOffLeavesOnlyTheMusicAndBothOffIsSilence) {
@@ -212,6 +290,46 @@ TEST(RecordedDriveViews, TheCabHearsTheEngineMuffledAndTheRailsNear) {
     const double cabRatio = band(cab, 2000, 4000) / band(cab, 50, 200);
     const double chaseRatio = band(chase, 2000, 4000) / band(chase, 50, 200);
     EXPECT_GT(cabRatio, 1.5 * chaseRatio) << "cab " << cabRatio << ", chase " << chaseRatio;
+}
+
+// ---- the engine, heard from a view ----
+
+// The centre of the magnitude spectrum between 40 Hz and 4 kHz of what a view hears of a
+// standing train's engine (nothing else of the train sounds at rest).
+double engineCentroid(const std::string& view, const Vec3& cameraAt) {
+    PrefStore::useMemory();
+    resetGameState();
+    test::TestWorld world;
+    auto mixer = std::make_unique<MixingAudioBackend>();
+    MixingAudioBackend* recorder = mixer.get();
+    AudioSystem::of(world.engine).setBackend(std::move(mixer));
+    SceneObject* loco = world.create("PlayerTrain");
+    SceneObject* camera = world.create(view, loco);
+    camera->transform().setLocalPosition(cameraAt);
+    camera->AddComponent<Camera>();
+    auto* sounds = world.create("TrainSounds", loco)->AddComponent<TrainSounds>();
+    sounds->engineClips = {"engine_diesel"};
+    sounds->electric = {0};
+    GameManager::speed = 0;
+    world.runFor(6);
+    const WavData wav{2, recorder->sampleRate(), recorder->recording()};
+    const std::vector<float> m = mono(wav);
+    double weighted = 0, total = 0;
+    for (double hz = 40; hz < 4000; hz += 20) {
+        const double e = std::sqrt(goertzel(m, m.size() / 2, m.size(), hz, wav.sampleRate));
+        weighted += e * hz;
+        total += e;
+    }
+    resetGameState();
+    return total > 0 ? weighted / total : 0;
+}
+
+TEST(RecordedEngine, TheCabHearsTheEngineMuffledNotOnlyQuieter) {
+    // Both views stand within the distance at which a sound is at full volume.
+    const double cab = engineCentroid("CabCamera", Vec3(0.5f, 4.4f, 9.3f));
+    const double chase = engineCentroid("ChaseCamera", Vec3(-3.5f, 9, -15));
+    ASSERT_GT(chase, 0);
+    EXPECT_LT(cab, 0.75 * chase) << "the cab's engine centres on " << cab << " Hz, the chase view's on " << chase << " Hz";
 }
 
 // ---- the rails on their own ----
@@ -302,6 +420,42 @@ TEST_F(RailClicks, EveryAxleOfEveryShownVehicleStrikesEachJoint) {
     const int standing = sounds->clicksPlayed();
     world.runFor(5);
     EXPECT_EQ(sounds->clicksPlayed(), standing) << "a standing train strikes no joints";
+}
+
+TEST_F(RailClicks, TheFlangesGrindWhileTheBogiesCrossTheSwitchOfAJunction) {
+    // On straight track: only the switch can make them grind.
+    for (SceneObject* c : coaches) c->SetActive(false);
+    SceneObject* train = world.create("Train", sounds->gameObject().parent());
+    train->AddComponent<Rigidbody>();
+    train->AddComponent<BoxCollider>()->size = Vec3(3, 4, 16);
+    SceneObject* points = world.create("Turnout");
+    auto* trigger = points->AddComponent<BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = Vec3(6, 4, 0.5f);
+    points->AddComponent<TurnoutSound>();
+    points->SetActive(false);
+    GameManager::speed = 40;
+    world.runFor(3);
+    const size_t before = recorder->recording().size();
+    world.runFor(2);
+    EXPECT_FALSE(sounds->onTurnout());
+    points->SetActive(true);  // the train meets the points
+    const size_t crossing = recorder->recording().size();
+    world.runFor(2);
+    EXPECT_TRUE(sounds->onTurnout());
+    const size_t crossed = recorder->recording().size();
+    world.runFor(1.5);  // 11 m a second: both bogies are past the frog by now
+    EXPECT_FALSE(sounds->onTurnout());
+    const size_t past = recorder->recording().size();
+    world.runFor(2);
+
+    const WavData wav{2, recorder->sampleRate(), recorder->recording()};
+    const std::vector<float> m = mono(wav);
+    const double plain = bandEnergy(m, before / 2, crossing / 2, 2600, 3300, wav.sampleRate);
+    const double grinding = bandEnergy(m, crossing / 2, crossed / 2, 2600, 3300, wav.sampleRate);
+    const double after = bandEnergy(m, past / 2, m.size(), 2600, 3300, wav.sampleRate);
+    EXPECT_GT(grinding, 20 * plain) << "over the switch " << grinding << ", before it " << plain;
+    EXPECT_LT(after, 2 * plain) << "past the frog";
 }
 
 // ---- the menus ----
