@@ -41,8 +41,8 @@ void platform(LevelContext& level, const std::string& name, float s, int side) {
     const TrackLine& line = level.geometry.main();
     // The prefab's edge (its +X side) faces the track: turned round when the platform is on the right.
     const float heading = line.headingAt(s) + (side > 0 ? 180.0f : 0.0f);
-    level.prefab(Layer::Scenery, "StationPlatform", "platform_" + name, level.beside(s, static_cast<float>(side) * kPlatformAcross),
-                 heading, {}, json{{"Sign/name", name}});
+    level.platforms.push_back(level.prefab(Layer::Scenery, "StationPlatform", "platform_" + name, level.beside(s, static_cast<float>(side) * kPlatformAcross),
+                 heading, {}, json{{"Sign/name", name}}));
 }
 
 // The zone marked on the ground, so the place to stop is seen well before the train is there:
@@ -96,6 +96,12 @@ void StationSection::build(LevelContext& level) {
         if (last) level.hubTrigger("Complet", st.at - st.zone / 2 - kCompleteBefore);
         platform(level, st.name, st.at, st.side);
     }
+
+    // The chase view crosses to the far side of the line at each platform, clear of its roof.
+    json chase = SceneDocument::object(level.doc.uniqueId("chaseSide"), "ChaseSide");
+    SceneDocument::component(chase, "ChaseSide",
+                             {{"View", level.drivingCameraList.front()}, {"Train", level.locomotive}, {"Platforms", level.platforms}});
+    level.doc.add(Layer::Controllers, std::move(chase));
 }
 
 }  // namespace tsim
