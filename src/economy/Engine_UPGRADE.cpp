@@ -7,8 +7,8 @@
 #include "economy/Counter.h"
 #include "economy/Route_Select_Inventory.h"
 #include "economy/SavedRange.h"
+#include "frontend/DrivePreparation.h"
 #include "platform/core/SceneError.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/Animation.h"
 #include "platform/media/AudioSource.h"
@@ -328,7 +328,9 @@ void Engine_UPGRADE::BT_FreeXP() {
 void Engine_UPGRADE::BT_LVL_Require_XP() {
     const int level = soundLevel(GameManager::levelNo, kShopScreen);
     if (PrefStore::GetInt(keys::levelFreeEntry(level)) != 0) {
-        SceneLoader::LoadScene("Loading");
+        // The entry is paid, the drive's fuel not yet: the level opens through the inventory,
+        // never straight from here.
+        DrivePreparation::prepareLevel();
         return;
     }
     if (rules::affordable(savedWallet(kShopScreen), rules::kLevelEntryFee)) {

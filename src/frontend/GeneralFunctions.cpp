@@ -9,6 +9,7 @@
 #include "driving/GamePlayManager.h"
 #include "economy/Route_Select_Info.h"
 #include "frontend/ButtonActions.h"
+#include "frontend/DrivePreparation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneError.h"
@@ -260,6 +261,12 @@ bool GeneralFunctions::popupShown(int index) const {
 // ---- menus: loading ----
 
 void GeneralFunctions::loadingSceneLoaded() {
+    // In the menus a drive is paid for in the inventory first: play takes the way there, as
+    // loading the level now would start a drive with no fuel paid.
+    if (DrivePreparation::here()) {
+        DrivePreparation::chooseLevel();
+        return;
+    }
     if (MusicPlayer::instance) MusicPlayer::instance->loadingSceneMusic();
     Time::setTimeScale(1);
     GameManager::speed = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "levels/LevelContext.h"
+#include "levels/LineClearance.h"
 #include "levels/Terrain.h"
 
 namespace tsim {
@@ -37,31 +38,6 @@ void rails(LevelContext& level, const TrackLine& line, float from, float to, con
         level.prefab(Layer::Scenery, "TrackPiece", base, line.pointAt(mid), line.headingAt(mid));
     }
 }
-
-// Points along every line of the level, to keep scenery off the rails.
-std::vector<Vec3> lineSamples(const LevelContext& level) {
-    constexpr float kEvery = 8;
-    std::vector<Vec3> out;
-    const TrackLine& line = level.geometry.main();
-    for (float s = -80; s <= line.length() + 80; s += kEvery) out.push_back(line.pointAt(s));
-    for (const Siding& siding : level.geometry.sidings())
-        for (float u = 0; u <= siding.line.length(); u += kEvery) out.push_back(siding.line.pointAt(u));
-    return out;
-}
-
-bool clearOf(const std::vector<Vec3>& samples, const Vec3& p, float margin) {
-    // Samples lie 8 m apart, so a point between two is at most 4 m nearer than either.
-    const float limit = (margin + 4) * (margin + 4);
-    for (const Vec3& q : samples) {
-        const float dx = q.x - p.x, dz = q.z - p.z;
-        if (dx * dx + dz * dz < limit) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-namespace {
 
 // The ground in tiles of three finenesses: cells of 27 m by the line, where the embankments and
 // cuttings are, 53 m a little further, and 160 m out to the horizon. Where a tile meets a
@@ -243,7 +219,7 @@ void ScenerySection::build(LevelContext& level) {
         rails(level, siding.line, 20, siding.line.length(), "sidingRail" + std::to_string(k + 1));
     }
 
-    const std::vector<Vec3> samples = lineSamples(level);
+    const LineClearance clearance(level.geometry);
     SceneryRandom random(sc.seed);
     // A place beside the line, clear of the rails and above the water, standing on the ground.
     auto spot = [&](float minAcross, float maxAcross, float margin, Vec3& out) {
@@ -252,7 +228,7 @@ void ScenerySection::build(LevelContext& level) {
             const float side = random.next() < 0.5f ? -1.0f : 1.0f;
             Vec3 p = level.beside(s, side * random.range(minAcross, maxAcross));
             p.y = terrain.heightAt(p.x, p.z);
-            if (p.y > Terrain::kWaterLevel + 0.4f && clearOf(samples, p, margin)) {
+            if (p.y > Terrain::kWaterLevel + 0.4f && clearance.clearOf(p, margin)) {
                 out = p;
                 return true;
             }

@@ -1,6 +1,7 @@
 #include "levels/StationSection.h"
 
 #include "levels/LevelContext.h"
+#include "levels/StationDressing.h"
 
 namespace tsim {
 
@@ -37,12 +38,14 @@ std::string stationCamera(LevelContext& level, const std::string& name, float s,
     return id;
 }
 
-void platform(LevelContext& level, const std::string& name, float s, int side) {
+void platform(LevelContext& level, const std::string& name, float s, int side, int index) {
     const TrackLine& line = level.geometry.main();
     // The prefab's edge (its +X side) faces the track: turned round when the platform is on the right.
     const float heading = line.headingAt(s) + (side > 0 ? 180.0f : 0.0f);
-    level.platforms.push_back(level.prefab(Layer::Scenery, "StationPlatform", "platform_" + name, level.beside(s, static_cast<float>(side) * kPlatformAcross),
-                 heading, {}, json{{"Sign/name", name}}));
+    const std::string id = level.prefab(Layer::Scenery, "StationPlatform", "platform_" + name,
+                                        level.beside(s, static_cast<float>(side) * kPlatformAcross), heading);
+    level.platforms.push_back(id);
+    StationDressing::build(level, id, name, s, side, index);
 }
 
 // The zone marked on the ground, so the place to stop is seen well before the train is there:
@@ -65,7 +68,7 @@ void StationSection::build(LevelContext& level) {
     level.restPoints.push_back(restPoint(level, "StartPoint", route.startAt));
     level.restWaypoints.push_back(level.geometry.waypointAhead(route.startAt));
     level.stationCameras.push_back(stationCamera(level, "BoardingCamera", route.startAt, -1));
-    platform(level, route.startStation, route.startAt, -1);
+    platform(level, route.startStation, route.startAt, -1, 0);
     level.hubTrigger("STATION_SOUND_OFF", route.startAt + 60 + kSoundAfter);
 
     for (size_t i = 0; i < route.stations.size(); ++i) {
@@ -94,7 +97,7 @@ void StationSection::build(LevelContext& level) {
         level.hubTrigger("STATION_SOUND_ON", st.at - st.zone / 2 - kSoundBefore);
         if (!last) level.hubTrigger("STATION_SOUND_OFF", st.at + st.zone / 2 + kSoundAfter);
         if (last) level.hubTrigger("Complet", st.at - st.zone / 2 - kCompleteBefore);
-        platform(level, st.name, st.at, st.side);
+        platform(level, st.name, st.at, st.side, static_cast<int>(i) + 1);
     }
 
     // The chase view crosses to the far side of the line at each platform, clear of its roof.

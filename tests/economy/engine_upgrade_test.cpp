@@ -120,8 +120,12 @@ TEST_F(ShopTest, FreeCoinsArePaidOnlyWhileTheTimerAllows) {
     EXPECT_EQ(wallet(), 25500);
 }
 
-TEST_F(ShopTest, ALevelWhoseEntryWasPaidOpensWithoutChargingAgain) {
+// The fee opens the level's way through the inventory (the home scene's route screen, shown in
+// the scenario of the shop's route card); the level itself never loads from here, whose fuel
+// would be unpaid.
+TEST_F(ShopTest, ALevelWhoseEntryWasPaidIsNotChargedAgainAndNeverLoadsBeforeItsFuelIsPaid) {
     openShop();
+    const std::string before = sceneNow();
     GameManager::levelNo = 5;
     shop->BT_LVL_Require_XP();
     world.step();
@@ -129,14 +133,13 @@ TEST_F(ShopTest, ALevelWhoseEntryWasPaidOpensWithoutChargingAgain) {
     press(shop->LVL_Require_XP_Canvas->findChild("Card")->findChild("YesBtn"));
     EXPECT_EQ(wallet(), 24900);
     EXPECT_EQ(saved(keys::levelFreeEntry(5)), 1);
-    world.step();
-    EXPECT_EQ(sceneNow(), "Loading");
-    world.engine.scenes().loadNow("HomeScene");
-    openShop();
+    world.step(2);
+    EXPECT_EQ(sceneNow(), before);
     shop->BT_LVL_Require_XP();
     world.step(2);
     EXPECT_EQ(wallet(), 24900);
-    EXPECT_EQ(sceneNow(), "Loading");
+    EXPECT_FALSE(shown("LVL_Require_XP_Canvas"));
+    EXPECT_EQ(sceneNow(), before);
 }
 
 }  // namespace

@@ -155,6 +155,8 @@ TEST_F(ButtonActionsTest, EveryRowOfTheTableIsReachableByItsNameAndOthersAreIgno
     EXPECT_EQ(Time::timeScale(), 1.0f);
 }
 
+// In a level scene; the home scene's play takes the way through the inventory instead (the
+// scenario of the shop's route card).
 TEST_F(ButtonActionsTest, PlayStartsTheLoadingMusicAndLoadsTheLoadingScreenOneTickLater) {
     addMusicPlayer();
     world.step();

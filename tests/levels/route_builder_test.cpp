@@ -12,6 +12,7 @@
 #include "movement/TrainScript.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/media/MeshRenderer.h"
 #include "support/TestWorld.h"
 
 namespace tsim::test {
@@ -156,11 +157,41 @@ TEST_F(RouteBuilderTest, StationHousesStandBehindThePlatformOnEitherSide) {
             for (const SceneObject* o : named(world.engine, name)) best = std::min(best, flatDistance(o->transform().position(), onLine));
             return best;
         };
-        EXPECT_GT(nearest("Building"), 8.0f) << "the station at " << at;
+        EXPECT_GT(nearest("StationHall"), 8.0f) << "the station at " << at;
         EXPECT_LT(nearest("Edge"), 3.5f) << "the station at " << at;
     }
 }
 
+// The station's name is written on its building facing the track and on a board facing the
+// train as it comes in, on either side of the line (a turned board reads backwards or not at all).
+TEST_F(RouteBuilderTest, StationNamesFaceTheTrackAndTheArrivingTrain) {
+    const RouteGeometry g(route);
+    struct Stop {
+        std::string name;
+        float at;
+    };
+    std::vector<Stop> stops = {{route.startStation, route.startAt}};
+    for (const RouteStation& st : route.stations) stops.push_back({st.name, st.at});
+    for (const Stop& stop : stops) {
+        const Vec3 onLine = g.main().pointAt(stop.at);
+        for (const char* board : {"Name", "EndName"}) {
+            const SceneObject* nearest = nullptr;
+            for (const SceneObject* o : named(world.engine, board))
+                if (!nearest || flatDistance(o->transform().position(), onLine) < flatDistance(nearest->transform().position(), onLine))
+                    nearest = o;
+            ASSERT_NE(nearest, nullptr) << board;
+            const auto* letters = nearest->GetComponent<MeshRenderer>();
+            ASSERT_NE(letters, nullptr);
+            EXPECT_EQ(letters->text, stop.name) << board;
+            // Lettering faces -z.
+            const Vec3 facing = -nearest->transform().forward();
+            const Vec3 at = nearest->transform().position();
+            const Vec3 wanted = std::string(board) == "Name" ? g.main().pointAt(g.main().nearest(at).s) - at : -g.main().directionAt(stop.at);
+            EXPECT_GT(glm::dot(glm::normalize(Vec3(facing.x, 0, facing.z)), glm::normalize(Vec3(wanted.x, 0, wanted.z))), 0.95f)
+                << board << " at " << stop.name;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tsim::test

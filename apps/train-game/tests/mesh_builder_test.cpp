@@ -14,6 +14,7 @@ struct MeshCase {
     Vec3 size;
     int segments;
     bool closed;
+    const char* text = "";
 };
 
 class MeshBuilderTest : public ::testing::TestWithParam<MeshCase> {};
@@ -27,6 +28,7 @@ TEST_P(MeshBuilderTest, TrianglesFaceOutwardAndFillTheBounds) {
     renderer.mesh = c.kind;
     renderer.size = c.size;
     renderer.segments = c.segments;
+    renderer.text = c.text;
     const auto triangles = MeshBuilder::build(renderer);
     ASSERT_FALSE(triangles.empty());
     Vec3 lo(1e9f), hi(-1e9f);
@@ -56,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MeshBuilderTest,
                                            MeshCase{"sphere", MeshKind::Sphere, {2, 0, 0}, 8, true},
                                            MeshCase{"plane", MeshKind::Plane, {10, 0, 6}, 16, false},
                                            MeshCase{"quad", MeshKind::Quad, {2, 1, 0}, 16, false},
-                                           MeshCase{"terrain", MeshKind::Terrain, {8, 0, 6}, 4, false}),
+                                           MeshCase{"terrain", MeshKind::Terrain, {8, 0, 6}, 4, false},
+                                           MeshCase{"lettering", MeshKind::Lettering, {0, 1.4f, 0.1f}, 4, false, "HH"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MeshBuilderTest, PlaneFacesUpAndQuadFacesBack) {

@@ -1,6 +1,7 @@
 #include "platform/media/MeshRenderer.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/media/BlockLetters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +13,11 @@ namespace tsim {
 TSIM_REGISTER(MeshRenderer);
 
 void MeshRenderer::describe(TypeInfo& t) {
-    t.enumField("mesh", &MeshRenderer::mesh, {"box", "cylinder", "cone", "sphere", "plane", "quad", "terrain"});
+    t.enumField("mesh", &MeshRenderer::mesh, {"box", "cylinder", "cone", "sphere", "plane", "quad", "terrain", "lettering"});
     t.field("size", &MeshRenderer::size);
     t.field("segments", &MeshRenderer::segments);
     t.field("heights", &MeshRenderer::heights);
+    t.field("text", &MeshRenderer::text);
 }
 
 Vec3 MeshRenderer::effectiveSize() const {
@@ -40,6 +42,11 @@ MeshBounds MeshRenderer::localBounds() const {
             const auto [lo, hi] = h.empty() ? std::pair(0.0f, 0.0f) : std::pair(*std::min_element(h.begin(), h.end()),
                                                                                  *std::max_element(h.begin(), h.end()));
             return {Vec3(-s.x / 2, lo, -s.z / 2), Vec3(s.x / 2, hi, s.z / 2)};
+        }
+        case MeshKind::Lettering: {
+            const float cell = s.y / static_cast<float>(BlockLetters::kRows);
+            half = Vec3(cell * static_cast<float>(BlockLetters::width(text)), s.y, s.z) * 0.5f;
+            break;
         }
     }
     return {-half, half};
@@ -66,6 +73,14 @@ std::uint64_t MeshRenderer::heightsKey() const {
         key = (key ^ bits) * 1099511628211ull;
     }
     return key ? key : 1;
+}
+
+std::uint64_t MeshRenderer::shapeKey() const {
+    if (mesh == MeshKind::Terrain) return heightsKey();
+    if (mesh != MeshKind::Lettering) return 0;
+    std::uint64_t key = 1469598103934665603ull;
+    for (char c : text) key = (key ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return key;
 }
 
 }  // namespace tsim

@@ -8,8 +8,10 @@
 //   plane     x by z, lying flat at y = 0, facing up
 //   quad      x by y, upright, facing -z
 //   terrain   x by z of ground in `segments` cells a side, its corners raised by `heights`
+//   lettering `text` in block capitals y tall (as wide as the text makes it), z deep, facing -z
 // Round kinds use `segments` around their axis.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -17,7 +19,7 @@
 
 namespace tsim {
 
-enum class MeshKind { Box, Cylinder, Cone, Sphere, Plane, Quad, Terrain };
+enum class MeshKind { Box, Cylinder, Cone, Sphere, Plane, Quad, Terrain, Lettering };
 
 struct MeshBounds {
     Vec3 min{0, 0, 0};
@@ -38,6 +40,8 @@ public:
     // Terrain only: the heights of the (segments + 1)² cell corners, row after row from -z to +z,
     // each row from -x to +x. Any other count (or a value that is not a number) lies flat.
     std::vector<float> heights;
+    // Lettering only: the words written.
+    std::string text;
 
     // Sizes as drawn: negative or non-numeric sizes count as 0.
     Vec3 effectiveSize() const;
@@ -47,6 +51,9 @@ public:
     // between two different sets of heights: terrain tiles are built one by one, not shared.
     const std::vector<float>& effectiveHeights() const;
     std::uint64_t heightsKey() const;
+    // What tells two meshes of one kind, size and segments apart: the terrain's heights, the
+    // lettering's text; 0 for the other kinds.
+    std::uint64_t shapeKey() const;
 };
 
 }  // namespace tsim

@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/media/BlockLetters.h"
+
 namespace tsim::gl {
 
 namespace {
@@ -110,9 +112,25 @@ void terrain(std::vector<LocalTriangle>& out, const Vec3& half, int n, const std
         }
 }
 
+// Each block of the letters a slab standing out of the sign behind; the back is left open.
+void lettering(std::vector<LocalTriangle>& out, const Vec3& half, std::string_view text) {
+    const float cell = 2 * half.y / static_cast<float>(BlockLetters::kRows);
+    const float left = -cell * static_cast<float>(BlockLetters::width(text)) / 2;
+    for (const LetterBlock& b : BlockLetters::blocks(text)) {
+        const float x0 = left + b.x0 * cell, x1 = left + b.x1 * cell, y0 = -half.y + b.y0 * cell, y1 = -half.y + b.y1 * cell;
+        const float front = -half.z, back = half.z;
+        quad(out, {x0, y0, front}, {x1, y0, front}, {x1, y1, front}, {x0, y1, front}, {0, 0, -1});
+        quad(out, {x0, y1, front}, {x1, y1, front}, {x1, y1, back}, {x0, y1, back}, {0, 1, 0});
+        quad(out, {x0, y0, front}, {x1, y0, front}, {x1, y0, back}, {x0, y0, back}, {0, -1, 0});
+        quad(out, {x0, y0, front}, {x0, y1, front}, {x0, y1, back}, {x0, y0, back}, {-1, 0, 0});
+        quad(out, {x1, y0, front}, {x1, y1, front}, {x1, y1, back}, {x1, y0, back}, {1, 0, 0});
+    }
+}
+
 }  // namespace
 
-std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, int segments, const std::vector<float>& heights) {
+std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, int segments, const std::vector<float>& heights,
+                                              std::string_view text) {
     std::vector<LocalTriangle> out;
     const Vec3 half = size * 0.5f;
     switch (kind) {
@@ -137,12 +155,13 @@ std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, i
             quad(out, {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}, {0, 0, -1});
             break;
         case MeshKind::Terrain: terrain(out, half, segments, heights); break;
+        case MeshKind::Lettering: lettering(out, half, text); break;
     }
     return out;
 }
 
 std::vector<LocalTriangle> MeshBuilder::build(const MeshRenderer& r) {
-    return build(r.mesh, r.effectiveSize(), r.effectiveSegments(), r.effectiveHeights());
+    return build(r.mesh, r.effectiveSize(), r.effectiveSegments(), r.effectiveHeights(), r.text);
 }
 
 bool MeshBuilder::bake(const std::vector<LocalTriangle>& triangles, const glm::mat4& world, const Color& color,

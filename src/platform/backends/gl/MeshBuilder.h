@@ -2,6 +2,7 @@
 // The triangles of the procedural meshes a MeshRenderer names (see MeshRenderer.h for what
 // each kind's size means). Meshes are built in the object's own space, centred on it, then
 // baked into world space with one colour and flat normals, ready to join a batch.
+#include <string_view>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -26,8 +27,9 @@ public:
 
     // Triangles of zero area (a size of 0 along an axis) are left out.
     // `heights`: a terrain's corners (MeshRenderer::effectiveHeights), empty for flat or other kinds.
+    // `text`: a lettering's words.
     static std::vector<LocalTriangle> build(MeshKind kind, const Vec3& size, int segments,
-                                            const std::vector<float>& heights = {});
+                                            const std::vector<float>& heights = {}, std::string_view text = {});
     static std::vector<LocalTriangle> build(const MeshRenderer& renderer);
 
     // Appends the triangles moved by `world`, each vertex with its face's world normal.

@@ -30,7 +30,8 @@ const std::vector<LocalTriangle>& SceneBatcher::trianglesOf(const Look& look) {
     if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
     if (shapes_.size() >= kMaxShapes) shapes_.clear();
     static const std::vector<float> flat;
-    return shapes_.emplace(key, MeshBuilder::build(look.mesh, look.size, look.segments, look.heights ? *look.heights : flat))
+    return shapes_.emplace(key, MeshBuilder::build(look.mesh, look.size, look.segments, look.heights ? *look.heights : flat,
+                                                          look.text ? std::string_view(*look.text) : std::string_view()))
         .first->second;
 }
 
@@ -137,7 +138,7 @@ void SceneBatcher::look(Entry& e, bool full) {
     const unsigned long long key = poseKeyOf(t);
     const bool raised = r.mesh == MeshKind::Terrain;
     Look now{e.look.world, r.mesh, r.effectiveSize(), r.effectiveSegments(), color, raised ? &r.effectiveHeights() : nullptr,
-             raised ? r.heightsKey() : 0};
+             r.shapeKey(), r.mesh == MeshKind::Lettering ? &r.text : nullptr};
     if (!e.drawn || full || key != e.poseKey) now.world = worldMatrix(t);
     e.poseKey = key;
     if (!e.drawn) {

@@ -93,7 +93,8 @@ private:
         int segments;
         Color color;
         const std::vector<float>* heights;  // a terrain's corners, else null
-        std::uint64_t heightsKey;           // MeshRenderer::heightsKey
+        std::uint64_t heightsKey;           // MeshRenderer::shapeKey
+        const std::string* text;            // a lettering's words, else null
         bool operator==(const Look&) const = default;
     };
     using Square = std::pair<int, int>;
