@@ -16,6 +16,7 @@
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
 #include "platform/device/QuitSignals.h"
 #include "platform/media/MixingAudioBackend.h"
 #include "platform/media/WavFile.h"
@@ -76,6 +77,11 @@ int main(int argc, char** argv) {
     if (recorder && !WavFile::write(options.recordAudio, WavData{2, recorder->sampleRate(), recorder->recording()}, problem)) {
         std::fprintf(stderr, "train-game: --record-audio: %s\n", problem.c_str());
         if (!status) status = 1;
+    }
+    // A screen that could not be built was shown as such; the exit status says it too.
+    if (const auto& failed = engine.scenes().failures(); !failed.empty()) {
+        std::fprintf(stderr, "train-game: %zu scene load(s) failed, the first \"%s\"\n", failed.size(), failed.front().scene.c_str());
+        if (!status) status = 2;
     }
     return status ? status : QuitSignals::exitStatus();
 }

@@ -4,6 +4,7 @@
 #include "economy/OwedRewards.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
+#include "platform/content/FailureScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/Device.h"
@@ -49,6 +50,7 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     // "level0" ... "level11", built from their route files when they load.
     setContentDirectory(options.contentDir);
     registerSceneFolder(engine.scenes());
+    engine.scenes().setFailureScreen(buildFailureScreen);
     LevelScenes::registerAll(engine.scenes());
     // The menus play the same clips as the levels (the reward pop-ups).
     LevelScenes::loadMedia().log();

@@ -71,7 +71,10 @@ ContentReport LevelScenes::buildLevel(Engine& engine, int level) {
     ContentReport report = loadMedia();
     const std::string path = routeFile(level);
     auto route = RouteReader::readFile(path, report);
-    if (!route) return report;
+    if (!route) {
+        engine.scenes().reportFailure({LevelBuilder::sceneName(level), report.lines()});
+        return report;
+    }
     forgetSavedStopTheLevelLacks(*route, level);
     const JsonDocument scene(path + " (built)", LevelBuilder::build(*route, report, path), "");
     PrefabLibrary prefabs(contentDirectory() + "/prefabs");

@@ -48,11 +48,11 @@ struct SceneFileBuild {
 }  // namespace
 
 void registerSceneFile(SceneManager& scenes, const std::string& name, const std::string& path) {
-    scenes.registerSlicedScene(name, [path](Engine& engine, std::function<bool()> timeUp) -> SceneManager::Slices {
+    scenes.registerSlicedScene(name, [name, path](Engine& engine, std::function<bool()> timeUp) -> SceneManager::Slices {
         ContentReport report;
         auto doc = JsonDocument::fromFile(path, report);
         if (!doc) {
-            report.log();
+            engine.scenes().reportFailure({name, report.lines()});
             return [] { return true; };
         }
         auto build = std::make_shared<SceneFileBuild>(engine, std::move(doc));

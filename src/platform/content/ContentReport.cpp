@@ -32,6 +32,12 @@ std::string ContentReport::text() const {
     return out;
 }
 
+std::vector<std::string> ContentReport::lines() const {
+    std::vector<std::string> out;
+    for (const ContentError& e : errors_) out.push_back(e.toString());
+    return out;
+}
+
 void ContentReport::log() const {
     for (const ContentError& e : errors_) log::errorOnce(e.toString());
 }

@@ -19,6 +19,7 @@ public:
     bool ok() const { return errors_.empty(); }
     // One line per problem.
     std::string text() const;
+    std::vector<std::string> lines() const;
     // Each problem to the error log, once: a scene or prefab loaded again repeats nothing.
     void log() const;
 

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <sstream>
 
 #include "platform/content/ContentReport.h"
 #include "platform/content/JsonDocument.h"
@@ -151,6 +152,16 @@ bool FieldValueReader::wrong(const ErrorPlace& place, const std::string& expecte
     return false;
 }
 
+bool FieldValueReader::inRange(double value, const json& v, const Walk& walk) {
+    const std::optional<FieldRange>& range = walk.field->range;
+    if (!range || !walk.indices.empty() || (value >= range->lowest && value <= range->highest)) return true;
+    std::ostringstream msg;
+    msg << "value " << v.dump() << " is out of range: " << walk.field->name << " takes " << range->lowest << " to "
+        << range->highest << "; the default is kept";
+    report_.add(elementPlace(walk.fieldPlace(), walk.indices), msg.str());
+    return false;
+}
+
 void FieldValueReader::set(Component& component, const FieldInfo& field, const json& value, PlaceRef place) {
     Walk walk{&component, &field, {}, place, nullptr};
     read(*field.type, field.address(component), value, walk);
@@ -171,12 +182,14 @@ bool FieldValueReader::read(const FieldType& type, void* address, const json& v,
                 report_.add(place(), "value " + v.dump() + " is out of range for a whole number field");
                 return false;
             }
+            if (!inRange(static_cast<double>(*w), v, walk)) return false;
             *static_cast<int*>(address) = static_cast<int>(*w);
             return true;
         }
         case FieldKind::Float: {
             const auto f = asFloat(v);
             if (!f) return wrong(place(), "a number", v);
+            if (!inRange(*f, v, walk)) return false;
             *static_cast<float*>(address) = *f;
             return true;
         }

@@ -42,6 +42,8 @@ private:
     bool readBoundCall(void* address, const nlohmann::json& value, Walk& walk);
     bool readComponentRef(const FieldType& type, const nlohmann::json& value, PlaceRef place);
     void queue(const nlohmann::json& value, Walk& walk, bool callTarget);
+    // A number outside its field's declared range is reported (the caller keeps the default).
+    bool inRange(double value, const nlohmann::json& v, const Walk& walk);
     bool wrong(const ErrorPlace& place, const std::string& expected, const nlohmann::json& found);
 
     ContentReport& report_;

@@ -3,9 +3,52 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace tsim {
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {}
+SceneManager::~SceneManager() = default;
+
+template <class Build>
+auto SceneManager::guarded(const std::string& name, Build&& build) -> decltype(build()) {
+    building_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{building_};
+    try {
+        return build();
+    } catch (const std::exception& e) {
+        reportFailure({name, {std::string("failed to build: ") + e.what()}});
+    } catch (...) {
+        reportFailure({name, {"failed to build"}});
+    }
+    if constexpr (!std::is_void_v<decltype(build())>) return decltype(build()){true};  // a sliced build is over
+}
+
+void SceneManager::reportFailure(SceneFailure failure) {
+    log::error("scene \"" + failure.scene + "\" cannot be built");
+    // The same lines a content report logs, so a problem told both ways shows once.
+    for (const std::string& problem : failure.problems) log::errorOnce(problem);
+    if (building_) stagingFailed_ = true;
+    failures_.push_back(std::move(failure));
+}
+
+std::vector<std::unique_ptr<SceneObject>> SceneManager::finishStaging(const std::string& name) {
+    auto staged = engine_.endStaging();
+    if (!std::exchange(stagingFailed_, false)) return staged;
+    staged.clear();  // half a scene helps no one
+    if (!failureScreen_) return staged;
+    engine_.beginStaging(name);
+    try {
+        failureScreen_(engine_, failures_.back());
+    } catch (const std::exception& e) {
+        log::error(std::string("the failure screen cannot be built: ") + e.what());
+    }
+    return engine_.endStaging();
+}
 
 void SceneManager::registerScene(const std::string& name, Factory factory) {
     factories_[name] = std::move(factory);
@@ -27,23 +70,16 @@ bool SceneManager::loadInSlices(const std::string& name, const std::function<boo
         loadNow(name);  // whole, or logged when there is no such scene
         return true;
     }
-    bool whole = false;
-    try {
+    const bool whole = guarded(name, [&] {
         if (!slicing_) {
             engine_.beginStaging(name);
             slicing_ = sliced->second(engine_, timeUp);
         }
-        whole = slicing_();
-    } catch (const std::exception& e) {
-        log::error("scene \"" + name + "\" failed to build: " + e.what());
-        whole = true;
-    } catch (...) {
-        log::error("scene \"" + name + "\" failed to build");
-        whole = true;
-    }
+        return slicing_();
+    });
     if (!whole) return false;
     slicing_ = nullptr;
-    engine_.replaceScene(name, engine_.endStaging());
+    engine_.replaceScene(name, finishStaging(name));
     active_ = name;
     return true;
 }
@@ -89,15 +125,8 @@ bool SceneManager::loadNow(const std::string& name) {
         return false;
     }
     engine_.beginStaging(name);
-    try {
-        it->second(engine_);
-    } catch (const std::exception& e) {
-        log::error("scene \"" + name + "\" failed to build: " + e.what());
-    } catch (...) {
-        log::error("scene \"" + name + "\" failed to build");
-    }
-    auto staged = engine_.endStaging();
-    engine_.replaceScene(name, std::move(staged));
+    guarded(name, [&] { it->second(engine_); });
+    engine_.replaceScene(name, finishStaging(name));
     active_ = name;
     return true;
 }
@@ -118,14 +147,8 @@ void SceneManager::applyPending() {
     if (!load.built) {
         // Built on the main thread in one slice; activation may be held back.
         engine_.beginStaging(load.sceneName);
-        try {
-            factories_.at(load.sceneName)(engine_);
-        } catch (const std::exception& e) {
-            log::error("scene \"" + load.sceneName + "\" failed to build: " + e.what());
-        } catch (...) {
-            log::error("scene \"" + load.sceneName + "\" failed to build");
-        }
-        staged_ = engine_.endStaging();
+        guarded(load.sceneName, [&] { factories_.at(load.sceneName)(engine_); });
+        staged_ = finishStaging(load.sceneName);
         load.built = true;
         load.progress = 0.9f;
         return;

@@ -4,6 +4,10 @@
 // next frame; a background load builds the scene, then waits for activation to be allowed.
 // When loads are requested one after another, the latest request wins. A name that is not
 // registered is logged and changes nothing.
+//
+// A scene that cannot be built (its file unreadable, its factory throwing) is reported one way:
+// reportFailure logs it and keeps it in failures(), and whatever the factory staged is replaced
+// by the failure screen, so the player reads what broke instead of a blank window.
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +18,11 @@ namespace tsim {
 
 class Engine;
 class SceneObject;
+
+struct SceneFailure {
+    std::string scene;
+    std::vector<std::string> problems;  // each "file:line:column: message" where known
+};
 
 struct AsyncLoad {
     std::string sceneName;
@@ -32,7 +41,8 @@ public:
     using Slices = std::function<bool()>;
     using SlicedFactory = std::function<Slices(Engine&, std::function<bool()> timeUp)>;
 
-    explicit SceneManager(Engine& engine) : engine_(engine) {}
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
 
     void registerScene(const std::string& name, Factory factory);
     // Registered so, the scene builds whole as any other, and in slices for loadInSlices.
@@ -53,9 +63,22 @@ public:
     // Frame step 1.
     void applyPending();
 
+    // Called by a factory whose scene cannot be built (or by the manager when one throws); outside
+    // a factory (a tool building a level by hand) it is only logged and kept.
+    void reportFailure(SceneFailure failure);
+    const std::vector<SceneFailure>& failures() const { return failures_; }
+    // Builds what is shown in place of a scene that failed; without one, the scene stays empty.
+    using FailureScreen = std::function<void(Engine&, const SceneFailure&)>;
+    void setFailureScreen(FailureScreen screen) { failureScreen_ = std::move(screen); }
+
 private:
     friend class Engine;
     void discardStaged();  // the engine is going away
+    // Runs a factory (or a slice of one) while a scene stages, turning a throw into a failure.
+    template <class Build>
+    auto guarded(const std::string& name, Build&& build) -> decltype(build());
+    // Ends the staging of `name`: its objects, or the failure screen's when it failed.
+    std::vector<std::unique_ptr<SceneObject>> finishStaging(const std::string& name);
 
     Engine& engine_;
     std::map<std::string, Factory> factories_;
@@ -66,6 +89,10 @@ private:
     std::shared_ptr<AsyncLoad> pendingAsync_;
     std::shared_ptr<AsyncLoad> supersededAsync_;  // dropped for a LoadScene; done if that loads its scene
     std::vector<std::unique_ptr<SceneObject>> staged_;
+    std::vector<SceneFailure> failures_;
+    bool building_ = false;       // a factory is running
+    bool stagingFailed_ = false;  // and reported that its scene cannot be built
+    FailureScreen failureScreen_;
 };
 
 // The static forms the behaviours use.

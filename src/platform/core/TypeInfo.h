@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <concepts>
 #include <type_traits>
@@ -46,10 +47,18 @@ struct FieldType {
     std::function<void*(void*, size_t)> at;
 };
 
+// The values a number field can take, where content could otherwise ask for a mesh of two
+// billion segments: a value outside is reported and the field keeps its default.
+struct FieldRange {
+    double lowest;
+    double highest;
+};
+
 struct FieldInfo {
     std::string name;
     std::shared_ptr<FieldType> type;
     std::function<void*(Component&)> address;
+    std::optional<FieldRange> range;  // number fields only
 };
 
 // Whether a value of this type can hold references (an object, a component, a bound call's
@@ -91,6 +100,12 @@ public:
     template <class C, class F>
     void field(const char* name, F C::*member) {
         addField(name, FieldTypeOf<F>::make(), member);
+    }
+    template <class C, class F>
+        requires std::is_same_v<F, int> || std::is_same_v<F, float>
+    void field(const char* name, F C::*member, FieldRange range) {
+        addField(name, FieldTypeOf<F>::make(), member);
+        fields_.back().range = range;
     }
     // A field whose storage is shared by every component of the type (a name into the game's
     // state): reading or writing it on any of them reaches the same value.

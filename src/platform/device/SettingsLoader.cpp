@@ -220,6 +220,10 @@ LoadedSettings SettingsLoader::parse(const std::string& text, const std::string&
 
     AppInfo& info = result.info;
     r.text(root, "", "identifier", info.identifier, "letters, digits, '.', '_' or '-'", validIdentifier);
+    // The identifier names the saved data's folder: a file without one would quietly save elsewhere.
+    if (!root.contains("identifier"))
+        result.report.add(ErrorPlace(doc.get()).withField("identifier"),
+                          "missing: it names the folder of the saved data and the store page; using \"" + info.identifier + "\"");
     r.text(root, "", "productName", info.productName, "a non-empty text without control characters", nonEmptyPrintable);
     r.text(root, "", "companyName", info.companyName, "a non-empty text without control characters", nonEmptyPrintable);
     r.text(root, "", "storePage", info.storePageBase, "an https:// address ending in '?' or '&'", validPageBase);

@@ -15,7 +15,7 @@ TSIM_REGISTER(MeshRenderer);
 void MeshRenderer::describe(TypeInfo& t) {
     t.enumField("mesh", &MeshRenderer::mesh, {"box", "cylinder", "cone", "sphere", "plane", "quad", "terrain", "lettering"});
     t.field("size", &MeshRenderer::size);
-    t.field("segments", &MeshRenderer::segments);
+    t.field("segments", &MeshRenderer::segments, FieldRange{kMinSegments, kMaxSegments});
     t.field("heights", &MeshRenderer::heights);
     t.field("text", &MeshRenderer::text);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/content/Content.h"
+#include "platform/content/FailureScreen.h"
+#include "platform/ui/Text.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
@@ -442,16 +445,55 @@ TEST_F(ContentSceneTest, ASceneMadeByCodeLoadsWholeInItsFirstSlice) {
     EXPECT_NE(world.engine.find("Made"), nullptr);
 }
 
-TEST_F(ContentSceneTest, SceneFolderRegistersEachFileAndAnUnreadableFileBuildsAnEmptyScene) {
+TEST_F(ContentSceneTest, SceneFolderRegistersEachFileAndAnUnreadableFileIsAFailedScene) {
     content.write("scenes/Home.json", R"({ "objects": [ { "name": "Home" } ] })");
     content.write("scenes/Broken.json", R"({ "objects": [ )");
     EXPECT_EQ(registerSceneFolder(world.engine.scenes()), 2);
     EXPECT_TRUE(world.engine.scenes().loadNow("Home"));
     EXPECT_NE(world.engine.find("Home"), nullptr);
     EXPECT_TRUE(world.engine.scenes().loadNow("Broken"));
-    EXPECT_TRUE(world.engine.objects().empty());
-    ASSERT_EQ(world.errors.size(), 1u);
-    EXPECT_NE(world.errors[0].find("Broken.json:1:"), std::string::npos) << world.errors[0];
+    EXPECT_TRUE(world.engine.objects().empty());  // no failure screen in this world
+    ASSERT_EQ(world.engine.scenes().failures().size(), 1u);
+    const SceneFailure& failed = world.engine.scenes().failures()[0];
+    EXPECT_EQ(failed.scene, "Broken");
+    ASSERT_EQ(failed.problems.size(), 1u);
+    EXPECT_NE(failed.problems[0].find("Broken.json:1:"), std::string::npos) << failed.problems[0];
+    ASSERT_EQ(world.errors.size(), 2u);
+    EXPECT_NE(world.errors[0].find("scene \"Broken\" cannot be built"), std::string::npos) << world.errors[0];
+    EXPECT_EQ(world.errors[1], failed.problems[0]);
+}
+
+TEST_F(ContentSceneTest, TheFailureScreenNamesTheFileLineAndColumn) {
+    content.write("scenes/Broken.json", "{ \"objects\": [\n  { \"id\": ");
+    registerSceneFolder(world.engine.scenes());
+    world.engine.scenes().setFailureScreen(buildFailureScreen);
+    world.engine.scenes().loadNow("Broken");
+    std::vector<std::string> shown;
+    for (const auto& object : world.engine.objects())
+        if (const Text* text = object->GetComponent<Text>()) shown.push_back(text->text);
+    const auto says = [&shown](const std::string& words) {
+        return std::any_of(shown.begin(), shown.end(), [&](const std::string& s) { return s.find(words) != std::string::npos; });
+    };
+    EXPECT_TRUE(says("This screen could not be loaded"));
+    EXPECT_TRUE(says("Broken.json:2:")) << testing::PrintToString(shown);
+    EXPECT_FALSE(says(content.dir())) << "the folders are left out";
+    EXPECT_TRUE(says("saved progress is not touched"));
+}
+
+TEST(FailureLine, KeepsTheFileNameAndCutsLongLinesBetweenLetters) {
+    struct Case {
+        std::string problem;
+        size_t width;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"/a/b/content/scenes/Home.json:5:3: syntax error", 80, "Home.json:5:3: syntax error"},
+        {"Home.json:5:3: syntax error", 80, "Home.json:5:3: syntax error"},
+        {"no file here: a/b", 80, "no file here: a/b"},
+        {"Home.json:1:1: abcdefghij", 15, "Home.json:1:..."},
+        {"x.json:1:1: \xC3\xA9\xC3\xA9\xC3\xA9", 16, "x.json:1:1: ..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(failureLine(c.problem, c.width), c.shown) << c.problem;
 }
 
 }  // namespace

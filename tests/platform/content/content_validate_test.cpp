@@ -94,7 +94,8 @@ TEST(ContentValidate, TheSettingsFileIsCheckedLikeEveryContentFile) {
         {"a syntax error", "{\n  \"identifier\": \"org.example\",\n  \"productName\" \"Trains\"\n}",
          "/settings.json:3:24: syntax error while parsing object separator"},
         {"a bad value", "{\n  \"ads\": { \"bannerFill\": 3 }\n}", "/settings.json:2:26: ads.bannerFill: must be a number from 0 to 1"},
-        {"an unknown key", "{ \"identifer\": \"x\" }", "/settings.json:1:16: identifer: unknown setting, ignored"},
+        {"an unknown key", "{ \"identifier\": \"a.b\", \"identifer\": \"x\" }", "/settings.json:1:37: identifer: unknown setting, ignored"},
+        {"no identifier", "{ \"productName\": \"Trains\" }", "/settings.json:1:1: identifier: missing"},
     };
     for (const Case& k : cases) {
         TempContent c;
@@ -106,7 +107,7 @@ TEST(ContentValidate, TheSettingsFileIsCheckedLikeEveryContentFile) {
     }
     TempContent good;
     writeGoodContent(good);
-    good.write("settings.json", R"({ "productName": "Trains" })");
+    good.write("settings.json", R"({ "identifier": "a.b", "productName": "Trains" })");
     EXPECT_EQ(validate(good.dir()).status, 0);
 }
 

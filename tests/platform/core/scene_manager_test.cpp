@@ -320,3 +320,74 @@ TEST_F(SceneLoading, TheStructureVersionMovesWhenASceneJoinsTheWorld) {
 
 }  // namespace
 }  // namespace tsim
+
+namespace tsim {
+namespace {
+
+// A scene whose factory gets halfway, then cannot go on: in each of the ways a load runs.
+TEST_F(SceneLoading, AFailedSceneShowsTheFailureScreenInsteadOfWhatItHalfBuilt) {
+    enum class How { Now, Next, Async, Slices };
+    enum class Fails { Reports, Throws };
+    struct Case {
+        How how;
+        Fails fails;
+    };
+    const Case cases[] = {{How::Now, Fails::Reports},  {How::Next, Fails::Reports}, {How::Async, Fails::Throws},
+                          {How::Slices, Fails::Reports}, {How::Now, Fails::Throws},  {How::Slices, Fails::Throws}};
+    for (const Case& c : cases) {
+        const std::string where = "case " + std::to_string(static_cast<int>(c.how)) + "/" + std::to_string(static_cast<int>(c.fails));
+        SceneManager& s = scenes();
+        const size_t failedBefore = s.failures().size();
+        std::vector<std::string> shown;
+        s.setFailureScreen([&shown](Engine& e, const SceneFailure& f) {
+            shown.push_back(f.scene + ": " + (f.problems.empty() ? "" : f.problems[0]));
+            e.createObject("failure-screen");
+        });
+        const auto halfway = [fails = c.fails](Engine& e) {
+            e.createObject("half");
+            if (fails == Fails::Throws) throw std::runtime_error("out of track");
+            e.scenes().reportFailure({"Broken", {"Broken.json:5:3: syntax error"}});
+        };
+        s.registerScene("Fine", [](Engine& e) { e.createObject("fine"); });
+        if (c.how == How::Slices)
+            s.registerSlicedScene("Broken", [halfway](Engine& e, std::function<bool()>) -> SceneManager::Slices {
+                return [&e, halfway] {
+                    halfway(e);
+                    return true;
+                };
+            });
+        else
+            s.registerScene("Broken", halfway);
+        ASSERT_TRUE(s.loadNow("Fine"));
+        switch (c.how) {
+            case How::Now: s.loadNow("Broken"); break;
+            case How::Next: SceneLoader::LoadScene("Broken"); break;
+            case How::Async: SceneLoader::LoadSceneAsync("Broken"); break;
+            case How::Slices: s.loadInSlices("Broken", [] { return false; }); break;
+        }
+        world.step(3);
+        EXPECT_EQ(SceneLoader::activeSceneName(), "Broken") << where;
+        EXPECT_EQ(SceneObject::Find("half"), nullptr) << where;
+        EXPECT_NE(SceneObject::Find("failure-screen"), nullptr) << where;
+        ASSERT_EQ(s.failures().size(), failedBefore + 1) << where;
+        EXPECT_EQ(s.failures().back().scene, "Broken") << where;
+        ASSERT_EQ(shown.size(), 1u) << where;
+        EXPECT_NE(shown[0].find(c.fails == Fails::Throws ? "out of track" : "Broken.json:5:3"), std::string::npos) << shown[0];
+
+        // The failure belongs to that load: the next scene builds as usual.
+        ASSERT_TRUE(s.loadNow("Fine"));
+        EXPECT_NE(SceneObject::Find("fine"), nullptr) << where;
+        EXPECT_EQ(SceneObject::Find("failure-screen"), nullptr) << where;
+    }
+}
+
+TEST_F(SceneLoading, AFailureReportedOutsideALoadIsKeptButSpoilsNoLaterLoad) {
+    scenes().reportFailure({"level3", {"level3.json: cannot be read"}});
+    ASSERT_TRUE(scenes().loadNow("A"));
+    EXPECT_NE(SceneObject::Find("A-obj"), nullptr);
+    ASSERT_EQ(scenes().failures().size(), 1u);
+    EXPECT_EQ(scenes().failures()[0].scene, "level3");
+}
+
+}  // namespace
+}  // namespace tsim

@@ -83,6 +83,14 @@ TEST(SettingsLoaderTest, AFileThatCannotBeUsedGivesTheDefaultsAndSaysWhy) {
     EXPECT_TRUE(mentions(missing.problems(), "/nonexistent/settings.json: cannot be read"));
 }
 
+TEST(SettingsLoaderTest, AFileWithoutAnIdentifierSaysSoAndKeepsTheRest) {
+    const LoadedSettings s = SettingsLoader::parse("{\n  \"productName\": \"Rails\"\n}", "s.json");
+    ASSERT_EQ(s.problems().size(), 1u);
+    EXPECT_TRUE(mentions(s.problems(), "s.json:1:1: identifier: missing")) << firstProblem(s);
+    EXPECT_EQ(s.info.identifier, AppInfo{}.identifier);
+    EXPECT_EQ(s.info.productName, "Rails");
+}
+
 TEST(SettingsLoaderTest, ABadValueIsNamedAndOnlyThatValueFallsBack) {
     const AppInfo d;
     struct Case {
@@ -122,8 +130,10 @@ TEST(SettingsLoaderTest, ABadValueIsNamedAndOnlyThatValueFallsBack) {
         {R"({"ads": {"interstitialPolicy": {"gap": 1}}})", "ads.interstitialPolicy.gap"},
     };
     for (const Case& c : cases) {
-        const LoadedSettings s = SettingsLoader::parse(c.json, "s.json");
-        ASSERT_EQ(s.problems().size(), 1u) << c.json;
+        // Every file names its identifier; the cases about it bring their own.
+        const std::string text = c.key == "identifier" ? c.json : "{\"identifier\": \"" + d.identifier + "\", " + c.json.substr(1);
+        const LoadedSettings s = SettingsLoader::parse(text, "s.json");
+        ASSERT_EQ(s.problems().size(), 1u) << text;
         const ContentError& e = s.report.errors().front();
         EXPECT_EQ(e.file, "s.json");
         EXPECT_EQ(e.field, c.key);
@@ -144,7 +154,7 @@ TEST(SettingsLoaderTest, ABadValueIsNamedAndOnlyThatValueFallsBack) {
     }
 
     // Good values beside a bad one are kept.
-    const LoadedSettings mixed = SettingsLoader::parse(R"({"productName": "Kept", "ads": {"bannerFill": 2, "seed": 5}})", "s.json");
+    const LoadedSettings mixed = SettingsLoader::parse(R"({"identifier": "a.b", "productName": "Kept", "ads": {"bannerFill": 2, "seed": 5}})", "s.json");
     ASSERT_EQ(mixed.problems().size(), 1u);
     EXPECT_EQ(mixed.info.productName, "Kept");
     EXPECT_EQ(mixed.info.ads.seed, 5u);
