@@ -7,7 +7,6 @@
 
 #include "QuietLog.h"
 #include "autopilot/DriveRunner.h"
-#include "state/GameState.h"
 #include "frontend/Loading_Script.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelScenes.h"
@@ -19,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
+#include "state/ResetGameState.h"
 
 namespace tsim {
 namespace {

@@ -2,7 +2,7 @@
 // prefabs, first detached (what validate does), then as the live scene for two frames.
 #include "FuzzTargets.h"
 
-#include "state/GameState.h"
+#include "state/ResetGameState.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReport.h"
 #include "platform/content/JsonDocument.h"

@@ -6,7 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Ledger.h"
-#include "state/GameState.h"
+#include "state/ResetGameState.h"
 
 namespace tsim {
 

@@ -23,7 +23,6 @@
 #include "platform/device/Toast.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Ledger.h"
-#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {

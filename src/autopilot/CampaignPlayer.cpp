@@ -19,6 +19,7 @@
 #include "autopilot/PointerControls.h"
 #include "autopilot/ScenePath.h"
 #include "economy/Engine_UPGRADE.h"
+#include "economy/QuestTrainTabs.h"
 #include "frontend/Level_Manager.h"
 #include "levels/ThrottleModel.h"
 #include "platform/core/Engine.h"
@@ -389,13 +390,24 @@ private:
     // Each train's page of quests in turn, every ready claim taken; the rank dialog that a
     // claim opens is answered first (above). The screen closes once the last page is done.
     bool quests() {
-        if (questTab_ > 0)
+        if (questTab_ > 0) {
             for (int i = 0; i < rules::kQuestCount; ++i) {
                 const std::string claim = "Quest" + std::to_string(i) + "/Claim";
                 if (usable(claim)) return take(Take::Quest, claim), true;
             }
+            // A page shows its quests a sheet at a time: every sheet is looked at.
+            const SceneObject* screen = objectAtPath("QuestScreen");
+            const QuestTrainTabs* tabs = screen ? screen->GetComponent<QuestTrainTabs>() : nullptr;
+            if (tabs && questSheet_ < tabs->sheetCount()) {
+                if (act("QuestList/NextSheet")) ++questSheet_;
+                return true;
+            }
+        }
         if (questTab_ < rules::kTrains) {
-            if (act("QuestList/Tab" + std::to_string(questTab_ + 1))) ++questTab_;
+            if (act("QuestList/Tab" + std::to_string(questTab_ + 1))) {
+                ++questTab_;
+                questSheet_ = 1;
+            }
             return true;
         }
         return act("QuestScreen/Panel/CloseBtn"), true;
@@ -536,6 +548,7 @@ private:
     std::string dailyLookedOn_;  // the weekday the daily reward was last looked at
     bool questsDue_ = true;      // a fresh install, and after every drive
     int questTab_ = 0;           // the quest pages looked through since the screen opened
+    int questSheet_ = 0;         // the sheets of the current page looked at
     SpinTimerUse spinTimerUse_ = SpinTimerUse::ShopCoins;  // a fresh install has spins already
     double videoRetryAt_ = kNever;
     bool shortVideoAsked_ = false;  // the video of this drive's shortfall

@@ -16,7 +16,6 @@
 #include "rules/Inventory.h"
 #include "rules/Ledger.h"
 #include "rules/TrainFigures.h"
-#include "state/GameState.h"
 #include "driving/GamePlayManager.h"
 #include "driving/Station_Distance_Count.h"
 #include "frontend/Loading_Script.h"
@@ -39,6 +38,7 @@
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 
 namespace tsim {
 

@@ -7,13 +7,13 @@
 #include "app/StartClock.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/HeadlessStep.h"
-#include "state/GameState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
 #include "platform/text/NumberFormat.h"
+#include "state/ResetGameState.h"
 
 namespace tsim {
 

@@ -13,6 +13,7 @@
 #include "rules/Payout.h"
 #include "rules/TrainFigures.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {

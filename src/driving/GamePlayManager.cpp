@@ -24,9 +24,14 @@
 #include "rules/Throttle.h"
 #include "rules/TrainFigures.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
+
+// The old static names of the shared state, bound here so that their header needs no GameState.
+int& GamePlayManager::Total_Time = gameState.Total_Time;
+float& GamePlayManager::Train_Slider_Val = gameState.Train_Slider_Val;
 
 TSIM_REGISTER(GamePlayManager);
 

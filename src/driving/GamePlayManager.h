@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "state/GameState.h"
 
 namespace tsim {
 
@@ -36,8 +35,8 @@ public:
     static void describe(TypeInfo& t);
 
     static Ref<GamePlayManager> instance;  // the controller of the loaded level; set when it starts
-    static inline int& Total_Time = gameState.Total_Time;              // the drive clock in seconds, after every tick
-    static inline float& Train_Slider_Val = gameState.Train_Slider_Val;  // throttle in percent of the slider's maximum
+    static int& Total_Time;              // the drive clock in seconds, after every tick
+    static float& Train_Slider_Val;  // throttle in percent of the slider's maximum
 
     // ---- set in the scene ----
     std::vector<Ref<Camera>> cameraObject;       // 0: boarding camera; k: camera of the k-th stop

@@ -9,9 +9,16 @@
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/ui/Text.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
+
+// The old static names of the shared state, bound here so that their header needs no GameState.
+int& Station_Distance_Count::NextStation = gameState.NextStation;
+int& Station_Distance_Count::TotalStation = gameState.TotalStation;
+float& Station_Distance_Count::Current_Dist_KM = gameState.Current_Dist_KM;
+float& Station_Distance_Count::TOTAL_Dist = gameState.TOTAL_Dist;
 
 TSIM_REGISTER(Station_Distance_Count);
 

@@ -7,7 +7,6 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
-#include "state/GameState.h"
 
 namespace tsim {
 
@@ -23,8 +22,8 @@ public:
     std::vector<Ref<Transform>> Station;           // the stations in route order
     Ref<Transform> Train;                          // the locomotive
     Ref<Text> Distance_TXT;                        // the km label; unset: the counter rests
-    static inline int& NextStation = gameState.NextStation;    // index in Station the counter measures toward
-    static inline int& TotalStation = gameState.TotalStation;  // number of stations
+    static int& NextStation;    // index in Station the counter measures toward
+    static int& TotalStation;  // number of stations
 
 private:
     float distance = 0;        // last distance, in scene units, to the next station
@@ -33,13 +32,13 @@ private:
 
 public:
     std::vector<float> STATION_KM;  // km of each leg; element i ends at Station[i]
-    static inline float& Current_Dist_KM = gameState.Current_Dist_KM;  // km driven so far; never decreases within a drive
+    static float& Current_Dist_KM;  // km driven so far; never decreases within a drive
 
 private:
     float TEMP_DIST = 0;  // highest km reached so far
 
 public:
-    static inline float& TOTAL_Dist = gameState.TOTAL_Dist;  // route length: the sum of STATION_KM
+    static float& TOTAL_Dist;  // route length: the sum of STATION_KM
 
     // Measures the current leg from the train's position.
     void Distatane_DIFF();

@@ -7,9 +7,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
+
+// The old static names of the shared state, bound here so that their header needs no GameState.
+int& Wiper_On_Off::wiper_start = gameState.wiper_start;
 
 TSIM_REGISTER(Wiper_On_Off);
 

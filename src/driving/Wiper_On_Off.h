@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "state/GameState.h"
 
 namespace tsim {
 
@@ -20,7 +19,7 @@ public:
     static constexpr double kPayDelaySeconds = 0.1;
     static constexpr const char* kPopUpText = "COIN  +200";
 
-    static inline int& wiper_start = gameState.wiper_start;  // 1 while the wipers run; 0 when a level's button starts
+    static int& wiper_start;  // 1 while the wipers run; 0 when a level's button starts
 
     Ref<Animation> Wiper1;                // the blades
     Ref<Animation> Wiper2;

@@ -25,9 +25,13 @@
 #include "scenery/Scalling.h"
 #include "rules/Ledger.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
+
+// The old static names of the shared state, bound here so that their header needs no GameState.
+int& Engine_UPGRADE::TRAIN_INDEX = gameState.shopTrain;
 
 TSIM_REGISTER(Engine_UPGRADE);
 

@@ -9,7 +9,6 @@
 #include "platform/core/Behaviour.h"
 #include "platform/time/Routine.h"
 #include "rules/Shop.h"
-#include "state/GameState.h"
 
 namespace tsim {
 
@@ -49,7 +48,7 @@ public:
     float Price_Control = 25, Price_speed = 25, Price_brake = 25;
     float Control_Val = 0, Speed_Val = 0, Brake_Val = 0;
 
-    static inline int& TRAIN_INDEX = gameState.shopTrain;  // the shown train, 1..4
+    static int& TRAIN_INDEX;  // the shown train, 1..4
 
     int Train_Buy_Price = 0;
     float TOTAL_UPGRADE_SLOT = rules::kUpgradeSteps;

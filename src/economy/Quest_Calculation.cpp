@@ -34,6 +34,10 @@ using ifset::show;
 using ifset::setText;
 // Where the quest list stands when the rank panel opens beside it.
 constexpr float kListBesideRanks = 256;
+constexpr Color kClaimFace{0.23f, 0.70f, 0.45f, 1};     // green: take it
+constexpr Color kClaimedFace{0.15f, 0.19f, 0.27f, 1};   // the row's own dark: done with
+constexpr Color kClaimCaption{1, 1, 1, 1};
+constexpr Color kClaimedCaption{0.98f, 0.76f, 0.2f, 1};  // gold, like the coins it paid
 constexpr double kRankDialogDelay = 1;
 constexpr double kRankClaimDelay = 2;
 
@@ -171,9 +175,10 @@ void Quest_Calculation::refreshQuest(size_t i) {
             at(Quest_Info_String, index, *this, "Quest_Info_String") + " " + rules::questProgressText(p, m));
     Button* claim = at(Claim_BT, index, *this, "Claim_BT").get();
     RawImage* picture = claim ? claim->gameObject().GetComponent<RawImage>() : nullptr;
+    const bool claimed = p >= m && PrefStore::GetInt(keys::questAccepet(static_cast<int>(i))) == 1;
     if (p < m) {
         if (claim) claim->interactable = false;
-    } else if (PrefStore::GetInt(keys::questAccepet(static_cast<int>(i))) == 1) {
+    } else if (claimed) {
         if (claim) claim->interactable = false;
         if (picture) picture->texture = at(finish_claim_img, 1, *this, "finish_claim_img");
     } else {
@@ -182,9 +187,22 @@ void Quest_Calculation::refreshQuest(size_t i) {
         PrefStore::SetInt(keys::QUEST_NOTIFY, 1);
         addToInt(keys::REMAIN_QUEST_CLAIM, 1);
     }
+    showClaimed(claim, claimed);
     setText(Quest_Price_TXT[i], NumberFormat::integer(at(Quest_Value, index, *this, "Quest_Value")));
     if (Image* bar = at(Quest_Progress_Bar, index, *this, "Quest_Progress_Bar").get())
         bar->setFillAmount(rules::questFill(p, m));
+}
+
+// A claimed quest says so on its button and in its colours, rather than only greying a "CLAIM"
+// that reads like one not reached yet.
+void Quest_Calculation::showClaimed(Button* claim, bool claimed) {
+    if (!claim) return;
+    SceneObject* caption = claim->gameObject().findChild("Text");
+    if (Text* t = caption ? caption->GetComponent<Text>() : nullptr) {
+        t->text = claimed ? "CLAIMED" : "CLAIM";
+        t->color = claimed ? kClaimedCaption : kClaimCaption;
+    }
+    if (RawImage* picture = claim->gameObject().GetComponent<RawImage>()) picture->color = claimed ? kClaimedFace : kClaimFace;
 }
 
 void Quest_Calculation::refreshRank() {

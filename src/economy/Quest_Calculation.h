@@ -79,6 +79,7 @@ private:
     void readProgress();
     void refreshQuest(size_t i);
     void refreshRank();
+    static void showClaimed(Button* claim, bool claimed);
     Routine Rank_Open_Delay();
     Routine Rank_Claim_Delay();
 };

@@ -26,9 +26,14 @@
 #include "rules/Ledger.h"
 #include "scenery/MoveObject.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
+
+// The old static names of the shared state, bound here so that their header needs no GameState.
+int& Route_Select_Inventory::TRAIN_INDEX = gameState.inventoryTrain;
+int& Route_Select_Inventory::Total_Route_KM = gameState.routeKm;
 
 TSIM_REGISTER(Route_Select_Inventory);
 

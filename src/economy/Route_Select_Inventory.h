@@ -9,7 +9,6 @@
 
 #include "platform/core/Behaviour.h"
 #include "rules/Inventory.h"
-#include "state/GameState.h"
 
 namespace tsim {
 
@@ -60,8 +59,8 @@ public:
     int Train_Coach_Index = 1;      // the train whose coaches are being bought
 
     // The chosen train type 1..4 and the chosen route's km; the route screen writes both.
-    static inline int& TRAIN_INDEX = gameState.inventoryTrain;
-    static inline int& Total_Route_KM = gameState.routeKm;
+    static int& TRAIN_INDEX;
+    static int& Total_Route_KM;
 
     int Train_Buy_Price = 0;
     std::string Current_Day, Accept_Day;

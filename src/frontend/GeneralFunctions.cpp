@@ -31,9 +31,19 @@
 #include "rules/LevelScene.h"
 #include "rules/RouteTable.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 
 namespace tsim {
+
+// The old static names of the shared state, bound here so that their header needs no GameState.
+bool& GeneralFunctions::isFirstRight = gameState.turnWindows.isFirstRight;
+bool& GeneralFunctions::isSecondRight = gameState.turnWindows.isSecondRight;
+bool& GeneralFunctions::isFirstLeft = gameState.turnWindows.isFirstLeft;
+bool& GeneralFunctions::isSecondLeft = gameState.turnWindows.isSecondLeft;
+bool& GeneralFunctions::isThirdLeft = gameState.turnWindows.isThirdLeft;
+bool& GeneralFunctions::isThirdRight = gameState.turnWindows.isThirdRight;
+bool& GeneralFunctions::isFourthRight = gameState.turnWindows.isFourthRight;
 
 TSIM_REGISTER(GeneralFunctions);
 

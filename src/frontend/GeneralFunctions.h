@@ -9,7 +9,6 @@
 
 #include "driving/DriveViews.h"
 #include "platform/core/Behaviour.h"
-#include "state/GameState.h"
 
 namespace tsim {
 
@@ -53,13 +52,13 @@ public:
     Ref<Image> lightImg;               // the light button's image
 
     // The turn windows (state/TurnWindows.h), as names into the game state.
-    static inline bool& isFirstRight = gameState.turnWindows.isFirstRight;
-    static inline bool& isSecondRight = gameState.turnWindows.isSecondRight;
-    static inline bool& isFirstLeft = gameState.turnWindows.isFirstLeft;
-    static inline bool& isSecondLeft = gameState.turnWindows.isSecondLeft;
-    static inline bool& isThirdLeft = gameState.turnWindows.isThirdLeft;
-    static inline bool& isThirdRight = gameState.turnWindows.isThirdRight;
-    static inline bool& isFourthRight = gameState.turnWindows.isFourthRight;
+    static bool& isFirstRight;
+    static bool& isSecondRight;
+    static bool& isFirstLeft;
+    static bool& isSecondLeft;
+    static bool& isThirdLeft;
+    static bool& isThirdRight;
+    static bool& isFourthRight;
 
 private:
     int cameraCounter = 0;          // the enabled entry of variousTrainCamera

@@ -107,7 +107,8 @@ struct RouteScenery {
     int trees = 120;
     int houses = 12;
     int hills = 8;
-    bool water = false;  // a lake beside the line (where a boat sails)
+    bool water = false;     // a lake beside the line (where a boat sails)
+    bool electric = false;  // wires over the line, on masts beside it
 };
 
 struct Route {

@@ -326,6 +326,7 @@ void readRoute(const json& root, const ErrorPlace& place, ContentReport& report,
         s.integer("houses", r.scenery.houses);
         s.integer("hills", r.scenery.hills);
         s.boolean("water", r.scenery.water);
+        s.boolean("electric", r.scenery.electric);
         if (const json* time = s.get("time")) {
             if (*time == "day") r.scenery.time = TimeOfDay::Day;
             else if (*time == "dusk") r.scenery.time = TimeOfDay::Dusk;

@@ -7,6 +7,7 @@
 
 #include "levels/LevelContext.h"
 #include "levels/LineClearance.h"
+#include "levels/LineStructures.h"
 #include "levels/Terrain.h"
 
 namespace tsim {
@@ -212,6 +213,7 @@ void ScenerySection::build(LevelContext& level) {
     // The land is shaped around everything the other sections placed on the ground.
     const Terrain terrain(level.route, level.geometry, level.doc.groundPlaces(3));
     GroundTiles(level, terrain).build();
+    LineStructures::build(level, terrain);
 
     rails(level, line, -60, line.length() + 60, "rail");
     for (size_t k = 0; k < level.geometry.sidings().size(); ++k) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <glm/geometric.hpp>
+
 namespace tsim {
 
 namespace {
@@ -16,6 +18,10 @@ constexpr float kHorizonFull = 1150;
 constexpr float kTunnelHill = 16;       // metres the hill over a tunnel stands above the line
 constexpr float kTunnelWidth = 20;      // half the width of the tunnel's walls
 constexpr float kTunnelSlope = 150;     // metres the hill takes to come down to its country
+constexpr float kRiverWater = 16;       // metres either side of a river's middle at its full depth
+constexpr float kRiverValley = 62;      // metres from its middle where the land comes down to it
+constexpr float kRiverReach = 1000;     // metres up and down stream from the line, where it fades out
+constexpr float kRiverEvery = 4500;     // metres of line for each river
 
 float smoothstep(float a, float b, float x) {
     const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
@@ -91,6 +97,60 @@ Terrain::Terrain(const Route& route, const RouteGeometry& geometry, const std::v
         constexpr float kShore = 55;  // the water reaches 35 m past the boat's path; the bank a little more
         lakes_.push_back({lake.x0 - kShore, lake.z0 - kShore, lake.x1 + kShore, lake.z1 + kShore});
     }
+    chooseRivers(geometry, groundPlaces);
+}
+
+void Terrain::chooseRivers(const RouteGeometry& geometry, const std::vector<Vec3>& groundPlaces) {
+    const TrackLine& main = geometry.main();
+    const float length = main.length();
+    std::vector<Stretch> busy = tunnels_;
+    auto keepClear = [&](float at, float by) { busy.push_back({at - by, at + by}); };
+    keepClear(route_.startAt, 280);
+    for (const RouteStation& st : route_.stations) keepClear(st.at, 280);
+    for (const RouteCrossing& c : route_.crossings) keepClear(c.at, 220);
+    for (const RouteJunction& j : route_.junctions) keepClear(j.at, 200);
+    for (Stretch& t : busy)
+        if (t.to - t.from > 400) t.from -= 250, t.to += 250;  // a tunnel's hill
+    const int wanted = std::max(1, static_cast<int>(length / kRiverEvery));
+    for (int attempt = 0; attempt < 40 && static_cast<int>(rivers_.size()) < wanted; ++attempt) {
+        const float s = 300 + (length - 600) * unit(seed_ + 31, attempt, 0);
+        if (length < 800) break;
+        bool ok = true;
+        for (const Stretch& b : busy) ok = ok && (s < b.from || s > b.to);
+        for (const River& r : rivers_) ok = ok && std::abs(r.s - s) > 1500;
+        // A straight stretch, so the bridge lies along it.
+        ok = ok && std::abs(std::remainder(main.headingAt(s + 60) - main.headingAt(s - 60), 360.0f)) < 6;
+        if (!ok) continue;
+        const Vec3 p = main.pointAt(s), d = main.directionAt(s);
+        const River river{s, p.x, p.z, d.z, -d.x};
+        // Nothing standing in the river's valley but the line itself at the bridge (no signal,
+        // board or house), and no siding through it.
+        for (const Vec3& g : groundPlaces) {
+            if (!ok) break;
+            if (riverCut(river, g.x, g.z) == 0) continue;
+            ok = glm::distance(Vec2(g.x, g.z), Vec2(p.x, p.z)) < 130 && main.nearest(g, s - 200, s + 200).distance < 1.5f;
+        }
+        for (const Siding& siding : geometry.sidings())
+            for (float u = 0; ok && u <= siding.line.length(); u += 10)
+                ok = riverCut(river, siding.line.pointAt(u).x, siding.line.pointAt(u).z) == 0;
+        // The line must not meet the river again elsewhere.
+        for (const LinePoint& q : line_) {
+            if (!ok) break;
+            if (std::abs(q.s - s) < 160) continue;
+            ok = riverCut(river, q.x, q.z) == 0;
+        }
+        if (ok) rivers_.push_back(river);
+    }
+}
+
+float Terrain::riverCut(const River& r, float x, float z) const {
+    const float ox = x - r.x, oz = z - r.z;
+    const float t = ox * r.dx + oz * r.dz;  // up or down stream
+    if (std::abs(t) > kRiverReach) return 0;
+    // Square across the line under the bridge, winding further off.
+    const float wind = 40 * (valueNoise(seed_ + 17, t / 300, 0.5f) - valueNoise(seed_ + 17, 0, 0.5f)) * smoothstep(60, 300, std::abs(t));
+    const float u = std::abs(ox * r.dz - oz * r.dx - wind);
+    return (1 - smoothstep(kRiverWater, kRiverValley, u)) * (1 - smoothstep(kRiverReach * 0.7f, kRiverReach, std::abs(t)));
 }
 
 float Terrain::pick(int i, int k) const { return unit(seed_ + 7, i, k); }
@@ -203,6 +263,8 @@ float Terrain::heightAt(float x, float z) const {
     }
     for (const Lake& lake : lakes_)
         if (x > lake.x0 && x < lake.x1 && z > lake.z0 && z < lake.z1) h = std::min(h, -0.6f);
+    for (const River& r : rivers_)
+        if (const float cut = riverCut(r, x, z); cut > 0) h += (kRiverBed - h) * cut;
     return h;
 }
 

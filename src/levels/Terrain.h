@@ -16,6 +16,8 @@ public:
     static constexpr float kWaterLevel = -1.2f;  // the sea and the ponds
     static constexpr float kLevelWithin = 25;    // metres from the track (or a thing by it) kept level
     static constexpr float kReliefFrom = 110;    // metres where the country's full relief begins
+    static constexpr float kRiverBed = -3.6f;    // the bottom of a river's channel
+    static constexpr float kRiverSpan = 50;      // metres either side of a river's middle its bridge reaches
 
     // `groundPlaces`: where things stand that the ground must stay level under.
     Terrain(const Route& route, const RouteGeometry& geometry, const std::vector<Vec3>& groundPlaces);
@@ -36,6 +38,14 @@ public:
     };
     std::vector<Share> countriesAt(float s) const;
 
+    // Where a river crosses the line (on a bridge): its middle under the line and the way it runs.
+    struct River {
+        float s;       // metres along the line
+        float x, z;    // the crossing
+        float dx, dz;  // along the river (unit), square to the line there
+    };
+    const std::vector<River>& rivers() const { return rivers_; }
+
 private:
     struct LinePoint {
         float x, z;    // where
@@ -51,6 +61,9 @@ private:
     float levelDistance(float x, float z) const;
     float reliefOf(Country c, float x, float z, float across) const;
     float noise(float x, float z) const;  // smooth, about -1..1
+    // Rivers at places where nothing stands beside the line and the line does not come back by.
+    void chooseRivers(const RouteGeometry& geometry, const std::vector<Vec3>& groundPlaces);
+    float riverCut(const River& r, float x, float z) const;  // 0..1: how far the ground is carved down
 
     const Route& route_;
     std::vector<LinePoint> line_;
@@ -64,6 +77,7 @@ private:
         float x0, z0, x1, z1;
     };
     std::vector<Lake> lakes_;
+    std::vector<River> rivers_;
     unsigned seed_;
     float seaSide_;  // +1: the sea lies right of the line; -1: left
 };

@@ -1,6 +1,5 @@
 #pragma once
 #include "movement/RouteFollower.h"
-#include "state/GameState.h"
 
 namespace tsim {
 
@@ -13,7 +12,7 @@ public:
 
     // Waypoint index from which a resumed drive continues; written by the station restore when
     // it starts, read by every follower one second after it starts.
-    static inline int& SavePoint = gameState.SavePoint;
+    static int& SavePoint;
 
     FollowerKind kind() const override { return FollowerKind::Locomotive; }
 };

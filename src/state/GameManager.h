@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/device/AppInfo.h"
-#include "state/GameState.h"
 
 namespace tsim {
 
@@ -14,41 +13,41 @@ public:
     GameManager() = delete;
 
     // Read-only here: driving/DriveOutcome alone writes where a drive stands.
-    static inline const bool& isGameOver = gameState.isGameOver;
-    static inline bool& isGamePause = gameState.isGamePause;
-    static inline bool& isTrainStop = gameState.isTrainStop;
-    static inline const bool& isGameCompleted = gameState.isGameCompleted;
-    static inline bool& isFirstRightTurn = gameState.isFirstRightTurn;
-    static inline bool& isSecondRightTurn = gameState.isSecondRightTurn;
-    static inline bool& isThridRightTurn = gameState.isThridRightTurn;
-    static inline bool& isFourthRightTurn = gameState.isFourthRightTurn;
-    static inline bool& isFirstLeftTurn = gameState.isFirstLeftTurn;
-    static inline bool& isSecondLeftTurn = gameState.isSecondLeftTurn;
-    static inline bool& isThirdLeftTurn = gameState.isThirdLeftTurn;
-    static inline bool& isFourthLeftTurn = gameState.isFourthLeftTurn;
-    static inline int& speed = gameState.speed;
-    static inline int& levelNo = gameState.levelNo;
-    static inline int& speedLimit = gameState.speedLimit;
-    static inline int& speedLimit_Min = gameState.speedLimit_Min;
-    static inline int& totalStartion = gameState.totalStartion;
-    static inline int& totalSignal = gameState.totalSignal;
-    static inline int& accuracy = gameState.accuracy;
-    static inline int& Lvl_XP = gameState.Lvl_XP;
-    static inline int& totalHorn_Wiper = gameState.totalHorn_Wiper;
-    static inline int& Lvl_Acc_Earn = gameState.Lvl_Acc_Earn;
-    static inline int& Lvl_Horn_Earn = gameState.Lvl_Horn_Earn;
-    static inline int& Lvl_Total_Earning = gameState.Lvl_Total_Earning;
-    static inline int& Lvl_Wiper_Earn = gameState.Lvl_Wiper_Earn;
-    static inline int& NXT_speedLimit = gameState.NXT_speedLimit;
-    static inline int& NXT_speedLimit_Min = gameState.NXT_speedLimit_Min;
-    static inline int& NXT_speed_AT_KM = gameState.NXT_speed_AT_KM;
-    static inline std::string& newStationName = gameState.newStationName;
-    static inline std::string& fromStationName = gameState.fromStationName;
-    static inline std::string& toStationName = gameState.toStationName;
-    static inline std::string& failReason = gameState.failReason;
-    static inline std::string& msgDisplay = gameState.msgDisplay;
-    static inline std::string& totalTimeDisplay = gameState.totalTimeDisplay;
-    static inline std::string& gameURL = gameState.gameURL;
+    static const bool& isGameOver;
+    static bool& isGamePause;
+    static bool& isTrainStop;
+    static const bool& isGameCompleted;
+    static bool& isFirstRightTurn;
+    static bool& isSecondRightTurn;
+    static bool& isThridRightTurn;
+    static bool& isFourthRightTurn;
+    static bool& isFirstLeftTurn;
+    static bool& isSecondLeftTurn;
+    static bool& isThirdLeftTurn;
+    static bool& isFourthLeftTurn;
+    static int& speed;
+    static int& levelNo;
+    static int& speedLimit;
+    static int& speedLimit_Min;
+    static int& totalStartion;
+    static int& totalSignal;
+    static int& accuracy;
+    static int& Lvl_XP;
+    static int& totalHorn_Wiper;
+    static int& Lvl_Acc_Earn;
+    static int& Lvl_Horn_Earn;
+    static int& Lvl_Total_Earning;
+    static int& Lvl_Wiper_Earn;
+    static int& NXT_speedLimit;
+    static int& NXT_speedLimit_Min;
+    static int& NXT_speed_AT_KM;
+    static std::string& newStationName;
+    static std::string& fromStationName;
+    static std::string& toStationName;
+    static std::string& failReason;
+    static std::string& msgDisplay;
+    static std::string& totalTimeDisplay;
+    static std::string& gameURL;
 
     // ---- operations over the saved data ----
     static bool isFirstTimeRun();                       // "FirstTimeRun" is 0

@@ -5,10 +5,12 @@
 // start values, and one statement that puts them all back.
 //
 // Loading a scene does not reset it: whoever starts something resets the fields it needs. A
-// headless drive and every test start from resetGameState(), as a fresh process would.
+// headless drive and every test start from resetGameState() (state/ResetGameState.h), as a fresh
+// process would.
 #include <string>
 
 #include "platform/device/AppInfo.h"
+#include "state/ResetGameState.h"
 #include "state/TurnWindows.h"
 
 namespace tsim {
@@ -76,8 +78,6 @@ struct GameState {
 // before any dynamic initialisation runs.
 inline GameState gameState;
 
-// Every field back to the value a fresh process has.
-inline void resetGameState() { gameState = GameState{}; }
 
 // The turn window of a junction trigger's name, or null (TurnWindows::find).
 inline bool* turnWindow(std::string_view triggerName) { return gameState.turnWindows.find(triggerName); }

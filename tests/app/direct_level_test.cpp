@@ -7,6 +7,7 @@
 #include "rules/Inventory.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim {

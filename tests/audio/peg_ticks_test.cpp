@@ -5,7 +5,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
-#include "state/GameState.h"
+#include "state/ResetGameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim {

@@ -21,8 +21,8 @@
 #include "platform/store/PrefStore.h"
 #include "platform/ui/UiDriver.h"
 #include "state/GameManager.h"
-#include "state/GameState.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim {

@@ -19,8 +19,8 @@
 #include "rules/Inventory.h"
 #include "rules/Ledger.h"
 #include "rules/Rewards.h"
-#include "state/GameState.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 
 namespace tsim {
 namespace {

@@ -23,8 +23,8 @@
 #include "platform/store/MemoryPrefBackend.h"
 #include "platform/store/PrefLimits.h"
 #include "platform/store/PrefStore.h"
-#include "state/GameState.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 #include "state/SavedValueLimits.h"
 
 namespace tsim::test {

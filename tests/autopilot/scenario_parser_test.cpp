@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "state/GameState.h"
 #include "autopilot/ScenarioParser.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
+#include "state/ResetGameState.h"
 
 namespace tsim::test {
 namespace {

@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim::test {

@@ -14,6 +14,7 @@
 #include "platform/store/PrefStore.h"
 #include "platform/time/Time.h"
 #include "state/GameManager.h"
+#include "state/ResetGameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim::test {

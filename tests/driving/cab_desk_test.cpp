@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/media/Camera.h"
 #include "state/GameManager.h"
+#include "state/ResetGameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim {

@@ -6,6 +6,7 @@
 
 #include "driving/DriveScene.h"
 #include "platform/ui/UiDriver.h"
+#include "state/GameState.h"
 
 namespace tsim {
 namespace {

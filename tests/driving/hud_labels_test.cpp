@@ -11,6 +11,7 @@
 #include "economy/Route_Select_Inventory.h"
 #include "platform/ui/Text.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 
 namespace tsim::test {
 namespace {

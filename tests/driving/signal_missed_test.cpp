@@ -2,6 +2,7 @@
 #include "TrackFixture.h"
 #include "driving/Signal_Missing.h"
 #include "frontend/GeneralFunctions.h"
+#include "state/GameState.h"
 
 namespace tsim::test {
 namespace {

@@ -10,6 +10,7 @@
 #include "driving/Train_NextStation.h"
 #include "movement/TurnRules.h"
 #include "platform/text/NumberFormat.h"
+#include "state/GameState.h"
 
 namespace tsim {
 namespace {

@@ -8,6 +8,7 @@
 #include "driving/TrainDetectingScript.h"
 #include "movement/AITrainScript.h"
 #include "scenery/Scalling.h"
+#include "state/GameState.h"
 
 namespace tsim {
 namespace {

@@ -8,6 +8,7 @@
 #include "driving/STARTING_SpeedLimit_MIN_MAX.h"
 #include "driving/Signal_Missing.h"
 #include "driving/Turn_Signal_Ahead.h"
+#include "state/ResetGameState.h"
 
 namespace tsim::test {
 namespace {

@@ -17,8 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
-#include "state/GameState.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim::test {

@@ -5,6 +5,7 @@
 #include "EconomyFixture.h"
 #include "rules/Ledger.h"
 #include "rules/Shop.h"
+#include "state/ResetGameState.h"
 
 namespace tsim::test {
 namespace {

@@ -25,6 +25,7 @@ protected:
             SceneObject* claim = world->create("Claim", row);
             q->Claim_BT.push_back(claim->AddComponent<Button>());
             claim->AddComponent<RawImage>();
+            world->create("Text", claim)->AddComponent<Text>()->text = "CLAIM";
         }
         q->finish_claim_img = {"claim", "claimed"};
         for (int r = 0; r <= 10; ++r) q->Rank_Number_img.push_back("rank " + std::to_string(r));
@@ -49,6 +50,9 @@ protected:
             if (rules::quests()[i].target <= 0) PrefStore::SetInt(keys::questAccepet(i), 1);
     }
     static bool claimable(const Quest_Calculation& q, int i) { return q.Claim_BT[i]->interactable; }
+    static std::string caption(const Quest_Calculation& q, int i) {
+        return q.Claim_BT[i]->gameObject().findChild("Text")->GetComponent<Text>()->text;
+    }
 };
 
 TEST_F(QuestTest, EachQuestShowsItsProgressFromTheStatisticsOfItsTrain) {
@@ -87,6 +91,8 @@ TEST_F(QuestTest, AClaimPaysOnceAndTheDotsGoWhenNothingWaits) {
     EXPECT_EQ(PrefStore::GetInt(keys::RANK_TARGET), 1);
     EXPECT_FALSE(claimable(*q, 0));
     EXPECT_EQ(q->Claim_BT[0]->gameObject().GetComponent<RawImage>()->texture, "claimed");
+    EXPECT_EQ(caption(*q, 0), "CLAIMED") << "a claimed quest says so, not a greyed CLAIM";
+    EXPECT_EQ(caption(*q, 1), "CLAIM");
     EXPECT_EQ(PrefStore::GetInt(keys::QUEST_NOTIFY), 0);
     world->step();
     EXPECT_FALSE(q->Notify_icon[1]->activeSelf());

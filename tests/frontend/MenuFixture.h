@@ -26,6 +26,7 @@
 #include "platform/ui/Slider.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
+#include "state/ResetGameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim::test {

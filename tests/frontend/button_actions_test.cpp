@@ -5,6 +5,7 @@
 #include "frontend/ButtonActions.h"
 #include "platform/device/Links.h"
 #include "platform/device/Share.h"
+#include "state/GameState.h"
 
 namespace tsim::test {
 namespace {

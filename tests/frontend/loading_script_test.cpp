@@ -4,6 +4,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
 #include "scenery/AutoType.h"
+#include "state/GameState.h"
 
 namespace tsim::test {
 namespace {

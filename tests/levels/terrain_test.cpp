@@ -31,13 +31,20 @@ struct LandCase {
 
 class TerrainLandTest : public ::testing::TestWithParam<LandCase> {};
 
-// Each country shapes its land; whatever it is, the track runs on level ground.
+// Each country shapes its land; whatever it is, the track runs on level ground (but where a
+// river's valley crosses it, on a bridge).
 TEST_P(TerrainLandTest, TheGroundIsLevelUnderTheTrackAndTakesItsCountrysShapeFurtherOut) {
     const LandCase& c = GetParam();
     const Route route = straightRoute({c.country});
     const RouteGeometry geometry(route);
     const Terrain land(route, geometry, {});
+    auto byRiver = [&](float s) {
+        for (const Terrain::River& r : land.rivers())
+            if (std::abs(s - r.s) < 200) return true;
+        return false;
+    };
     for (float s = 0; s <= 3000; s += 37) {
+        if (byRiver(s)) continue;
         const Vec3 on = geometry.main().pointAt(s);
         EXPECT_FLOAT_EQ(land.heightAt(on.x, on.z), Terrain::kGround) << c.what << " at " << s;
         for (float side : {0.0f, 10.0f, -10.0f, Terrain::kLevelWithin - 1}) {
@@ -107,6 +114,30 @@ TEST(TerrainTest, ALineMixesItsCountriesWithItsOwnTwiceAsOftenAndBlendsBetween) 
         EXPECT_NEAR(sum, 1.0f, 1e-5f) << "at " << s;
     }
     EXPECT_EQ(land.countriesAt(2800).size(), 2u) << "where two stretches meet both count";
+}
+
+// A river crosses open line under a bridge: the ground falls below the water there and only
+// there, and never where the line stops, turns off or has things standing beside it.
+TEST(TerrainTest, ARiverCrossesTheLineOnlyWhereNothingStandsBesideIt) {
+    Route route = straightRoute({Country::Plains});
+    route.pieces = {{6000, 0}};
+    route.stations = {{"Middle", 3000, 12, 90, -1}, {"End", 5900, 12, 90, 1}};
+    const RouteGeometry geometry(route);
+    const Vec3 board = geometry.main().pointAt(1500) + geometry.main().rightAt(1500) * 3.5f;
+    const Terrain land(route, geometry, {board});
+    ASSERT_FALSE(land.rivers().empty());
+    for (const Terrain::River& r : land.rivers()) {
+        EXPECT_GT(std::abs(r.s - 3000), 250) << "not at a station";
+        EXPECT_GT(std::abs(r.s - 1500), 60) << "not where the board stands";
+        EXPECT_LT(land.heightAt(r.x, r.z), Terrain::kWaterLevel) << "the river runs under the line at " << r.s;
+    }
+    for (float s = 0; s <= 6000; s += 9) {
+        bool bridged = false;
+        for (const Terrain::River& r : land.rivers()) bridged = bridged || std::abs(s - r.s) <= Terrain::kRiverSpan;
+        if (bridged) continue;
+        const Vec3 on = geometry.main().pointAt(s);
+        EXPECT_GT(land.heightAt(on.x, on.z), Terrain::kWaterLevel + 0.4f) << "dry ground off the bridge at " << s;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/media/Renderer.h"
 #include "platform/ui/Image.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "support/TestWorld.h"
 
 namespace tsim {

@@ -15,6 +15,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 #include "support/TestWorld.h"
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "state/GameManager.h"
+#include "state/GameState.h"
 #include "state/PrefKeys.h"
 #include "support/TestWorld.h"
 

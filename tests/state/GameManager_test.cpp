@@ -5,6 +5,7 @@
 #include "platform/store/MemoryPrefBackend.h"
 #include "platform/store/PrefStore.h"
 #include "state/GameManager.h"
+#include "state/ResetGameState.h"
 
 namespace tsim {
 namespace {
