@@ -5,7 +5,8 @@
 // to read, never a test.
 //   node web/audit.mjs [--runs N] [--portrait]
 // The phone is held landscape, as the game is played (--portrait: Lighthouse's own upright
-// screen, where the page asks to be turned). The reports are kept in build/web/audit/.
+// screen, where the page asks to be turned). The reports and the browser's traces are kept in
+// build/web/audit/.
 import { spawn } from "node:child_process";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -75,8 +76,11 @@ try {
   console.log(`auditing ${url} (${siteFolder}) as a ${phone.width}×${phone.height} phone, ${runs} run(s)`);
   console.log("run " + CATEGORIES.map((c) => c.padStart(15)).join("") + METRICS.map(([m]) => m.padStart(10)).join(""));
   for (let run = 1; run <= runs; run++) {
-    const { lhr, report } = await lighthouse(url, { port: chromium.port, output: "json", logLevel: "error" }, config);
+    const { lhr, report, artifacts } = await lighthouse(url, { port: chromium.port, output: "json", logLevel: "error" }, config);
     writeFileSync(join(reportFolder, `run-${run}.json`), report);
+    // The browser's own trace of the load, for finding what held the page (chrome://tracing, or
+    // the DevTools' performance panel, opens it).
+    writeFileSync(join(reportFolder, `run-${run}.trace.json`), JSON.stringify(artifacts.Trace));
     if (lhr.runtimeError) console.log(`run ${run}: ${lhr.runtimeError.code}: ${lhr.runtimeError.message}`);
     const row = {
       scores: CATEGORIES.map((c) => lhr.categories[c]?.score ?? null),
@@ -94,7 +98,7 @@ try {
               METRICS.map((_, i) => ms(middle((r) => r.metrics, i)).padStart(10)).join(""));
   const shortfalls = [...new Set(results.flatMap((r) => r.shortfalls))];
   if (shortfalls.length) console.log("scored audits below 0.9 in some run:\n  " + shortfalls.join("\n  "));
-  console.log(`reports: ${reportFolder}/run-*.json`);
+  console.log(`reports: ${reportFolder}/run-*.json, traces: run-*.trace.json`);
 } finally {
   await chromium.stop();
   await new Promise((done) => server.close(done));

@@ -93,11 +93,8 @@
   ["touchend", "pointerup", "keydown"].forEach(function (type) {
     window.addEventListener(type, function () {
       window.Module.touched = true;
-      if (typeof AL !== "undefined" && AL.contexts)
-        for (var id in AL.contexts) {
-          var context = AL.contexts[id];
-          if (context && context.audioCtx && context.audioCtx.state === "suspended") context.audioCtx.resume();
-        }
+      var context = window.Module.audioContext;
+      if (context && context.state === "suspended") context.resume();
     }, true);
   });
 

@@ -5,8 +5,6 @@
 
 #include "app/DirectLevel.h"
 #include "app/GameStartup.h"
-#include "platform/backends/al/OpenAlBackend.h"
-#include "platform/media/MixingAudioBackend.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
 #include "platform/content/Content.h"
@@ -52,7 +50,7 @@ std::unique_ptr<input::GlfwWindow> openGameWindow(const GameOptions& o) {
     return window;
 }
 
-std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
+std::unique_ptr<gl::GlRenderer> beginRenderer(const GameOptions& o) {
     std::unique_ptr<gl::GlRenderer> renderer;
     try {
         renderer = std::make_unique<gl::GlRenderer>(fontPath(o.startup.contentDir));
@@ -65,20 +63,19 @@ std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
     return renderer;
 }
 
-MixingAudioBackend* startSound(Engine& engine, const GameOptions& o) {
-    if (!o.recordAudio.empty()) {
-        auto mixer = std::make_unique<MixingAudioBackend>();
-        MixingAudioBackend* recorder = mixer.get();
-        AudioSystem::of(engine).setBackend(std::move(mixer));
-        return recorder;
+bool finishRenderer(gl::GlRenderer& renderer) {
+    try {
+        renderer.checkShaders();
+        return true;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "train-game: the renderer cannot start: %s\n", e.what());
+        return false;
     }
-    if (o.scripted() || o.mute) return nullptr;
-    std::string problem;
-    if (auto audio = al::OpenAlBackend::open(problem))
-        AudioSystem::of(engine).setBackend(std::move(audio));
-    else
-        std::fprintf(stderr, "train-game: playing without sound: %s\n", problem.c_str());
-    return nullptr;
+}
+
+std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& o) {
+    std::unique_ptr<gl::GlRenderer> renderer = beginRenderer(o);
+    return renderer && finishRenderer(*renderer) ? std::move(renderer) : nullptr;
 }
 
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& o) {

@@ -8,8 +8,6 @@
 
 namespace tsim {
 
-class MixingAudioBackend;
-
 class Engine;
 class GameStartup;
 namespace gl { class GlRenderer; }
@@ -22,9 +20,11 @@ std::unique_ptr<input::GlfwWindow> openGameWindow(const GameOptions& options);
 // setting (0: chosen from the frame time); a screenshot is full size unless a scale is given,
 // so that it is the same picture on every machine.
 std::unique_ptr<gl::GlRenderer> startRenderer(const GameOptions& options);
-// Sound for a player's run; scripted runs and --mute play none.
-// With --record-audio the software mixer records instead of a device playing: it is returned.
-MixingAudioBackend* startSound(Engine& engine, const GameOptions& options);
+// startRenderer() in two halves, for a start that does other work while the GPU compiles the
+// shaders (the browser's): the renderer with its shaders compiling, then the wait for them
+// (false, with the reason printed, when one does not build).
+std::unique_ptr<gl::GlRenderer> beginRenderer(const GameOptions& options);
+bool finishRenderer(gl::GlRenderer& renderer);
 // Tells the player of saved data that was set aside, prepares the store for a level started
 // directly, and loads the first scene.
 void startFirstScene(Engine& engine, const GameStartup& startup, const GameOptions& options);

@@ -68,11 +68,14 @@ int runBench(GameLoop& loop, int frames) {
         bench.end();
     }
     const gl::FrameStats& s = loop.renderer().lastFrame();
+    // As the last frame drew its scene: the automatic choice's rung, unless there was no scene to draw.
     std::printf("%sfirst frame %.0f ms after start  render scale %.2f  smoothing %dx\n", bench.report().c_str(), loop.firstFrameMs(),
-                loop.renderer().renderScale(), loop.renderer().sceneSamples());
+                s.scale, s.samples);
     std::printf("draw calls %d  scene vertices %zu (static drawn %zu)  ui vertices %zu  static rebuilds %zu  (%s)\n",
                 s.drawCalls, s.sceneVertices, s.staticVerticesDrawn, s.uiVertices, loop.renderer().batcher().staticRebuilds(),
                 loop.window().contextDescription().c_str());
+    std::printf("ui fill (windows): opaque %.2f  blended flat %.2f  rounded %.2f  atlas %.2f\n", s.uiOpaqueFill, s.uiBlendedFill[0],
+                s.uiBlendedFill[1], s.uiBlendedFill[2]);
     return 0;
 }
 

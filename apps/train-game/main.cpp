@@ -9,6 +9,7 @@
 #include "GameLoop.h"
 #include "GameOptions.h"
 #include "GameStart.h"
+#include "SoundStart.h"
 #include "ScenarioInWindow.h"
 #include "ScriptedRuns.h"
 #include "app/GameStartup.h"

@@ -15,8 +15,10 @@
 #include "GameOptions.h"
 #include "GameStart.h"
 #include "app/GameStartup.h"
+#include "platform/backends/gl/Gl.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
+#include "platform/backends/web/WebAudioOutput.h"
 #include "platform/backends/web/WebPage.h"
 #include "platform/backends/web/WebTouch.h"
 #include "platform/content/JsonDocument.h"
@@ -40,6 +42,7 @@ struct WebGame {
     std::unique_ptr<WebPage> page;
     std::unique_ptr<WebTouch> touch;
     std::unique_ptr<GameLoop> loop;
+    std::unique_ptr<WebAudioOutput> audio;
     std::size_t startStepsDone = 0;
     bool parseListed = false;
     std::vector<std::string> toParse;     // content files still to parse ahead
@@ -59,6 +62,7 @@ struct WebGame {
         if (page->shouldRun() != running) {
             running = page->shouldRun();
             engine.applicationPause(!running);  // the store commits on the way into a pause
+            if (audio) audio->setRunning(running);
             if (running) loop->skipTime();
         }
         if (!running) return;
@@ -66,7 +70,8 @@ struct WebGame {
         // before that, and opening it costs the first frames a long wait.
         if (!soundStarted && WebPage::touched()) {
             soundStarted = true;
-            startSound(engine, options);
+            // Scripted runs play none, as on the desktop.
+            if (!options.scripted() && !options.mute) audio = WebAudioOutput::open(engine);
         }
         loop->step();
         if (!firstFrameTold) {
@@ -92,6 +97,11 @@ struct StartStep {
 
 
 Step stepResult(bool ok) { return ok ? Step::done : Step::failed; }
+// Says so on the page; false, for a failed step.
+bool cannotDraw() {
+    WebPage::showProblem("The game cannot draw in this browser: its graphics refused to start.");
+    return false;
+}
 
 // The content files the first scene and the levels build from, parsed a few at a time: a
 // screen or a level that opens later finds its files already parsed.
@@ -126,15 +136,16 @@ constexpr StartStep kStartSteps[] = {
          return stepResult(g.window != nullptr);
      }},
     {"Preparing the pictures", [](WebGame& g) {
-         g.renderer = startRenderer(g.options);
-         if (!g.renderer) WebPage::showProblem("The game cannot draw in this browser: its graphics refused to start.");
-         return stepResult(g.renderer != nullptr);
+         // The GPU compiles the shaders while the station is built; they are checked after.
+         g.renderer = beginRenderer(g.options);
+         return stepResult(g.renderer != nullptr || cannotDraw());
      }},
     {"Building the station", [](WebGame& g) {
          if (!g.firstScene) g.firstScene = prepareFirstScene(g.engine, *g.startup, g.options);
          if (g.firstScene->empty()) return Step::done;
          return g.engine.scenes().loadInSlices(*g.firstScene, [&g] { return g.stepTimeUp(); }) ? Step::done : Step::again;
      }},
+    {"Preparing the pictures", [](WebGame& g) { return stepResult(finishRenderer(*g.renderer) || cannotDraw()); }},
     {"Getting the train ready", [](WebGame& g) {
          g.page = std::make_unique<WebPage>();
          g.touch = std::make_unique<WebTouch>(g.engine);
@@ -155,6 +166,9 @@ void WebGame::frame() {
     if (startStepsDone < kStartStepCount) {
         stepEndsAt = emscripten_get_now() + kStepBudgetMs;
         const Step result = kStartSteps[startStepsDone].run(*this);
+        // What the step asked of the GPU starts now, while the next steps run, rather than
+        // all at the first frame, which would then wait for it.
+        if (renderer) glFlush();
         if (result == Step::failed) {
             emscripten_cancel_main_loop();
             return;

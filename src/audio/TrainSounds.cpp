@@ -20,8 +20,10 @@ TSIM_REGISTER(TrainSounds);
 
 namespace {
 
-// The cab's walls take the engine down; the rails are right under the floor.
-constexpr float kCabEngine = 0.45f, kCabWind = 0.5f;
+// The cab's walls take the engine down and its treble away; the rails are right under the floor.
+constexpr float kCabEngine = 0.5f, kCabWind = 0.5f, kCabEngineCutoff = 450;
+// Metres of a switch (points to frog) over which each bogie's flanges grind.
+constexpr double kTurnoutLength = 30;
 // A curve tighter than this radius makes the flanges sing.
 constexpr float kSquealRadius = 350;
 constexpr float kPi = 3.14159265f;
@@ -136,6 +138,7 @@ void TrainSounds::Update() {
     const float target = std::clamp(0.15f + 0.5f * share + 0.6f * load, 0.0f, 1.0f);
     revs_ += (target - revs_) * std::min(1.0f, static_cast<float>(dt) * (target > revs_ ? 1.2f : 0.6f));
     const float cab = inCab_ ? kCabEngine : 1.0f;
+    if (engine_) engine_->setLowPass(inCab_ ? kCabEngineCutoff : 0);
     if (GameManager::isGameOver && speed == 0) {
         follow(engine_, 0, 1);
     } else if (isElectric_) {
@@ -159,7 +162,16 @@ void TrainSounds::Update() {
     headingBefore_ = h;
     headingKnown_ = true;
     const float radius = curve_ > 1e-4f ? 57.3f / curve_ : 1e9f;
-    const float squeal = radius < kSquealRadius ? std::clamp(kSquealRadius / radius - 1.0f, 0.0f, 1.0f) : 0.0f;
+    const float curveSqueal = radius < kSquealRadius ? std::clamp(kSquealRadius / radius - 1.0f, 0.0f, 1.0f) : 0.0f;
+    // Over a switch: every bogie on it grinds, the first loudest.
+    bogiesOnTurnout_ = 0;
+    if (turnoutAt_ >= 0)
+        for (const Wheelset& w : wheelsets_) {
+            const double along = metres_ - turnoutAt_ - w.behind;
+            if (w.vehicle->activeInHierarchy() && along >= -rules::kAxleHalfSpacing && along < kTurnoutLength) ++bogiesOnTurnout_;
+        }
+    const float turnoutSqueal = bogiesOnTurnout_ > 0 ? std::min(1.0f, 0.6f + 0.1f * static_cast<float>(bogiesOnTurnout_)) : 0.0f;
+    const float squeal = std::max(curveSqueal, turnoutSqueal);
     follow(flange_, 0.35f * squeal * std::clamp((speed - 8) / 30, 0.0f, 1.0f), 0.95f + 0.1f * share);
 
     clickJoints(before, metres_);
@@ -167,6 +179,12 @@ void TrainSounds::Update() {
     updateHornEcho();
     updateStation(dt);
     updateWipers(dt);
+}
+
+void TrainSounds::crossTurnout() {
+    // Taken as the locomotive's middle meeting the points: each bogie is on them while it lies
+    // between there and the frog.
+    turnoutAt_ = metres_;
 }
 
 void TrainSounds::clickJoints(double before, double after) {

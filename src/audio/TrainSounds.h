@@ -2,11 +2,12 @@
 // The sounds of the player's train as a whole, beyond the running sound its follower plays:
 // the engine (a diesel's revolutions or an electric's whine, following the speed and rising
 // with the load of accelerating), each wheel striking each rail joint, the wind, the flanges
-// in curves, the brakes (air, the shoes' squeal rising as the train slows, the final hiss),
-// the horn's echo off the country or the tunnel, the tunnel's roar, the wipers' beat, and a
-// station stop's doors, chime and the guard's whistle. Every source sits where its sound comes
-// from (the engine over the locomotive, the clicks at each bogie); the cab view hears the
-// engine through the cab's walls. Everything is silent while the sound switch is off.
+// in curves and over the switches of junctions, the brakes (air, the shoes' squeal rising as the train
+// slows, the final hiss), the horn's echo off the country or the tunnel, the tunnel's roar, the
+// wipers' beat, and a station stop's doors, chime and the guard's whistle. Every source sits
+// where its sound comes from (the engine over the locomotive, the clicks at each bogie); the cab
+// view hears the engine through the cab's walls, its treble lost. Everything is silent while
+// the sound switch is off.
 #include <string>
 #include <vector>
 
@@ -36,11 +37,15 @@ public:
     void Start() override;
     void Update() override;
 
+    // The locomotive has run onto the switch of a junction: each bogie grinds as it crosses.
+    void crossTurnout();
+
     // What the train does now, as the sounds follow it (for tests and tools).
     double metresRun() const { return metres_; }
     int clicksPlayed() const { return clicks_; }
     bool inTunnel() const { return inTunnel_; }
     bool inCab() const { return inCab_; }
+    bool onTurnout() const { return bogiesOnTurnout_ > 0; }
 
 private:
     struct Wheelset {
@@ -86,6 +91,8 @@ private:
     bool departing_ = false;
     int stationStep_ = 0;
     double wiperTimer_ = 0;
+    double turnoutAt_ = -1;  // metres run when the locomotive met the last switch; -1: none yet
+    int bogiesOnTurnout_ = 0;
 };
 
 }  // namespace tsim

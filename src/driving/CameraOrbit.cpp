@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/media/Camera.h"
 
 namespace tsim {
 
@@ -53,6 +54,8 @@ void CameraOrbit::OnEnable() {
 }
 
 void CameraOrbit::PlayerRotation(float horizontal, float vertical) {
+    // One drag surface serves every view: only the one on screen turns.
+    if (const Camera* view = GetComponent<Camera>(); view && !view->enabled()) return;
     rotation1 = vertical;
     rotation1_X = horizontal * kDragYawFactor;
     x += horizontal * kDragYawFactor;

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/media/Camera.h"
 
 namespace tsim {
 
@@ -10,6 +11,8 @@ TSIM_REGISTER(TouchScreen_Control);
 void TouchScreen_Control::describe(TypeInfo& t) { t.method("PlayerRotation", &TouchScreen_Control::PlayerRotation); }
 
 void TouchScreen_Control::PlayerRotation(float horizontal, float /*vertical*/) {
+    // One drag surface serves every view: only the one on screen turns.
+    if (const Camera* view = GetComponent<Camera>(); view && !view->enabled()) return;
     Transform& cam = transform();
     cam.rotate(Vec3(0, horizontal * kDragYawFactor, 0));
 
@@ -20,10 +23,11 @@ void TouchScreen_Control::PlayerRotation(float horizontal, float /*vertical*/) {
         cam.setLocalEulerAngles(Vec3(kPitch, yaw, 0));
         return;
     }
-    // Just past an edge: back to that edge. A yaw far round (50 to 300, or exactly 0) is left
-    // as it is.
-    if (yaw > 300 && yaw < 361) cam.setLocalEulerAngles(Vec3(kPitch, kLeftmostYaw, 0));
-    else if (yaw > 0 && yaw < 50) cam.setLocalEulerAngles(Vec3(kPitch, kRightmostYaw, 0));
+    // Past an edge: back to the nearer edge, however far one swipe turned it (a quick swipe
+    // turns it well round, and left there the driver would look backwards with no way to drag
+    // back past the edge step by step). Exactly ahead is left as it is.
+    if (yaw == 0) return;
+    cam.setLocalEulerAngles(Vec3(kPitch, yaw < 180 ? kRightmostYaw : kLeftmostYaw, 0));
 }
 
 }  // namespace tsim

@@ -361,11 +361,21 @@ void Engine_UPGRADE::BT_Info_IN_Animation() { play(Info_Ani, "ScaleIn_Ani"); }
 
 void Engine_UPGRADE::BT_Setting_OUT_Animation() {
     play(Setting_Ani, "ScaleOut_Ani");
-    StartRoutine("Setting_Close", Setting_Close());
+    closeAfter("Setting_Close", Setting_Ani, Setting_Close());
 }
 void Engine_UPGRADE::BT_Info_OUT_Animation() {
     play(Info_Ani, "ScaleOut_Ani");
-    StartRoutine("Info_Close", Info_Close());
+    closeAfter("Info_Close", Info_Ani, Info_Close());
+}
+
+// The wait runs on the closing panel's own animation player: the home screen opens the settings
+// and the information while the shop that holds these handlers is closed, and a closed screen
+// runs no routines. A second press restarts the wait rather than stacking another.
+void Engine_UPGRADE::closeAfter(const char* name, const Ref<Animation>& panel, Routine wait) {
+    Behaviour* runner = this;
+    if (panel && panel->gameObject().activeInHierarchy()) runner = panel.get();
+    runner->StopRoutine(name);
+    runner->StartRoutine(name, std::move(wait));
 }
 
 Routine Engine_UPGRADE::Setting_Close() {

@@ -94,6 +94,7 @@ private:
     void BT_Sound();
     void BT_BuySound();
     void XP_NOT_Enough();
+    void closeAfter(const char* name, const Ref<Animation>& panel, Routine wait);
     Routine Setting_Close();
     Routine Info_Close();
 };

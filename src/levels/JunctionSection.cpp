@@ -62,6 +62,12 @@ void JunctionSection::build(LevelContext& level) {
             SceneDocument::component(t, "AUTO_Turn", {{"Left_TURN", !right}, {"Right_TURN", right}});
             level.addTrigger(std::move(t));
         }
+        {
+            // At the points themselves, where the main line and the siding are still one.
+            json t = level.trigger("Turnout", j.at);
+            SceneDocument::component(t, "TurnoutSound");
+            level.addTrigger(std::move(t));
+        }
         if (j.lockButtons) {
             json t = level.trigger(turn.window, j.at + kLockAfter);
             SceneDocument::component(t, "STOP_TURN");

@@ -2,6 +2,7 @@
 
 #include "levels/ControlSection.h"
 #include "levels/HudSection.h"
+#include "levels/LookAroundSection.h"
 #include "levels/JunctionSection.h"
 #include "levels/KmModel.h"
 #include "levels/LevelContext.h"
@@ -31,6 +32,7 @@ nlohmann::json LevelBuilder::build(const Route& authored, ContentReport& report,
     ScenerySection::build(level);
     // Last: these point at what the sections above made.
     HudSection::build(level);
+    LookAroundSection::build(level);
     ControlSection::build(level);
     return level.doc.takeDocument();
 }

@@ -36,6 +36,28 @@ json crashBody(const std::string& id, const std::string& name, const std::string
     return body;
 }
 
+// A blinking amber lamp on a short post by the line where the signal's warning comes, so the
+// driver sees where to start slowing.
+void warningLamp(LevelContext& level, float at, const std::string& n) {
+    json post = SceneDocument::object(level.doc.uniqueId("signalWarning" + n), "SignalWarning" + n);
+    SceneDocument::place(post, level.beside(at, -3.2f), level.geometry.main().headingAt(at));
+    const std::string postId = post["id"];
+    json pole = SceneDocument::object(level.doc.uniqueId("signalWarningPole" + n), "Pole", postId);
+    SceneDocument::place(pole, Vec3(0, 1.4f, 0));
+    SceneDocument::component(pole, "MeshRenderer", {{"mesh", "cylinder"}, {"size", SceneDocument::vec(Vec3(0.18f, 2.8f, 0.18f))},
+                                                     {"materials", json::array({"level_dark"})}});
+    json lamp = SceneDocument::object(level.doc.uniqueId("signalWarningLamp" + n), "WarningLamp", postId);
+    SceneDocument::place(lamp, Vec3(0, 3.0f, -0.1f));
+    SceneDocument::inactive(lamp);  // the blinking starts dark
+    SceneDocument::component(lamp, "MeshRenderer", {{"mesh", "sphere"}, {"size", SceneDocument::vec(Vec3(0.4f))},
+                                                     {"materials", json::array({"signal_amber"})}});
+    SceneDocument::component(lamp, "Glow", {{"color", "#FFB21AE6"}, {"size", 0.8}});
+    SceneDocument::component(post, "SignalControlScript", {{"signalObject", lamp["id"]}});
+    level.doc.add(Layer::Track, std::move(post));
+    level.doc.add(Layer::Track, std::move(pole));
+    level.doc.add(Layer::Track, std::move(lamp));
+}
+
 }  // namespace
 
 void SignalSection::build(LevelContext& level) {
@@ -47,6 +69,7 @@ void SignalSection::build(LevelContext& level) {
         json ahead = level.trigger("SignalAhead", sig.at - sig.warn);
         SceneDocument::component(ahead, "Turn_Signal_Ahead", {{"Signal", true}, {"Turn_Left", false}, {"Turn_Right", false}});
         level.addTrigger(std::move(ahead));
+        warningLamp(level, sig.at - sig.warn, n);
         if (sig.notify) {
             json t = level.trigger("SignalNotice", sig.at - sig.warn + 20);
             SceneDocument::component(t, "Signal_Notification", {{"Notify_Obj", level.hudPath("SignalNotice")}});
@@ -75,6 +98,8 @@ void SignalSection::build(LevelContext& level) {
             SceneDocument::component(o, "MeshRenderer", {{"mesh", "sphere"}, {"size", SceneDocument::vec(Vec3(0.45f))},
                                                           {"materials", json::array({material})}});
             SceneDocument::component(o, "Glow", {{"color", glow}, {"size", 0.9}});
+            // The red lamp's glow flashes while it stands at danger.
+            if (lit) SceneDocument::component(o, "RedLight");
             std::string id = o["id"];
             level.doc.add(Layer::Track, std::move(o));
             return id;

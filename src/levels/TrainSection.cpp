@@ -4,6 +4,7 @@
 #include <string>
 
 #include "levels/LevelContext.h"
+#include "levels/LookAroundSection.h"
 
 namespace tsim {
 
@@ -174,6 +175,7 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
         SceneDocument::placeEuler(cam, v.at, v.euler);
         SceneDocument::component(cam, "Camera",
                                  {{"enabled", false}, {"fieldOfView", v.fov}, {"nearClipPlane", 0.3}, {"farClipPlane", 1800}});
+        LookAroundSection::addLook(level, cam, v.id);
         level.doc.add(Layer::Train, std::move(cam));
         level.drivingCameraList.push_back(id);
     }

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "audio/TrainSounds.h"
+#include "audio/TurnoutSound.h"
 #include "autopilot/DriveRunner.h"
 #include "platform/content/Content.h"
 #include "platform/core/SceneObject.h"
@@ -18,6 +19,8 @@
 #include "platform/media/Loudness.h"
 #include "platform/media/MixingAudioBackend.h"
 #include "platform/media/WavFile.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/store/PrefStore.h"
 #include "platform/ui/UiDriver.h"
 #include "state/GameManager.h"
@@ -63,6 +66,13 @@ std::vector<double> hornTones() {
         if (tones.size() == 3) break;
     }
     return tones;
+}
+
+// Energy between two frequencies (steps of 25 Hz) over a stretch of a mono signal.
+double bandEnergy(const std::vector<float>& m, size_t from, size_t to, double lo, double hi, int rate) {
+    double e = 0;
+    for (double hz = lo; hz <= hi; hz += 25) e += goertzel(m, from, to, hz, rate);
+    return e;
 }
 
 struct Recording {
@@ -179,7 +189,9 @@ TEST_F(RecordedDrive, TheHornSoundsWhenPressedAndOnlyThen) {
     for (size_t w = 0; w < scores.size(); ++w) {
         const double t = static_cast<double>(w) / 4;
         const bool nearPress = std::any_of(r.hornStarts.begin(), r.hornStarts.end(), [&](double s) { return t > s - 0.5 && t < s + 4.5; });
-        if (!nearPress) EXPECT_LT(scores[w], 5) << "horn-like tones at " << t << " s";
+        if (!nearPress) {
+            EXPECT_LT(scores[w], 5) << "horn-like tones at " << t << " s";
+        }
     }
 }
 
@@ -212,6 +224,46 @@ TEST(RecordedDriveViews, TheCabHearsTheEngineMuffledAndTheRailsNear) {
     const double cabRatio = band(cab, 2000, 4000) / band(cab, 50, 200);
     const double chaseRatio = band(chase, 2000, 4000) / band(chase, 50, 200);
     EXPECT_GT(cabRatio, 1.5 * chaseRatio) << "cab " << cabRatio << ", chase " << chaseRatio;
+}
+
+// ---- the engine, heard from a view ----
+
+// The centre of the magnitude spectrum between 40 Hz and 4 kHz of what a view hears of a
+// standing train's engine (nothing else of the train sounds at rest).
+double engineCentroid(const std::string& view, const Vec3& cameraAt) {
+    PrefStore::useMemory();
+    resetGameState();
+    test::TestWorld world;
+    auto mixer = std::make_unique<MixingAudioBackend>();
+    MixingAudioBackend* recorder = mixer.get();
+    AudioSystem::of(world.engine).setBackend(std::move(mixer));
+    SceneObject* loco = world.create("PlayerTrain");
+    SceneObject* camera = world.create(view, loco);
+    camera->transform().setLocalPosition(cameraAt);
+    camera->AddComponent<Camera>();
+    auto* sounds = world.create("TrainSounds", loco)->AddComponent<TrainSounds>();
+    sounds->engineClips = {"engine_diesel"};
+    sounds->electric = {0};
+    GameManager::speed = 0;
+    world.runFor(6);
+    const WavData wav{2, recorder->sampleRate(), recorder->recording()};
+    const std::vector<float> m = mono(wav);
+    double weighted = 0, total = 0;
+    for (double hz = 40; hz < 4000; hz += 20) {
+        const double e = std::sqrt(goertzel(m, m.size() / 2, m.size(), hz, wav.sampleRate));
+        weighted += e * hz;
+        total += e;
+    }
+    resetGameState();
+    return total > 0 ? weighted / total : 0;
+}
+
+TEST(RecordedEngine, TheCabHearsTheEngineMuffledNotOnlyQuieter) {
+    // Both views stand within the distance at which a sound is at full volume.
+    const double cab = engineCentroid("CabCamera", Vec3(0.5f, 4.4f, 9.3f));
+    const double chase = engineCentroid("ChaseCamera", Vec3(-3.5f, 9, -15));
+    ASSERT_GT(chase, 0);
+    EXPECT_LT(cab, 0.75 * chase) << "the cab's engine centres on " << cab << " Hz, the chase view's on " << chase << " Hz";
 }
 
 // ---- the rails on their own ----
@@ -302,6 +354,42 @@ TEST_F(RailClicks, EveryAxleOfEveryShownVehicleStrikesEachJoint) {
     const int standing = sounds->clicksPlayed();
     world.runFor(5);
     EXPECT_EQ(sounds->clicksPlayed(), standing) << "a standing train strikes no joints";
+}
+
+TEST_F(RailClicks, TheFlangesGrindWhileTheBogiesCrossTheSwitchOfAJunction) {
+    // On straight track: only the switch can make them grind.
+    for (SceneObject* c : coaches) c->SetActive(false);
+    SceneObject* train = world.create("Train", sounds->gameObject().parent());
+    train->AddComponent<Rigidbody>();
+    train->AddComponent<BoxCollider>()->size = Vec3(3, 4, 16);
+    SceneObject* points = world.create("Turnout");
+    auto* trigger = points->AddComponent<BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = Vec3(6, 4, 0.5f);
+    points->AddComponent<TurnoutSound>();
+    points->SetActive(false);
+    GameManager::speed = 40;
+    world.runFor(3);
+    const size_t before = recorder->recording().size();
+    world.runFor(2);
+    EXPECT_FALSE(sounds->onTurnout());
+    points->SetActive(true);  // the train meets the points
+    const size_t crossing = recorder->recording().size();
+    world.runFor(2);
+    EXPECT_TRUE(sounds->onTurnout());
+    const size_t crossed = recorder->recording().size();
+    world.runFor(1.5);  // 11 m a second: both bogies are past the frog by now
+    EXPECT_FALSE(sounds->onTurnout());
+    const size_t past = recorder->recording().size();
+    world.runFor(2);
+
+    const WavData wav{2, recorder->sampleRate(), recorder->recording()};
+    const std::vector<float> m = mono(wav);
+    const double plain = bandEnergy(m, before / 2, crossing / 2, 2600, 3300, wav.sampleRate);
+    const double grinding = bandEnergy(m, crossing / 2, crossed / 2, 2600, 3300, wav.sampleRate);
+    const double after = bandEnergy(m, past / 2, m.size(), 2600, 3300, wav.sampleRate);
+    EXPECT_GT(grinding, 20 * plain) << "over the switch " << grinding << ", before it " << plain;
+    EXPECT_LT(after, 2 * plain) << "past the frog";
 }
 
 // ---- the menus ----

@@ -170,7 +170,8 @@ TEST_F(CabViewTest, AHorizontalDragTurnsTheViewWithinFifteenDegreesOfAhead) {
         {0, 20.0f / 6, {8, 15, 0}},    // just past the right edge: back to it
         {0, -30.0f / 6, {8, 345, 0}},  // just past the left edge
         {0, -10.0f / 6, {8, 350, 0}},
-        {0, 100.0f / 6, {0, 100, 0}},  // far round: left as it is
+        {0, 100.0f / 6, {8, 15, 0}},   // far round in one swipe: back to the nearer edge
+        {0, -100.0f / 6, {8, 345, 0}},
         {3, 0, {3, 0, 0}},             // exactly ahead is outside the arc's test too
     };
     for (const Row& row : rows) {

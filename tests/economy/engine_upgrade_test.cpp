@@ -1,4 +1,6 @@
 #include "EconomyFixture.h"
+#include "levels/LevelScenes.h"
+#include "platform/media/Animation.h"
 #include "rules/Shop.h"
 
 namespace tsim::test {
@@ -6,6 +8,8 @@ namespace {
 
 class ShopTest : public EconomyTest {
 public:
+    // The game's animation clips, which the shop's people and notices play.
+    ShopTest() { EXPECT_TRUE(LevelScenes::loadMedia().ok()); }
     Engine_UPGRADE* openShop() {
         open("TrainShopScreen");
         shop = root->GetComponent<Engine_UPGRADE>();
@@ -72,6 +76,11 @@ TEST_F(ShopTest, AnUpgradeTheWalletCannotPayShowsTheNoticeAndChangesNothing) {
     EXPECT_EQ(wallet(), 229);
     EXPECT_EQ(saved(keys::trainBrake(1)), 5);
     EXPECT_TRUE(shown("NotEnough_XP_can"));
+    // The wallet shakes, in the top bar and on the notice, so the eye finds what is short.
+    for (const Ref<Animation>* shake : {&shop->XP_Animation, &shop->XP_Animation2}) {
+        ASSERT_TRUE(*shake);
+        EXPECT_TRUE((*shake)->isPlaying());
+    }
 }
 
 TEST_F(ShopTest, BrowsingRunsFromTrainOneToFourAndRemembersTheChoice) {

@@ -31,14 +31,7 @@ const std::string kGameContent = std::string(TSIM_SOURCE_DIR) + "/content";
 const std::map<std::string, std::string> kNeedNoPlace = {
     {"Speed_Notify", "the drive never shows its panel by itself; it waits for a level that flashes it"},
     {"MovePoint", "a bare marker that does nothing; the route builder places plain objects instead"},
-    {"RedLight", "the signals' lamps are lit by the signal behaviour; this blinking glow has no lamp yet"},
-    {"SignalControlScript", "as RedLight: a blinking lamp no level's signal uses yet"},
-    {"CameraOrbit", "a drag-to-orbit view the levels' camera row does not offer yet"},
-    {"TouchScreen_Control", "the cab's drag-to-look, which waits for the cab camera to offer it"},
-    {"DragArea", "the engine's drag surface, used by the two camera drags above"},
     {"EarnStarScript", "the level map's Level_Manager shows each level's stars; a second picture would repeat them"},
-    {"Character_Animation", "people in the menus: the menus are flat screens with no scene for them yet"},
-    {"NEW_Anim_Char_3", "as Character_Animation"},
 };
 
 // A behaviour of the game itself, declared in namespace tsim: the test suite's own behaviours

@@ -25,9 +25,16 @@ describe("the page loads and draws the game", () => {
         // A second's frames, so the level and its HUD are drawn.
         await page.waitForTimeout(1000);
         const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-        assert.deepEqual(size, [options.viewport.width * (options.deviceScaleFactor || 1),
-                                options.viewport.height * (options.deviceScaleFactor || 1)],
-                         "the canvas has the page's size in device pixels");
+        // A browser drawing WebGL on the processor (as this machine's does) is spared the
+        // screen's density; one with a GPU gets every device pixel.
+        const software = await page.evaluate(() => {
+          const gl = document.createElement("canvas").getContext("webgl2");
+          const info = gl.getExtension("WEBGL_debug_renderer_info");
+          return /SwiftShader|llvmpipe|softpipe|Software|Basic Render/i.test(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+        });
+        const density = software ? 1 : options.deviceScaleFactor || 1;
+        assert.deepEqual(size, [options.viewport.width * density, options.viewport.height * density],
+                         `the canvas has the page's size in ${software ? "CSS" : "device"} pixels`);
         const png = await page.screenshot();
         mkdirSync(screenshotFolder, { recursive: true });
         writeFileSync(`${screenshotFolder}/${name}.png`, png);

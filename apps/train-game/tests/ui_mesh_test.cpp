@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "UiTestScene.h"
@@ -87,11 +88,13 @@ TEST_F(UiMeshTest, FilledImagesShowOnlyTheirFill) {
 TEST_F(UiMeshTest, RoundedSpritesCarryTheirShapeAndPicturesTheirAtlasLayers) {
     Image* panel = image("panel", {{0, 0}, {400, 200}});
     panel->sprite = "Panel";
+    // A large one: its solid middle flat, its edge measured as a rounded rectangle.
     const auto rounded = build();
-    ASSERT_FALSE(rounded.empty());
-    EXPECT_EQ(rounded[0].mode, gl::kRounded);
-    EXPECT_FLOAT_EQ(rounded[0].halfWidth, 100);
-    EXPECT_FLOAT_EQ(rounded[0].halfHeight, 50);
+    const auto edge = std::find_if(rounded.begin(), rounded.end(), [](const UiVertex& v) { return v.mode == gl::kRounded; });
+    ASSERT_NE(edge, rounded.end());
+    EXPECT_FLOAT_EQ(edge->halfWidth, 100);
+    EXPECT_FLOAT_EQ(edge->halfHeight, 50);
+    EXPECT_TRUE(std::any_of(rounded.begin(), rounded.end(), [](const UiVertex& v) { return v.mode == gl::kFlat; }));
     panel->sprite = "coin";
     const auto icon = build();
     ASSERT_EQ(icon.size(), 6 * icons.layers(gl::SpriteShape::Coin).size()) << "one quad per layer of the picture";
@@ -163,11 +166,15 @@ TEST_F(UiMeshTest, ARawImageNamedLikeALampIsARoundLampInItsColour) {
     for (const auto& c : cases) {
         raw->texture = c.texture;
         const auto lamp = build();
-        ASSERT_EQ(lamp.size(), 6u) << c.texture;
-        EXPECT_EQ(lamp[0].mode, gl::kRounded) << c.texture << ": round, not a white square";
-        EXPECT_FLOAT_EQ(lamp[0].radius, lamp[0].halfWidth) << c.texture;
-        EXPECT_NEAR(lamp[0].r, c.r, 1) << c.texture;
-        EXPECT_NEAR(lamp[0].g, c.g, 1) << c.texture;
+        ASSERT_FALSE(lamp.empty()) << c.texture;
+        const auto edge = std::find_if(lamp.begin(), lamp.end(), [](const UiVertex& v) { return v.mode == gl::kRounded; });
+        ASSERT_NE(edge, lamp.end()) << c.texture << ": round, not a white square";
+        EXPECT_FLOAT_EQ(edge->radius, edge->halfWidth) << c.texture;
+        for (const UiVertex& v : lamp) {
+            EXPECT_NE(v.mode, gl::kAtlas) << c.texture;
+            EXPECT_NEAR(v.r, c.r, 1) << c.texture;
+            EXPECT_NEAR(v.g, c.g, 1) << c.texture;
+        }
     }
 }
 
@@ -188,10 +195,10 @@ TEST_F(UiMeshTest, AToastIsAPanelNearTheBottomOnTopOfTheCanvas) {
     mesh.addToast("", {960, 540}, v);
     ASSERT_EQ(v.size(), 6u) << "no message, no toast";
     mesh.addToast("Left turn chosen", {960, 540}, v);
-    ASSERT_EQ(v.size(), 12u) << "the toast's panel (its text needs the font) after the canvas";
+    ASSERT_GT(v.size(), 6u) << "the toast's panel (its text needs the font) after the canvas";
     for (size_t i = 6; i < v.size(); ++i) {
         EXPECT_GT(v[i].y, 540 * 0.6f) << "in the lower part of the screen";
-        EXPECT_EQ(v[i].mode, gl::kRounded);
+        EXPECT_NE(v[i].mode, gl::kAtlas) << "a rounded panel: its middle flat, its edge rounded";
     }
 }
 

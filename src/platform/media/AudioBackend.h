@@ -32,6 +32,9 @@ public:
     virtual void setPitch(VoiceId voice, float pitch) = 0;    // 0..3
     // A spatial voice sounds from its world position; others play flat, beside the listener.
     virtual void setPlacement(VoiceId voice, bool spatial, const Vec3& position) = 0;
+    // A muffled voice (heard through a wall) loses its treble above `cutoffHz`; 0 hears it in
+    // full. A device without filters plays it in full.
+    virtual void setLowPass(VoiceId /*voice*/, float /*cutoffHz*/) {}
 
     virtual void setListenerVolume(float volume) = 0;  // 0..1, applies to every voice
     virtual void setListenerPose(const Vec3& position, const Quat& rotation) = 0;

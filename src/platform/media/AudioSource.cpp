@@ -24,6 +24,7 @@ void AudioSource::describe(TypeInfo& t) {
     t.field("spatial", &AudioSource::spatial_);
     t.field("music", &AudioSource::music_);
     t.field("ducksMusic", &AudioSource::ducksMusic_);
+    t.field("lowPass", &AudioSource::lowPass_);
     t.method("Play", &AudioSource::Play);
     t.method("Stop", &AudioSource::Stop);
     t.method("Pause", &AudioSource::Pause);

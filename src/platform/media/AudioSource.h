@@ -49,6 +49,9 @@ public:
     void setMusic(bool on) { music_ = on; }
     bool ducksMusic() const { return ducksMusic_; }
     void setDucksMusic(bool on) { ducksMusic_ = on; }
+    // Heard through a wall: the treble above this many hertz is lost; 0 (as set up) hears all.
+    float lowPass() const { return lowPass_; }
+    void setLowPass(float cutoffHz) { lowPass_ = cutoffHz > 0 ? cutoffHz : 0; }
 
     // The values the device gets: volume 0..1 (0 when muted), pitch 0..3.
     float effectiveVolume() const;
@@ -94,6 +97,7 @@ private:
     bool spatial_ = false;
     bool music_ = false;
     bool ducksMusic_ = false;
+    float lowPass_ = 0;
 
     AudioVoice main_;
     std::vector<AudioVoice> oneShots_;

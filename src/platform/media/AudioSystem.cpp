@@ -100,10 +100,10 @@ void AudioSystem::syncSource(AudioSource& s) {
     const float volume = s.effectiveVolume() * (s.music_ ? musicShare_ : 1.0f);
     const float pitch = s.effectivePitch();
     const Vec3 position = s.spatial_ ? s.transform().position() : Vec3(0, 0, 0);
-    sync(s.main_, s.loop_, volume, pitch, s.spatial_, position);
+    sync(s.main_, s.loop_, volume, pitch, s.spatial_, position, s.lowPass_);
     for (AudioVoice& shot : s.oneShots_) {
         if (shot.active)
-            sync(shot, false, std::min(1.0f, volume * shot.volumeScale), pitch, s.spatial_, position);
+            sync(shot, false, std::min(1.0f, volume * shot.volumeScale), pitch, s.spatial_, position, s.lowPass_);
         else
             release(shot);  // played out or stopped: its device voice goes
     }
@@ -111,7 +111,7 @@ void AudioSystem::syncSource(AudioSource& s) {
                       s.oneShots_.end());
 }
 
-void AudioSystem::sync(AudioVoice& v, bool loop, float volume, float pitch, bool spatial, const Vec3& position) {
+void AudioSystem::sync(AudioVoice& v, bool loop, float volume, float pitch, bool spatial, const Vec3& position, float lowPass) {
     AudioVoice::Sent& sent = v.sent;
     if (!v.active || !v.clip) {
         if (sent.id >= 0 && sent.playing) {
@@ -130,6 +130,7 @@ void AudioSystem::sync(AudioVoice& v, bool loop, float volume, float pitch, bool
     if (all || loop != sent.loop) backend_->setLoop(sent.id, sent.loop = loop);
     if (all || volume != sent.volume) backend_->setVolume(sent.id, sent.volume = volume);
     if (all || pitch != sent.pitch) backend_->setPitch(sent.id, sent.pitch = pitch);
+    if (all || lowPass != sent.lowPass) backend_->setLowPass(sent.id, sent.lowPass = lowPass);
     if (all || spatial != sent.spatial || (spatial && position != sent.position)) {
         sent.spatial = spatial;
         sent.position = position;

@@ -48,7 +48,7 @@ private:
     void remove(AudioSource* source);
     void endOfFrame();
     void syncSource(AudioSource& source);
-    void sync(AudioVoice& voice, bool loop, float volume, float pitch, bool spatial, const Vec3& position);
+    void sync(AudioVoice& voice, bool loop, float volume, float pitch, bool spatial, const Vec3& position, float lowPass);
     void release(AudioVoice& voice);
     void syncListener(bool anySpatial);
     void duckMusic(double dt);

@@ -29,6 +29,7 @@ struct AudioVoice {
         float pitch = 0;
         bool spatial = false;
         Vec3 position{0, 0, 0};
+        float lowPass = 0;
     } sent;
 
     void start(std::shared_ptr<const AudioClip> c) {

@@ -65,6 +65,13 @@ void MixingAudioBackend::setPlacement(VoiceId id, bool spatial, const Vec3& posi
         it->second.where = position;
     }
 }
+void MixingAudioBackend::setLowPass(VoiceId id, float cutoffHz) {
+    auto it = voices_.find(id);
+    if (it == voices_.end()) return;
+    const bool filtered = std::isfinite(cutoffHz) && cutoffHz > 0 && cutoffHz < 0.45f * static_cast<float>(sampleRate_);
+    it->second.lowPass = filtered ? 1 - std::exp(-2 * 3.14159265f * cutoffHz / static_cast<float>(sampleRate_)) : 0;
+}
+
 void MixingAudioBackend::setListenerVolume(float volume) {
     listenerVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
@@ -112,7 +119,12 @@ void MixingAudioBackend::mixVoice(Voice& v, float* out, int frames) {
         const size_t k = static_cast<size_t>(v.position);
         const double frac = v.position - static_cast<double>(k);
         const size_t next = k + 1 < s.size() ? k + 1 : (v.loop ? 0 : k);
-        const float sample = static_cast<float>(s[k] + (s[next] - s[k]) * frac);
+        float sample = static_cast<float>(s[k] + (s[next] - s[k]) * frac);
+        if (v.lowPass > 0) {
+            v.pole1 += v.lowPass * (sample - v.pole1);
+            v.pole2 += v.lowPass * (v.pole1 - v.pole2);
+            sample = v.pole2;
+        }
         out[2 * i] += sample * v.left;
         out[2 * i + 1] += sample * v.right;
         v.position += step;

@@ -30,6 +30,9 @@ public:
     void setVolume(VoiceId voice, float volume) override;
     void setPitch(VoiceId voice, float pitch) override;
     void setPlacement(VoiceId voice, bool spatial, const Vec3& position) override;
+    // Two poles (12 dB an octave), at the output rate: a wall takes the same treble whatever
+    // the pitch of what sounds behind it.
+    void setLowPass(VoiceId voice, float cutoffHz) override;
     void setListenerVolume(float volume) override;
     void setListenerPose(const Vec3& position, const Quat& rotation) override;
     // Offline: mixes `seconds` more onto the recording. Pulled: nothing (the player pulls).
@@ -57,6 +60,8 @@ private:
         Vec3 where{0, 0, 0};
         float left = 0, right = 0;  // the gains the last block ended on
         bool gainsSet = false;
+        float lowPass = 0;          // the share of the step a pole takes a sample; 0: no filter
+        float pole1 = 0, pole2 = 0;
     };
 
     void targetGains(const Voice& v, float& left, float& right) const;

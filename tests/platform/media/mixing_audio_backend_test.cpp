@@ -141,3 +141,37 @@ TEST(WavFile, WritesAndReadsBackItsSamplesAndRefusesOtherFiles) {
 
 }  // namespace
 }  // namespace tsim
+
+namespace tsim {
+namespace {
+
+TEST(MixingAudioBackend, AMuffledVoiceLosesItsTrebleAndKeepsItsBass) {
+    constexpr int kRate = 48000;
+    struct Case {
+        float toneHz;
+        float cutoffHz;
+        float lowest, highest;  // the share of its amplitude the tone keeps
+    } cases[] = {
+        {100, 0, 0.99f, 1.01f},      // no filter
+        {100, 450, 0.9f, 1.0f},      // well below the cutoff
+        {4000, 450, 0.0f, 0.02f},    // three octaves above: two poles take it down 60-fold
+        {4000, 30000, 0.99f, 1.01f}, // a cutoff above what the rate holds is no filter
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.toneHz) + " Hz through " + std::to_string(c.cutoffHz) + " Hz");
+        std::vector<float> tone(kRate);
+        for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * c.toneHz * i / kRate));
+        MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+        const VoiceId v = m.createVoice();
+        m.setLowPass(v, c.cutoffHz);
+        m.play(v, AudioClip("test.tone", tone, kRate), 0);
+        m.advance(1);
+        float peak = 0;
+        for (size_t i = m.recording().size() / 2; i < m.recording().size(); i += 2) peak = std::max(peak, std::fabs(m.recording()[i]));
+        EXPECT_GE(peak / 0.5f, c.lowest);
+        EXPECT_LE(peak / 0.5f, c.highest);
+    }
+}
+
+}  // namespace
+}  // namespace tsim

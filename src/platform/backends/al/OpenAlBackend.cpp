@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,11 @@ namespace tsim::al {
 struct OpenAlBackend::Device {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    // The filter extension's entry points; null where the device has none.
+    LPALGENFILTERS genFilters = nullptr;
+    LPALDELETEFILTERS deleteFilters = nullptr;
+    LPALFILTERI filteri = nullptr;
+    LPALFILTERF filterf = nullptr;
     ~Device() {
         alcMakeContextCurrent(nullptr);
         if (context) alcDestroyContext(context);
@@ -73,6 +79,13 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::open(std::string& problem) {
         return nullptr;
     }
     alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
+    if (alcIsExtensionPresent(device->device, ALC_EXT_EFX_NAME)) {
+        device->genFilters = reinterpret_cast<LPALGENFILTERS>(alGetProcAddress("alGenFilters"));
+        device->deleteFilters = reinterpret_cast<LPALDELETEFILTERS>(alGetProcAddress("alDeleteFilters"));
+        device->filteri = reinterpret_cast<LPALFILTERI>(alGetProcAddress("alFilteri"));
+        device->filterf = reinterpret_cast<LPALFILTERF>(alGetProcAddress("alFilterf"));
+        if (!device->genFilters || !device->deleteFilters || !device->filteri || !device->filterf) device->genFilters = nullptr;
+    }
     return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(device)));
 }
 
@@ -83,6 +96,7 @@ OpenAlBackend::~OpenAlBackend() {
         alSourceStop(v.source);
         detach(v);
         alDeleteSources(1, &v.source);
+        if (v.filter) device_->deleteFilters(1, &v.filter);
     }
     for (auto& [clip, b] : buffers_) alDeleteBuffers(1, &b.buffer);
 }
@@ -134,6 +148,7 @@ void OpenAlBackend::destroyVoice(VoiceId id) {
     alSourceStop(v->source);
     detach(*v);
     alDeleteSources(1, &v->source);
+    if (v->filter) device_->deleteFilters(1, &v->filter);
     voices_.erase(id);
 }
 
@@ -222,6 +237,24 @@ void OpenAlBackend::setPlacement(VoiceId id, bool spatial, const Vec3& p) {
         alSource3f(v->source, AL_POSITION, p.x, p.y, -p.z);
     else
         alSource3f(v->source, AL_POSITION, 0, 0, 0);
+}
+
+void OpenAlBackend::setLowPass(VoiceId id, float cutoffHz) {
+    Voice* v = find(id);
+    if (!v || !device_->genFilters) return;
+    if (!(cutoffHz > 0)) {
+        if (v->filter) alSourcei(v->source, AL_DIRECT_FILTER, AL_FILTER_NULL);
+        return;
+    }
+    if (!v->filter) {
+        device_->genFilters(1, &v->filter);
+        device_->filteri(v->filter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        device_->filterf(v->filter, AL_LOWPASS_GAIN, 1.0f);
+    }
+    // The extension sets the treble's gain at 5 kHz: what two poles at the cutoff leave there.
+    const float ratio = 5000.0f / cutoffHz;
+    device_->filterf(v->filter, AL_LOWPASS_GAINHF, std::clamp(1.0f / (1.0f + ratio * ratio), 0.0f, 1.0f));
+    alSourcei(v->source, AL_DIRECT_FILTER, static_cast<ALint>(v->filter));
 }
 
 void OpenAlBackend::setListenerVolume(float volume) { alListenerf(AL_GAIN, std::clamp(volume, 0.0f, 1.0f)); }

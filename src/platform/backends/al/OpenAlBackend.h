@@ -31,6 +31,8 @@ public:
     void setVolume(VoiceId voice, float volume) override;
     void setPitch(VoiceId voice, float pitch) override;
     void setPlacement(VoiceId voice, bool spatial, const Vec3& position) override;
+    // Through the device's filter extension where it has one (OpenAL Soft does).
+    void setLowPass(VoiceId voice, float cutoffHz) override;
     void setListenerVolume(float volume) override;
     void setListenerPose(const Vec3& position, const Quat& rotation) override;
 
@@ -49,6 +51,7 @@ private:
         bool playing = false;     // started and not stopped
         bool paused = false;      // paused by the game
         bool stillPitch = false;  // held because its pitch is 0
+        unsigned filter = 0;      // its low-pass, once it had one
     };
     struct ClipBuffer {
         std::shared_ptr<const AudioClip> clip;  // held so its address stays unique

@@ -14,6 +14,7 @@ constexpr int kPictureSide = 256;  // stretched over the screen, filtered, as th
 FloorFrame::FloorFrame(bool textured) : textured_(textured) {
     if (!textured_) return;
     program_.build("floor", shaders::kStretchVertex, shaders::kStretchFragment);
+    program_.check();
     std::vector<uint8_t> picture(static_cast<size_t>(kPictureSide) * kPictureSide * 4);
     for (size_t i = 0; i < picture.size(); ++i) picture[i] = static_cast<uint8_t>((i * 37) ^ (i >> 10));
     glGenTextures(1, &texture_);

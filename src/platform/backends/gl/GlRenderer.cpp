@@ -79,8 +79,9 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     stretchProgram_.build("stretch", shaders::kStretchVertex, shaders::kStretchFragment);
     glowProgram_.build("glow", shaders::kGlowVertex, shaders::kGlowFragment);
     lineProgram_.build("line", shaders::kLineVertex, shaders::kLineFragment);
-    uiProgram_.build("ui", shaders::kUiVertex, shaders::kUiFragment);
-    uiOpaqueProgram_.build("ui-opaque", shaders::kUiVertex, shaders::kUiOpaqueFragment);
+    uiPrograms_[0].build("ui-flat", shaders::kUiVertex, shaders::kUiFlatFragment);
+    uiPrograms_[1].build("ui-rounded", shaders::kUiVertex, shaders::kUiRoundedFragment);
+    uiPrograms_[2].build("ui-atlas", shaders::kUiVertex, shaders::kUiAtlasFragment);
 
     atlas_ = std::make_unique<AtlasImage>(kAtlasSide, kAtlasSide);
     icons_ = std::make_unique<SpriteIcons>(*atlas_);
@@ -122,6 +123,12 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+}
+
+void GlRenderer::checkShaders() {
+    for (GlProgram* p : {&sceneProgram_, &skyProgram_, &sunProgram_, &stretchProgram_, &glowProgram_, &lineProgram_,
+                         &uiProgram_, &uiOpaqueProgram_})
+        p->check();
 }
 
 GlRenderer::~GlRenderer() {
@@ -284,7 +291,7 @@ std::optional<PixelRect> GlRenderer::partToDraw() const {
     if (!swapKeepsPicture_ || !shownValid_) return std::nullopt;
     if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastWholeFrame_).count() > kWholeFrameSeconds) return std::nullopt;
     // A scene drawn into its own target is stretched over the whole window.
-    if (frame_.hasCamera && (renderScale() < 1 || sceneSamples() > 0)) return std::nullopt;
+    if (sceneToDraw(frame_) && (renderScale() < 1 || sceneSamples() > 0)) return std::nullopt;
     return changedArea(frame_, shown_, kMaxShare);
 }
 
@@ -313,10 +320,24 @@ void GlRenderer::learnWhetherSwapKeepsPicture(int width, int height, const std::
     shownValid_ = false;  // what the window shows now is no frame of the game
 }
 
+bool GlRenderer::sceneToDraw(const FrameContent& frame) const {
+    return frame.hasCamera && (staticVertexCount_ > 0 || !frame.moving.empty() || !frame.lines.empty() || !frame.glows.empty());
+}
+
 void GlRenderer::warmUp(Engine& engine, int width, int height) {
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
     shownValid_ = false;  // and the first frame after it is drawn whatever it shows
     builder_->build(engine, width, height, {}, frame_);
+#ifdef __EMSCRIPTEN__
+    // A page that waits for the GPU holds everything on it, taps and its own drawing: the
+    // frame is only sent, to build the shaders and uploads while the start goes on, and the
+    // share is chosen from play's frame times, without smoothing, which no phone's browser
+    // affords at its screen's density.
+    if (scaleChoice_.automatic()) scaleChoice_.judgedSmoothingAtLoad(false);
+    draw(frame_, renderScale(), sceneSamples());
+    glFlush();
+    return;
+#endif
     // A fixed share, or an automatic choice that has already stepped below full size, is drawn
     // as it stands: nothing is left to judge.
     if (!scaleChoice_.automatic() || renderScale() < 1) {
@@ -327,7 +348,7 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     // Whether this GPU can afford smoothing is measured here, once the shaders are built,
     // rather than over the first half second of play, which a weak one would show slow.
     // Smoothing's own shaders are built (a long wait on a software GPU) only when a plain
-    // frame leaves room for it. A scene without a camera has no edges to smooth.
+    // frame leaves room for it.
     using Clock = std::chrono::steady_clock;
     auto timed = [&](int samples) {
         glFinish();
@@ -338,8 +359,10 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     };
     draw(frame_, 1.0f, 0);
     const double plainMs = timed(0);
+    // A screen with no scene to draw says nothing of what one costs: the next scene judges.
+    if (!sceneToDraw(frame_)) return;
     if (sceneSamples() > 0) {
-        bool fits = frame_.hasCamera && RenderScale::roomForSmoothing(plainMs);
+        bool fits = RenderScale::roomForSmoothing(plainMs);
         if (fits) {
             draw(frame_, 1.0f, sceneSamples());
             fits = RenderScale::smoothingFits(timed(sceneSamples()));
@@ -363,8 +386,10 @@ void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
     uploadMoving(frame);
     stats_.uiVertices = frame.ui.size();
     if (!frame.ui.empty()) upload(ui_, frame.ui.data(), frame.ui.size() * sizeof(UiVertex));
-    // Without a camera there is no scene to draw finer or coarser.
-    if (!frame.hasCamera) samples = 0, scale = 1;
+    // Without a scene there is nothing to draw finer or coarser.
+    if (!sceneToDraw(frame)) samples = 0, scale = 1;
+    stats_.scale = scale;
+    stats_.samples = samples;
     const CoverUse cover = coverUse(frame);
     if (cover == CoverUse::None) {
         freeCover();
@@ -394,7 +419,10 @@ void GlRenderer::drawScreen(const FrameContent& frame, size_t uiEnd, float scale
     glViewport(0, 0, width, height);
     const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
     const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
-    if (sceneWidth < width || sceneHeight < height || samples > 0) {
+    if (opaqueOverWindow(frame.ui, uiEnd, width, height)) {
+        // A menu's backdrop hides the scene whole: it is not drawn at all.
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
+    } else if (sceneWidth < width || sceneHeight < height || samples > 0) {
         useSceneTarget(sceneWidth, sceneHeight, samples);
         glViewport(0, 0, sceneWidth, sceneHeight);
         drawScene(frame);
@@ -614,6 +642,22 @@ void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end) {
     const float triangles = static_cast<float>(ui.size() / 3);
     const float screen[2] = {static_cast<float>(frame.width), static_cast<float>(frame.height)};
 
+    const float window = screen[0] * screen[1];
+    auto fill = [&](const std::vector<uint32_t>& indices, size_t from, size_t count) {
+        float area = 0;
+        for (size_t i = from; i + 3 <= from + count; i += 3) {
+            const UiVertex &a = ui[indices[i]], &b = ui[indices[i + 1]], &c = ui[indices[i + 2]];
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        return window > 0 ? area / window : 0.0f;
+    };
+    stats_.uiOpaqueFill += fill(uiLayers_.opaque, 0, uiLayers_.opaque.size());
+    for (const UiDraw& d : uiLayers_.draws) stats_.uiBlendedFill[std::lround(d.mode)] += fill(uiLayers_.blended, d.first, d.count);
+    auto use = [&](const GlProgram& program) {
+        program.use();
+        glUniform2fv(program.uniform("uScreen"), 1, screen);
+        glUniform1f(program.uniform("uTriangles"), triangles);
+    };
     // The opaque panels first, top-most first, writing depth; then the rest blended over them
     // in painter's order, hidden where a later opaque panel covers them.
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -622,25 +666,28 @@ void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (!uiLayers_.opaque.empty()) {
-        uiOpaqueProgram_.use();
-        glUniform2fv(uiOpaqueProgram_.uniform("uScreen"), 1, screen);
-        glUniform1f(uiOpaqueProgram_.uniform("uTriangles"), triangles);
+        use(uiPrograms_[0]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(uiLayers_.opaque.size()), GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
     }
-    if (!uiLayers_.blended.empty()) {
+    if (!uiLayers_.draws.empty()) {
         glDepthMask(GL_FALSE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        uiProgram_.use();
-        glUniform2fv(uiProgram_.uniform("uScreen"), 1, screen);
-        glUniform1f(uiProgram_.uniform("uTriangles"), triangles);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, atlasTexture_);
-        glUniform1i(uiProgram_.uniform("uAtlas"), 0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(uiLayers_.blended.size()), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(uiLayers_.opaque.size() * sizeof(uint32_t)));
-        ++stats_.drawCalls;
+        const GlProgram* current = nullptr;
+        for (const UiDraw& d : uiLayers_.draws) {
+            const GlProgram& program = uiPrograms_[static_cast<size_t>(std::lround(d.mode))];
+            if (&program != current) {
+                use(program);
+                if (d.mode == kAtlas) glUniform1i(program.uniform("uAtlas"), 0);
+                current = &program;
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>((uiLayers_.opaque.size() + d.first) * sizeof(uint32_t)));
+            ++stats_.drawCalls;
+        }
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

@@ -41,6 +41,12 @@ struct FrameStats {
     size_t sceneVertices = 0;        // in the scene's buffers
     size_t staticVerticesDrawn = 0;  // of the static ones, those in chunks the camera may see
     size_t uiVertices = 0;
+    float scale = 1;  // the share of the window the scene was drawn at
+    int samples = 0;  // and its smoothing: 0 for none
+    // The UI's triangles drawn, by the area they cover in windows: opaque, and blended flat,
+    // rounded and from the atlas (what each pixel of them costs differs).
+    float uiOpaqueFill = 0;
+    float uiBlendedFill[3] = {0, 0, 0};
 };
 
 class GlRenderer {
@@ -48,9 +54,12 @@ public:
     // The side of the one-channel atlas that holds the font's glyphs and the sprite pictures.
     static constexpr int kAtlasSide = 2048;
 
-    // Builds the shaders and the atlas. A font that cannot be read is reported in
-    // fontProblem() and texts are left out; a shader that does not build throws.
+    // Builds the atlas and sets the shaders compiling. A font that cannot be read is reported
+    // in fontProblem() and texts are left out.
     explicit GlRenderer(const std::string& fontPath);
+    // Waits for the shaders (other work can go on before, while the GPU compiles them); one
+    // that does not build throws std::runtime_error with its log. Before the first draw.
+    void checkShaders();
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -131,6 +140,9 @@ private:
     void stretch(GLuint texture);
     void draw(const FrameContent& frame, float scale, int samples);
     void drawScreen(const FrameContent& frame, size_t uiEnd, float scale, int samples, GLuint into);
+    // Whether the camera has anything to draw: a camera over nothing (a menu scene's) shows
+    // only its sky or colour, which has no edges to smooth and gains nothing drawn smaller.
+    bool sceneToDraw(const FrameContent& frame) const;
     CoverUse coverUse(const FrameContent& frame) const;
     void useCover(int width, int height);
     void freeCover();
@@ -148,7 +160,8 @@ private:
     void drawEffects(const FrameContent& frame);
     void drawUi(const FrameContent& frame, size_t first, size_t end);
 
-    GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_, uiProgram_, uiOpaqueProgram_;
+    GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_;
+    GlProgram uiPrograms_[3];  // by the UI vertex's mode: flat (opaque or not), rounded, atlas
     GLuint uiIndices_ = 0;
     UiLayers uiLayers_;
     std::vector<uint32_t> uiIndexScratch_;

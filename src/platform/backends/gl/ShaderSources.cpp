@@ -187,33 +187,43 @@ void main() {
 }
 )";
 
-// Opaque flat UI: the colour as it is, no blending, nothing discarded.
-const char* const kUiOpaqueFragment = R"(#version 300 es
+// The UI's three kinds of triangle, each its own program (see UiLayers.h). Flat: the colour as
+// it is, for opaque panels (not blended) and see-through ones alike.
+const char* const kUiFlatFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; }
 )";
 
-const char* const kUiFragment = R"(#version 300 es
+// A rounded rectangle measured per pixel: its edge smoothed over one pixel.
+const char* const kUiRoundedFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec4 vShape;
 in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float r = vShape.z;
+    vec2 q = abs(vUv) - vShape.xy + vec2(r);
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    float alpha = clamp(0.5 - d, 0.0, 1.0);
+    if (alpha <= 0.0) discard;
+    fragColor = vec4(vColor.rgb, vColor.a * alpha);
+}
+)";
+
+// A distance field from the atlas (glyphs, icons), its edge as sharp as the pixels allow.
+const char* const kUiAtlasFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-    float alpha = 1.0;
-    if (vShape.w > 1.5) {
-        float d = texture(uAtlas, vUv).r;
-        float w = max(length(vec2(dFdx(d), dFdy(d))) * 0.75, 0.004);
-        alpha = smoothstep(0.5 - w, 0.5 + w, d);
-    } else if (vShape.w > 0.5) {
-        float r = vShape.z;
-        vec2 q = abs(vUv) - vShape.xy + vec2(r);
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
-        alpha = clamp(0.5 - d, 0.0, 1.0);
-    }
+    float d = texture(uAtlas, vUv).r;
+    float w = max(length(vec2(dFdx(d), dFdy(d))) * 0.75, 0.004);
+    float alpha = smoothstep(0.5 - w, 0.5 + w, d);
     if (alpha <= 0.0) discard;
     fragColor = vec4(vColor.rgb, vColor.a * alpha);
 }

@@ -15,7 +15,8 @@ extern const char* const kGlowFragment;
 extern const char* const kLineVertex;
 extern const char* const kLineFragment;
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
-extern const char* const kUiOpaqueFragment;
+extern const char* const kUiFlatFragment;
+extern const char* const kUiRoundedFragment;
+extern const char* const kUiAtlasFragment;
 
 }  // namespace tsim::gl::shaders

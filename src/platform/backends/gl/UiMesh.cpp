@@ -6,6 +6,7 @@
 
 #include "platform/backends/gl/FontAtlas.h"
 #include "platform/backends/gl/RadialFill.h"
+#include "platform/backends/gl/RoundedSplit.h"
 #include "platform/backends/gl/SpriteIcons.h"
 #include "platform/backends/gl/TextLayout.h"
 #include "platform/core/Engine.h"
@@ -78,8 +79,7 @@ public:
             const Vec2 half = full.size() * 0.5f * scale_;
             const float most = std::min(half.x, half.y);
             const float radius = shape == SpriteShape::Circle ? most : std::min(most * 0.5f, UiLook::kCornerRadius * scale_);
-            const Vec2 centre = toScreen(full.center());
-            fan(shown, color, kRounded, half, radius, [&](const Vec2& p) { return toScreen(p) - centre; });
+            rounded(shown, full, color, half, radius);
             return;
         }
         // Pictures keep their shape, centred in the rectangle, one quad per coloured layer.
@@ -100,6 +100,32 @@ public:
                 return Vec2(cell.u0() + (cell.u1() - cell.u0()) * t.x, cell.v1() + (cell.v0() - cell.v1()) * t.y);
             });
         }
+    }
+
+    // A rounded sprite over `full` (half size and radius in pixels): a large one as its solid
+    // middle, flat, and the frame round it (RoundedSplit.h).
+    void rounded(const std::vector<Vec2>& shown, const UiRect& full, const Color& color, const Vec2& half, float radius) {
+        // Below this many pixels of solid middle, the extra triangles cost more than they save.
+        constexpr float kSplitArea = 1600;
+        const Vec2 centre = toScreen(full.center());
+        auto uv = [&](const Vec2& p) { return toScreen(p) - centre; };
+        const UiRect middle = solidMiddle(half, radius);
+        if (middle.width() * middle.height() < kSplitArea) {
+            fan(shown, color, kRounded, half, radius, uv);
+            return;
+        }
+        const Vec2 inCanvas = middle.max / scale_;
+        const UiRect box{full.center() - inCanvas, full.center() + inCanvas};
+        auto cut = [&](const std::vector<Vec2>& convex) {
+            const BoxPieces pieces = cutByBox(convex, box);
+            fan(pieces.inside, color, kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
+            for (const std::vector<Vec2>& piece : pieces.around) fan(piece, color, kRounded, half, radius, uv);
+        };
+        if (isConvex(shown)) {
+            cut(shown);
+            return;
+        }
+        for (size_t i = 1; i + 1 < shown.size(); ++i) cut({shown[0], shown[i], shown[i + 1]});
     }
 
     void glyphs(const TextBlock& block, const Tint& tint) {

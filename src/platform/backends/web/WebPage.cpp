@@ -21,6 +21,16 @@ EM_JS(void, tsim_web_toggle_fullscreen, (), {
 EM_JS(double, tsim_web_page_width, (), { return window.innerWidth; });
 EM_JS(double, tsim_web_page_height, (), { return window.innerHeight; });
 
+// Whether the browser draws WebGL on the CPU (no GPU, or one it will not use): there every pixel
+// is rasterised, read back and composited by the processor, each frame.
+EM_JS(int, tsim_web_drawn_in_software, (), {
+    var gl = typeof GLctx !== "undefined" ? GLctx : null;
+    if (!gl) return 0;
+    var info = gl.getExtension("WEBGL_debug_renderer_info");
+    var renderer = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    return /SwiftShader|llvmpipe|softpipe|Software|Basic Render/i.test(renderer) ? 1 : 0;
+});
+
 EM_JS(void, tsim_web_show_notice, (const char* text), {
     if (Module["showNotice"]) Module["showNotice"](UTF8ToString(text));
 });
@@ -54,7 +64,7 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
 
 }  // namespace
 
-WebPage::WebPage() {
+WebPage::WebPage() : software_(tsim_web_drawn_in_software() != 0) {
     EmscriptenVisibilityChangeEvent state{};
     if (emscripten_get_visibility_status(&state) == EMSCRIPTEN_RESULT_SUCCESS) visible_ = !state.hidden;
     emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
@@ -65,7 +75,9 @@ WebPage::~WebPage() { emscripten_set_visibilitychange_callback(nullptr, EM_FALSE
 bool WebPage::update() {
     const double cssWidth = tsim_web_page_width(), cssHeight = tsim_web_page_height();
     portrait_ = cssHeight > cssWidth;
-    const double ratio = std::max(1.0, emscripten_get_device_pixel_ratio());
+    // A browser that draws in software gets a pixel per CSS pixel: at a phone's density it
+    // would spend several times the work on detail the screen's own scaling mostly hides.
+    const double ratio = software_ ? 1.0 : std::max(1.0, emscripten_get_device_pixel_ratio());
     const double shrink = std::min(1.0, kMaxCanvasSide / std::max({cssWidth * ratio, cssHeight * ratio, 1.0}));
     const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio * shrink)));
     const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio * shrink)));

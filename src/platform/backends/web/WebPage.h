@@ -1,6 +1,6 @@
 #pragma once
 // The page around the game's canvas: its size in device pixels (the page's size times
-// devicePixelRatio), whether the game may run (the page is shown and the phone is held
+// devicePixelRatio; in CSS pixels where the browser draws WebGL in software), whether the game may run (the page is shown and the phone is held
 // landscape; the page itself shows the "turn your phone" notice), full screen through the
 // browser's API, and the start-up notes the page shows over the canvas.
 #include <string>
@@ -36,10 +36,14 @@ public:
     // Tells the page (and its tests) that the first frame was drawn, and how long it took.
     static void firstFrameDrawn(double milliseconds);
 
+    // The browser draws WebGL on the CPU: the canvas has the page's CSS size.
+    bool drawnInSoftware() const { return software_; }
+
     // For the C callback only.
     void setVisible(bool visible) { visible_ = visible; }
 
 private:
+    bool software_;
     int width_ = 0, height_ = 0;
     bool visible_ = true;
     bool portrait_ = false;
