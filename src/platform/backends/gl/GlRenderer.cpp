@@ -126,9 +126,9 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
 }
 
 void GlRenderer::checkShaders() {
-    for (GlProgram* p : {&sceneProgram_, &skyProgram_, &sunProgram_, &stretchProgram_, &glowProgram_, &lineProgram_,
-                         &uiProgram_, &uiOpaqueProgram_})
+    for (GlProgram* p : {&sceneProgram_, &skyProgram_, &sunProgram_, &stretchProgram_, &glowProgram_, &lineProgram_})
         p->check();
+    for (GlProgram& p : uiPrograms_) p.check();
 }
 
 GlRenderer::~GlRenderer() {
