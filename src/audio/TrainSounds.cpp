@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/StationAnnouncements.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -39,6 +40,8 @@ void TrainSounds::describe(TypeInfo& t) {
     t.field("engineClips", &TrainSounds::engineClips);
     t.field("electric", &TrainSounds::electric);
     t.field("coaches", &TrainSounds::coaches);
+    t.field("stopZones", &TrainSounds::stopZones);
+    t.field("stationNames", &TrainSounds::stationNames);
     t.field("runningSound", &TrainSounds::runningSound);
     t.field("hornSound", &TrainSounds::hornSound);
     t.field("locoBogies", &TrainSounds::locoBogies);
@@ -74,6 +77,11 @@ void TrainSounds::Start() {
     effects_->setVolume(1);
     platform_->setVolume(1);
     platform_->setDucksMusic(true);
+    // A platform's loudspeaker carries the voice's band and little else.
+    announcer_ = makeSource("Announcer", loco, Vec3(6, 5, 0), "", false);
+    announcer_->setVolume(1);
+    announcer_->setDucksMusic(true);
+    announcer_->setLowPass(3400);
 
     // Two bogies a vehicle, each with its own clicks where it is.
     auto bogies = [&](SceneObject* vehicle, double middleBehind, float half) {
@@ -91,6 +99,7 @@ void TrainSounds::Start() {
     }
     lastSpeed_ = static_cast<float>(GameManager::speed);
     wasStopped_ = GameManager::speed == 0;
+    wasAtStation_ = GameManager::isTrainStop;
 }
 
 void TrainSounds::follow(AudioSource* s, float volume, float pitch) {
@@ -103,7 +112,7 @@ void TrainSounds::follow(AudioSource* s, float volume, float pitch) {
 }
 
 void TrainSounds::silenceAll() {
-    for (AudioSource* s : {engine_, wind_, flange_, brakeShoes_, tunnel_, effects_, platform_})
+    for (AudioSource* s : {engine_, wind_, flange_, brakeShoes_, tunnel_, effects_, platform_, announcer_})
         if (s && (s->isPlaying() || s->oneShotCount() > 0)) s->Stop();
 }
 
@@ -217,10 +226,14 @@ void TrainSounds::updateHornEcho() {
 
 void TrainSounds::updateStation(double dt) {
     const bool stopped = GameManager::speed == 0;
-    if (stopped && !wasStopped_) {
-        play(effects_, "brake_hiss", 0.3f);
-        if (GameManager::isTrainStop) stationTimer_ = 0, departing_ = false, stationStep_ = 0;
+    if (stopped && !wasStopped_) play(effects_, "brake_hiss", 0.3f);
+    // The stop is the station's once the train stands in its zone, which may be a frame or two
+    // after the wheels stopped.
+    if (GameManager::isTrainStop && !wasAtStation_) {
+        stationTimer_ = 0, departing_ = false, stationStep_ = 0;
+        announcement_ = StationAnnouncements::clipFor(stationHere());
     }
+    wasAtStation_ = GameManager::isTrainStop;
     if (!stopped && wasStopped_ && (GameManager::isTrainStop || metres_ < 50)) stationTimer_ = 0, departing_ = true, stationStep_ = 0;
     wasStopped_ = stopped;
     if (stationTimer_ < 0) return;
@@ -231,15 +244,32 @@ void TrainSounds::updateStation(double dt) {
         const char* clip;
         float volume;
     };
-    static const Cue arrival[] = {{0.6, "station_doors", 0.4f}, {1.4, "station_chime", 0.35f}};
+    // The announcement follows the chime; its clip is the station's (empty: said by nothing).
+    static const Cue arrival[] = {{0.6, "station_doors", 0.4f}, {1.4, "station_chime", 0.35f}, {3.5, nullptr, 0.8f}};
     static const Cue departure[] = {{0.0, "guard_whistle", 0.25f}, {0.9, "station_doors", 0.35f}};
     const Cue* cues = departing_ ? departure : arrival;
-    const int n = 2;
+    const int n = departing_ ? 2 : 3;
     while (stationStep_ < n && stationTimer_ >= cues[stationStep_].at) {
-        play(platform_, cues[stationStep_].clip, cues[stationStep_].volume);
+        const Cue& cue = cues[stationStep_];
+        if (cue.clip) play(platform_, cue.clip, cue.volume);
+        else if (!announcement_.empty()) play(announcer_, announcement_, cue.volume);
         ++stationStep_;
     }
     if (stationStep_ >= n) stationTimer_ = -1;
+}
+
+// The station whose stop zone lies nearest the locomotive.
+std::string TrainSounds::stationHere() const {
+    const Vec3 here = transform().position();
+    std::string nearest;
+    float best = 1e30f;
+    for (size_t i = 0; i < stopZones.size() && i < stationNames.size(); ++i) {
+        if (!stopZones[i]) continue;
+        const Vec3 d = stopZones[i]->transform().position() - here;
+        const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (distance < best) best = distance, nearest = stationNames[i];
+    }
+    return nearest;
 }
 
 void TrainSounds::updateWipers(double dt) {

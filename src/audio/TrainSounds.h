@@ -4,7 +4,8 @@
 // with the load of accelerating), each wheel striking each rail joint, the wind, the flanges
 // in curves and over the switches of junctions, the brakes (air, the shoes' squeal rising as the train
 // slows, the final hiss), the horn's echo off the country or the tunnel, the tunnel's roar, the
-// wipers' beat, and a station stop's doors, chime and the guard's whistle. Every source sits
+// wipers' beat, and a station stop's doors, chime, the announcement of the station's name and
+// the guard's whistle. Every source sits
 // where its sound comes from (the engine over the locomotive, the clicks at each bogie); the cab
 // view hears the engine through the cab's walls, its treble lost. Everything is silent while
 // the sound switch is off.
@@ -28,6 +29,8 @@ public:
     std::vector<std::string> engineClips;   // per train 1..4: the engine loop
     std::vector<int> electric;              // per train 1..4: 1 for an electric, 0 for a diesel
     std::vector<Ref<SceneObject>> coaches;  // the coaches in order; the hidden ones make no sound
+    std::vector<Ref<SceneObject>> stopZones;  // each station's stop zone, in route order
+    std::vector<std::string> stationNames;  // the name announced at each of them
     Ref<AudioSource> runningSound;          // the follower's running sound, whose volume this sets
     Ref<AudioSource> hornSound;             // the horn, whose echo this plays
     float locoBogies = 5.5f;                // metres from the locomotive's middle to each bogie
@@ -46,6 +49,7 @@ public:
     bool inTunnel() const { return inTunnel_; }
     bool inCab() const { return inCab_; }
     bool onTurnout() const { return bogiesOnTurnout_ > 0; }
+    const std::string& announcement() const { return announcement_; }
 
 private:
     struct Wheelset {
@@ -60,6 +64,7 @@ private:
     void clickJoints(double before, double after);
     void updateBrakes(double dt, float speed, float change);
     void updateStation(double dt);
+    std::string stationHere() const;
     void updateHornEcho();
     void updateWipers(double dt);
     void play(AudioSource* s, const std::string& clip, float volume = 1);
@@ -71,6 +76,7 @@ private:
     AudioSource* tunnel_ = nullptr;
     AudioSource* effects_ = nullptr;  // one-shots over the locomotive: air, horn echo, wipers
     AudioSource* platform_ = nullptr; // one-shots beside the train: doors, chime, whistle
+    AudioSource* announcer_ = nullptr; // the platform's loudspeaker
     std::vector<Wheelset> wheelsets_;
     bool isElectric_ = false;
 
@@ -87,9 +93,11 @@ private:
     bool inCab_ = false;
     bool hornWasPlaying_ = false;
     bool wasStopped_ = false;
+    bool wasAtStation_ = false;
     double stationTimer_ = -1;  // seconds since the stop or departure began; -1: nothing due
     bool departing_ = false;
     int stationStep_ = 0;
+    std::string announcement_;  // the clip the stop's loudspeaker says; empty: none
     double wiperTimer_ = 0;
     double turnoutAt_ = -1;  // metres run when the locomotive met the last switch; -1: none yet
     int bogiesOnTurnout_ = 0;

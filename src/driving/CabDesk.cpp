@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/media/Camera.h"
+#include "platform/media/ParticleEffect.h"
 #include "state/GameManager.h"
 #include "state/GameState.h"
 
@@ -19,6 +20,10 @@ void CabDesk::describe(TypeInfo& t) {
     t.field("needle", &CabDesk::needle);
     t.field("lever", &CabDesk::lever);
     t.field("topSpeed", &CabDesk::topSpeed);
+    t.field("rain", &CabDesk::rain);
+    t.field("glassRain", &CabDesk::glassRain);
+    t.field("dropsPerSecond", &CabDesk::dropsPerSecond);
+    t.field("wipedDropsPerSecond", &CabDesk::wipedDropsPerSecond);
 }
 
 float CabDesk::needleAngle(float speed, float top) {
@@ -31,6 +36,11 @@ float CabDesk::leverAngle(float throttlePercent) {
     return -35 + 70 * std::clamp(throttlePercent / 100, 0.0f, 1.0f);
 }
 
+float CabDesk::dropRate(bool raining, bool wiping, float dry, float wiped) {
+    if (!raining) return 0;
+    return std::max(0.0f, std::isfinite(wiping ? wiped : dry) ? (wiping ? wiped : dry) : 0.0f);
+}
+
 void CabDesk::LateUpdate() {
     // In another view the desk would stand over the locomotive's roof.
     const bool shown = view && view->enabled() && view->gameObject().activeInHierarchy();
@@ -38,6 +48,12 @@ void CabDesk::LateUpdate() {
     if (!shown) return;
     if (needle) needle->transform().setLocalEulerAngles(Vec3(0, 0, -needleAngle(static_cast<float>(GameManager::speed), topSpeed)));
     if (lever) lever->transform().setLocalEulerAngles(Vec3(leverAngle(gameState.Train_Slider_Val), 0, 0));
+    if (glassRain) {
+        const bool raining = rain && rain->activeInHierarchy();
+        SceneObject& drops = glassRain->gameObject();
+        if (drops.activeSelf() != raining) drops.SetActive(raining);
+        glassRain->emissionRate = dropRate(raining, gameState.wiper_start != 0, dropsPerSecond, wipedDropsPerSecond);
+    }
 }
 
 }  // namespace tsim

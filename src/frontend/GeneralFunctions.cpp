@@ -17,6 +17,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Device.h"
+#include "platform/device/HouseAdNetwork.h"
 #include "platform/media/AudioListener.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/Camera.h"
@@ -379,8 +380,14 @@ void GeneralFunctions::buttonSoundOnOff() {
 
 // ---- menus: rating prompt after a drive ----
 
+// The request waits until the payout has been on the screen a while and no full-screen ad is
+// up: a player asked to rate before seeing what the drive paid is asked at the wrong moment.
 Routine GeneralFunctions::Ratedialog() {
-    co_await WaitSeconds(2);
+    co_await WaitSeconds(kPayoutSeenSeconds);
+    co_await WaitUntil([] {
+        const HouseAdNetwork* ads = Device::houseAds();
+        return !ads || !ads->fullScreenAd();
+    });
     if (!_ratedialog) co_return;
     if (PrefStore::GetInt(keys::backclick) < 0 || PrefStore::GetInt(keys::RATE_CLICK, 0) != 0) {
         PrefStore::SetInt(keys::backclick, PrefStore::GetInt(keys::backclick, 1) + 1);

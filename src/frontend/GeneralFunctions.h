@@ -99,6 +99,7 @@ public:
 
     // ---- level outcome ----
     static constexpr int kFailurePopup = 2, kCompletionPopup = 3;
+    static constexpr double kPayoutSeenSeconds = 5;  // the result popup read before the rating request
 
     // The train stopped at the last station; settled by DriveOutcome, which tells this
     // behaviour to show the popup, play the sound and ask for the ads.

@@ -26,6 +26,7 @@ nlohmann::json LevelBuilder::build(const Route& authored, ContentReport& report,
     LevelContext level(route, geometry);
     TrainSection::build(level);
     StationSection::build(level);
+    TrainSection::buildSounds(level);
     JunctionSection::build(level);
     SignalSection::build(level);
     LineEventsSection::build(level, km);

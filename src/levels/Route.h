@@ -109,6 +109,7 @@ struct RouteScenery {
     int hills = 8;
     bool water = false;     // a lake beside the line (where a boat sails)
     bool electric = false;  // wires over the line, on masts beside it
+    float fog = 0;          // metres at which a morning's mist has closed in; 0: clear air
 };
 
 struct Route {

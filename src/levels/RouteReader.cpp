@@ -327,6 +327,11 @@ void readRoute(const json& root, const ErrorPlace& place, ContentReport& report,
         s.integer("hills", r.scenery.hills);
         s.boolean("water", r.scenery.water);
         s.boolean("electric", r.scenery.electric);
+        s.number("fog", r.scenery.fog);
+        if (r.scenery.fog < 0) {
+            report.add(s.place().key("fog"), "expected the mist's distance in metres, 0 or more, found " + Members::describe(*s.get("fog")));
+            r.scenery.fog = 0;
+        }
         if (const json* time = s.get("time")) {
             if (*time == "day") r.scenery.time = TimeOfDay::Day;
             else if (*time == "dusk") r.scenery.time = TimeOfDay::Dusk;

@@ -205,9 +205,15 @@ void ScenerySection::build(LevelContext& level) {
     SceneDocument::placeEuler(sun, Vec3(0, 200, 0), dusk ? Vec3(13, 20, 0) : Vec3(50, 30, 0));
     SceneDocument::component(sun, "Light", dusk ? json{{"type", "directional"}, {"intensity", 1.0}, {"color", {1.0, 0.66, 0.42, 1}}}
                                                 : json{{"type", "directional"}, {"intensity", 1.1}});
-    if (dusk)
-        SceneDocument::component(sun, "Sky", {{"zenith", {0.20, 0.28, 0.54, 1}}, {"horizon", {0.95, 0.67, 0.48, 1}},
-                                              {"ambientSky", {0.56, 0.5, 0.62, 1}}, {"ambientGround", {0.4, 0.32, 0.28, 1}}});
+    json sky = dusk ? json{{"zenith", {0.20, 0.28, 0.54, 1}}, {"horizon", {0.95, 0.67, 0.48, 1}},
+                           {"ambientSky", {0.56, 0.5, 0.62, 1}}, {"ambientGround", {0.4, 0.32, 0.28, 1}}}
+                    : json::object();
+    // A misty morning: a paler horizon the land fades into sooner.
+    if (sc.fog > 0) {
+        sky["fogDistance"] = sc.fog;
+        if (!dusk) sky["horizon"] = {0.84, 0.87, 0.9, 1};
+    }
+    if (!sky.empty()) SceneDocument::component(sun, "Sky", std::move(sky));
     level.doc.add(Layer::Scenery, std::move(sun));
 
     // The land is shaped around everything the other sections placed on the ground.

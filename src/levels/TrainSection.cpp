@@ -142,7 +142,7 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
     // Grey cloud from top to horizon, and most of the sun shut out.
     SceneDocument::component(stormSky, "Sky", {{"zenith", {0.36, 0.40, 0.46, 1}}, {"horizon", {0.62, 0.65, 0.68, 1}},
                                                 {"ambientSky", {0.50, 0.53, 0.58, 1}}, {"ambientGround", {0.30, 0.30, 0.30, 1}},
-                                                {"sunlight", 0.45}});
+                                                {"sunlight", 0.45}, {"fogDistance", 650}});  // the far land lost in the rain
     level.doc.add(Layer::Train, std::move(stormSky));
 
     // The coaches' places, behind the locomotive and moving with it.
@@ -246,9 +246,21 @@ void cabDesk(LevelContext& level, const std::string& cabView) {
     part("CabLeverArm", lever, "box", {0, 0.08f, 0}, {0.025f, 0.16f, 0.025f}, {0, 0, 0}, "level_dark");
     part("CabLeverKnob", lever, "sphere", {0, 0.17f, 0}, {0.06f, 0.06f, 0.06f}, {0, 0, 0}, "level_board_ring");
 
+    // Rain on the windscreen: drops that start on the glass and run slowly down it.
+    const std::string glassRain = level.doc.uniqueId("cabGlassRain");
+    json drops = SceneDocument::object(glassRain, "CabGlassRain", desk);
+    SceneDocument::place(drops, Vec3(0, 0.1f, 1.0f));
+    SceneDocument::inactive(drops);
+    SceneDocument::component(drops, "ParticleEffect",
+                             {{"playOnAwake", true}, {"looping", true}, {"emissionRate", 45}, {"maxParticles", 200}, {"lifetime", 3},
+                              {"startSpeed", 0}, {"startSize", 0.03}, {"startColor", "#EEF4FFE6"}, {"gravity", 0.04},
+                              {"shapeSize", SceneDocument::vec(Vec3(2.0f, 1.0f, 0.0f))}});
+    level.doc.add(Layer::Train, std::move(drops));
+
     // Beside the desk, not on it: it stays active while it hides and shows the desk.
     json holder = SceneDocument::object(level.doc.uniqueId("cabDeskControl"), "CabDeskControl", cabView);
-    SceneDocument::component(holder, "CabDesk", {{"view", cabView}, {"desk", desk}, {"needle", needleTurn}, {"lever", lever}});
+    SceneDocument::component(holder, "CabDesk", {{"view", cabView}, {"desk", desk}, {"needle", needleTurn}, {"lever", lever},
+                                                 {"rain", level.rainEffect}, {"glassRain", glassRain}});
     level.doc.add(Layer::Train, std::move(holder));
 }
 
@@ -258,7 +270,9 @@ void TrainSection::build(LevelContext& level) {
     const int start = level.geometry.waypointAhead(level.route.startAt);
     buildLocomotive(level, start);
     buildCoaches(level, start);
+}
 
+void TrainSection::buildSounds(LevelContext& level) {
     // The train's own sounds ride with the locomotive; per train, its engine.
     json sounds = SceneDocument::object(level.doc.uniqueId("trainSounds"), "TrainSounds", level.locomotive);
     SceneDocument::place(sounds, Vec3(0));
@@ -266,6 +280,8 @@ void TrainSection::build(LevelContext& level) {
                              {{"engineClips", json::array({"engine_diesel", "engine_diesel_big", "engine_electric", "engine_electric_fast"})},
                               {"electric", json::array({0, 0, 1, 1})},
                               {"coaches", level.coaches},
+                              {"stopZones", level.stopZones},
+                              {"stationNames", level.stationNames},
                               {"runningSound", "engineSound"},
                               {"hornSound", "hornSound"}});
     level.doc.add(Layer::Train, std::move(sounds));

@@ -9,6 +9,8 @@ class LevelContext;
 class TrainSection {
 public:
     static void build(LevelContext& level);
+    // The train's own sounds; after the stations, whose names they announce.
+    static void buildSounds(LevelContext& level);
 };
 
 }  // namespace tsim

@@ -12,6 +12,7 @@
 #include "platform/content/Content.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/media/AudioClip.h"
 #include "platform/media/AudioClips.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/AudioSystem.h"
@@ -80,6 +81,7 @@ struct Recording {
     WavData wav;
     std::vector<double> hornStarts;            // seconds at which the horn began
     std::vector<std::pair<double, double>> stops;  // station stops: from, to (seconds)
+    std::vector<std::string> announced;            // the clip announced at each stop
 };
 
 // Drives level 0 with the autopilot, recording the mix, with the switches and the view given.
@@ -109,7 +111,12 @@ Recording recordDrive(const std::string& name, int soundSwitch = 0, int musicSwi
         const bool playing = source && source->isPlaying();
         if (playing && !horn) r.hornStarts.push_back(t);
         horn = playing;
-        if (GameManager::isTrainStop && !stopped) r.stops.push_back({t, t});
+        if (GameManager::isTrainStop && !stopped) {
+            r.stops.push_back({t, t});
+            const SceneObject* holder = SceneObject::Find("TrainSounds");
+            const TrainSounds* sounds = holder ? holder->GetComponent<TrainSounds>() : nullptr;
+            r.announced.push_back(sounds ? sounds->announcement() : "");
+        }
         if (GameManager::isTrainStop) r.stops.back().second = t;
         stopped = GameManager::isTrainStop;
     };
@@ -193,6 +200,65 @@ TEST_F(RecordedDrive, TheHornSoundsWhenPressedAndOnlyThen) {
             EXPECT_LT(scores[w], 5) << "horn-like tones at " << t << " s";
         }
     }
+}
+
+// A signal at 48 kHz brought to 4 kHz by averaging: the speech band is kept, and a clip and the
+// mix it was played into come out alike.
+std::vector<float> at4k(const std::vector<float>& s) {
+    std::vector<float> out(s.size() / 12);
+    for (size_t i = 0; i < out.size(); ++i) {
+        float sum = 0;
+        for (size_t k = 0; k < 12; ++k) sum += s[12 * i + k];
+        out[i] = sum / 12;
+    }
+    return out;
+}
+
+// A clip at 48 kHz as the mixer plays it (straight lines between its samples).
+std::vector<float> at48k(const AudioClip& clip) {
+    const std::vector<float>& s = clip.samples();
+    const double step = static_cast<double>(clip.sampleRate()) / 48000;
+    std::vector<float> out;
+    for (double at = 0; at + 1 < static_cast<double>(s.size()); at += step) {
+        const size_t k = static_cast<size_t>(at);
+        out.push_back(static_cast<float>(s[k] + (s[k + 1] - s[k]) * (at - static_cast<double>(k))));
+    }
+    return out;
+}
+
+// The best normalised match of `clip` in `signal` between two sample positions, and where.
+std::pair<double, size_t> bestMatch(const std::vector<float>& signal, const std::vector<float>& clip, size_t from, size_t to) {
+    double clipEnergy = 0;
+    for (float v : clip) clipEnergy += static_cast<double>(v) * v;
+    double best = 0;
+    size_t where = from;
+    for (size_t lag = from; lag < to && lag + clip.size() <= signal.size(); ++lag) {
+        double dot = 0, energy = 0;
+        for (size_t i = 0; i < clip.size(); ++i) {
+            dot += static_cast<double>(signal[lag + i]) * clip[i];
+            energy += static_cast<double>(signal[lag + i]) * signal[lag + i];
+        }
+        const double match = dot / std::sqrt(std::max(energy * clipEnergy, 1e-30));
+        if (match > best) best = match, where = lag;
+    }
+    return {best, where};
+}
+
+TEST_F(RecordedDrive, EachStopAnnouncesItsStationByName) {
+    const Recording& r = *chase;
+    ASSERT_GE(r.stops.size(), 1u);
+    ASSERT_EQ(r.announced.front(), "announce:Vapi") << "level 0 stops first at Vapi";
+    const auto clip = AudioClips::get(r.announced.front());
+    ASSERT_TRUE(clip);
+    const std::vector<float> voice = at4k(at48k(*clip));
+    const std::vector<float> heard = at4k(mono(r.wav));
+    const double stop = r.stops.front().first;
+    const auto at = [](double seconds) { return static_cast<size_t>(std::max(0.0, seconds) * 4000); };
+    const auto [during, where] = bestMatch(heard, voice, at(stop), at(stop + 8));
+    EXPECT_GT(during, 0.4) << "the station's name is heard over the platform";
+    EXPECT_NEAR(static_cast<double>(where) / 4000 - stop, 3.5, 0.5) << "after the chime";
+    const double before = bestMatch(heard, voice, at(stop - 20), at(stop - 10)).first;
+    EXPECT_LT(before, 0.2) << "and not on the way in";
 }
 
 TEST(RecordedDriveSwitches, SoundOffLeavesOnlyTheMusicAndBothOffIsSilence) {

@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/media/Camera.h"
+#include "platform/media/ParticleEffect.h"
+#include "state/GameState.h"
 #include "state/GameManager.h"
 #include "state/ResetGameState.h"
 #include "support/TestWorld.h"
@@ -57,6 +59,36 @@ TEST(CabDeskTest, TheDeskShowsWithTheCabViewOnlyAndItsNeedleFollowsTheSpeed) {
     view->setEnabled(false);
     world.step();
     EXPECT_FALSE(desk->activeSelf());
+    resetGameState();
+}
+
+// Drops run on the windscreen only while it rains, and fewer while the wipers sweep it.
+TEST(CabDeskTest, DropsRunOnTheGlassInTheRainAndThinOutUnderTheWipers) {
+    resetGameState();
+    test::TestWorld world;
+    SceneObject* viewObject = world.create("CabCamera");
+    auto* view = viewObject->AddComponent<Camera>();
+    SceneObject* desk = world.create("CabDesk", viewObject);
+    auto* glass = world.add<ParticleEffect>("CabGlassRain", desk);
+    SceneObject* rain = world.create("RainEffect");
+    rain->SetActive(false);
+    auto* cab = world.add<CabDesk>("CabDeskControl", viewObject);
+    cab->view = view;
+    cab->desk = desk;
+    cab->rain = rain;
+    cab->glassRain = glass;
+    const struct {
+        bool raining, wiping;
+        bool drops;
+        float rate;
+    } cases[] = {{false, false, false, 0}, {true, false, true, 45}, {true, true, true, 8}, {false, true, false, 0}};
+    for (const auto& c : cases) {
+        rain->SetActive(c.raining);
+        gameState.wiper_start = c.wiping ? 1 : 0;
+        world.step();
+        EXPECT_EQ(glass->gameObject().activeSelf(), c.drops) << c.raining << c.wiping;
+        EXPECT_FLOAT_EQ(glass->emissionRate, c.rate) << c.raining << c.wiping;
+    }
     resetGameState();
 }
 

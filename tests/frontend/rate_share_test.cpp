@@ -2,6 +2,8 @@
 #include "MenuFixture.h"
 #include "frontend/RateUS_Share.h"
 #include "platform/core/Transform.h"
+#include "platform/device/DeviceFrameHooks.h"
+#include "platform/device/HouseAdNetwork.h"
 #include "platform/device/Links.h"
 #include "platform/device/Share.h"
 
@@ -31,7 +33,7 @@ protected:
     void completeADrive() {
         level();
         menus->levelCompleted();
-        world.runFor(2.1);
+        world.runFor(GeneralFunctions::kPayoutSeenSeconds + 0.1);
     }
     long clicks() const { return world.objectsNamed("One shot audio"); }
 
@@ -56,12 +58,34 @@ TEST_F(RateShareTest, TheFirstFourCompletedDrivesAskForARatingAndTheFourthIsTheL
     EXPECT_EQ(PrefStore::GetInt(keys::backclick), 2) << "later drives only count up";
 }
 
-TEST_F(RateShareTest, ThePromptWaitsTwoSeconds) {
+TEST_F(RateShareTest, ThePromptWaitsUntilThePayoutHasBeenSeen) {
     menus->levelCompleted();
-    world.runFor(1.9);
-    EXPECT_FALSE(rateDialog->activeSelf());
+    world.runFor(GeneralFunctions::kPayoutSeenSeconds - 0.1);
+    EXPECT_FALSE(rateDialog->activeSelf()) << "the result popup is read first";
     world.runFor(0.2);
     EXPECT_TRUE(rateDialog->activeSelf());
+}
+
+TEST_F(RateShareTest, ThePromptWaitsForAFullScreenAdToBeClosed) {
+    AdSettings s;
+    s.loadSeconds = 0;
+    s.interstitialSeconds = 1;
+    s.interstitialPolicy = InterstitialPolicy::fillingEveryRequest();
+    HouseAdNetwork& ads = Device::install(std::make_unique<HouseAdNetwork>(s));
+    DeviceFrameHooks hooks(world.engine);
+    ads.init(s.appKey);
+    ads.loadInterstitial();
+    world.step(3);
+    ads.showInterstitial();
+    world.step(2);
+    ASSERT_TRUE(ads.fullScreenAd());
+    menus->levelCompleted();
+    world.runFor(GeneralFunctions::kPayoutSeenSeconds + 1);
+    EXPECT_FALSE(rateDialog->activeSelf()) << "not behind the ad";
+    ASSERT_TRUE(ads.close());
+    world.step(2);
+    EXPECT_TRUE(rateDialog->activeSelf());
+    Device::reset();
 }
 
 TEST_F(RateShareTest, RatingFromThePopupEndsThePromptsAtOnce) {
@@ -89,7 +113,7 @@ TEST_F(RateShareTest, ANegativeCounterOnlyCountsUp) {
 TEST_F(RateShareTest, ALevelWithoutARatingPopupLeavesTheKeysAlone) {
     menus->_ratedialog = nullptr;
     menus->levelCompleted();
-    world.runFor(2.1);
+    world.runFor(GeneralFunctions::kPayoutSeenSeconds + 0.1);
     EXPECT_FALSE(PrefStore::HasKey(keys::backclick));
     EXPECT_FALSE(PrefStore::HasKey(keys::RATE_CLICK));
     EXPECT_FALSE(PrefStore::HasKey(keys::CHK_RATE_OPEN_Counting));

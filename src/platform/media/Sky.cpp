@@ -2,6 +2,9 @@
 
 #include "platform/core/SceneObject.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tsim {
 
 TSIM_REGISTER(Sky);
@@ -12,6 +15,12 @@ void Sky::describe(TypeInfo& t) {
     t.field("ambientSky", &Sky::ambientSky);
     t.field("ambientGround", &Sky::ambientGround);
     t.field("sunlight", &Sky::sunlight);
+    t.field("fogDistance", &Sky::fogDistance);
+}
+
+float Sky::fogReach(float cameraReach) const {
+    if (!std::isfinite(fogDistance) || !(fogDistance > 0)) return cameraReach;
+    return std::min(fogDistance, cameraReach);
 }
 
 }  // namespace tsim

@@ -18,6 +18,12 @@ public:
     Color ambientSky{0.56f, 0.61f, 0.70f, 1};
     Color ambientGround{0.36f, 0.34f, 0.30f, 1};
     float sunlight = 1;  // share of the sun that gets through: less under storm clouds
+    // Metres at which the haze has closed in to two thirds (a misty day, a storm); 0, or more
+    // than the camera's own reach, leaves the fog at the camera's far distance.
+    float fogDistance = 0;
+
+    // The haze's reach for a camera that sees `cameraReach` metres in clear air.
+    float fogReach(float cameraReach) const;
 };
 
 }  // namespace tsim

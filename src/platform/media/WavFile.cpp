@@ -21,6 +21,40 @@ void put32(std::string& b, std::uint32_t v) {
 std::uint32_t get32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24); }
 std::uint16_t get16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
+constexpr std::uint16_t kPcm = 1, kImaAdpcm = 0x11;
+
+// 4-bit IMA ADPCM, mono: each block starts with its first sample and step index, then two
+// samples a byte, the low nibble first.
+std::vector<float> decodeImaAdpcm(const unsigned char* p, size_t size, size_t blockAlign) {
+    static constexpr int kSteps[89] = {
+        7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
+        31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
+        130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
+        544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
+        2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
+        9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+    static constexpr int kIndexChange[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
+    std::vector<float> out;
+    for (size_t block = 0; block + 4 <= size; block += blockAlign) {
+        const size_t end = std::min(size, block + blockAlign);
+        int predicted = static_cast<std::int16_t>(get16(p + block));
+        int index = std::clamp<int>(p[block + 2], 0, 88);
+        out.push_back(static_cast<float>(predicted) / 32767.0f);
+        for (size_t i = block + 4; i < end; ++i)
+            for (const int code : {p[i] & 0x0f, p[i] >> 4}) {
+                const int step = kSteps[index];
+                int delta = step >> 3;
+                if (code & 4) delta += step;
+                if (code & 2) delta += step >> 1;
+                if (code & 1) delta += step >> 2;
+                predicted = std::clamp(code & 8 ? predicted - delta : predicted + delta, -32768, 32767);
+                index = std::clamp(index + kIndexChange[code & 7], 0, 88);
+                out.push_back(static_cast<float>(predicted) / 32767.0f);
+            }
+    }
+    return out;
+}
+
 }  // namespace
 
 bool WavFile::write(const std::string& path, const WavData& wav, std::string& problem) {
@@ -69,6 +103,8 @@ std::optional<WavData> WavFile::read(const std::string& path, std::string& probl
     }
     WavData wav;
     bool haveFormat = false;
+    std::uint16_t format = kPcm;
+    size_t blockAlign = 0, sampleCount = 0;
     size_t at = 12;
     while (at + 8 <= bytes.size()) {
         const std::uint32_t size = get32(p + at + 4);
@@ -78,17 +114,29 @@ std::optional<WavData> WavFile::read(const std::string& path, std::string& probl
             return std::nullopt;
         }
         if (std::memcmp(p + at, "fmt ", 4) == 0 && size >= 16) {
-            if (get16(p + body) != 1 || get16(p + body + 14) != 16) {
-                problem = path + ": only 16-bit PCM is read";
+            format = get16(p + body);
+            blockAlign = get16(p + body + 12);
+            const bool pcm = format == kPcm && get16(p + body + 14) == 16;
+            const bool adpcm = format == kImaAdpcm && get16(p + body + 14) == 4 && get16(p + body + 2) == 1 && blockAlign > 4;
+            if (!pcm && !adpcm) {
+                problem = path + ": only 16-bit PCM and mono 4-bit IMA ADPCM are read";
                 return std::nullopt;
             }
             wav.channels = get16(p + body + 2);
             wav.sampleRate = static_cast<int>(get32(p + body + 4));
             haveFormat = wav.channels > 0 && wav.sampleRate > 0;
+        } else if (std::memcmp(p + at, "fact", 4) == 0 && size >= 4) {
+            sampleCount = get32(p + body);
         } else if (std::memcmp(p + at, "data", 4) == 0) {
             if (!haveFormat) {
                 problem = path + ": the data comes before a usable format";
                 return std::nullopt;
+            }
+            if (format == kImaAdpcm) {
+                wav.samples = decodeImaAdpcm(p + body, size, blockAlign);
+                // The last block is padded: the fact chunk, when there is one, says where it ends.
+                if (sampleCount > 0 && sampleCount < wav.samples.size()) wav.samples.resize(sampleCount);
+                return wav;
             }
             wav.samples.resize(size / 2);
             for (size_t i = 0; i < wav.samples.size(); ++i)

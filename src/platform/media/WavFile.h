@@ -1,6 +1,7 @@
 #pragma once
 // Plain PCM wave files: 16-bit samples, any channel count, interleaved. Enough to keep a run's
-// mix and to read it back in tests and tools.
+// mix and to read it back in tests and tools. Mono 4-bit IMA ADPCM files (the stations' spoken
+// announcements, small enough for the browser's download) are read too.
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ class WavFile {
 public:
     // Samples beyond -1..1 are clamped as they are written (the file cannot hold them).
     static bool write(const std::string& path, const WavData& wav, std::string& problem);
-    // Null, with the reason in `problem`, for a file that is not a 16-bit PCM wave.
+    // Null, with the reason in `problem`, for a file that is neither a 16-bit PCM wave nor a
+    // mono IMA ADPCM one.
     static std::optional<WavData> read(const std::string& path, std::string& problem);
 };
 

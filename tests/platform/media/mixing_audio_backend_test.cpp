@@ -139,6 +139,29 @@ TEST(WavFile, WritesAndReadsBackItsSamplesAndRefusesOtherFiles) {
     EXPECT_FALSE(WavFile::read(::testing::TempDir() + "/none_here.wav", problem));
 }
 
+TEST(WavFile, ReadsMonoImaAdpcmLowNibbleFirst) {
+    // One block: the first sample (1000) and step index 0 in its header, then the codes 7 and 15.
+    // Code 7 at step 7 adds 7 + 3 + 1 = 11 and moves the index to 8 (step 16); code 15 takes away
+    // 2 + 16 + 8 + 4 = 30. The fact chunk says three samples; the block holds more.
+    const unsigned char file[] = {
+        'R', 'I', 'F', 'F', 60, 0, 0, 0, 'W', 'A', 'V', 'E',
+        'f', 'm', 't', ' ', 20, 0, 0, 0, 0x11, 0, 1, 0, 0xb6, 0x1c, 0, 0, 0xe3, 0x0e, 0, 0, 8, 0, 4, 0, 2, 0, 9, 0,
+        'f', 'a', 'c', 't', 4, 0, 0, 0, 3, 0, 0, 0,
+        'd', 'a', 't', 'a', 8, 0, 0, 0, 0xe8, 0x03, 0, 0, 0xf7, 0, 0, 0};
+    const std::string path = ::testing::TempDir() + "/adpcm.wav";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(file, 1, sizeof file, f);
+    std::fclose(f);
+    std::string problem;
+    const auto wav = WavFile::read(path, problem);
+    ASSERT_TRUE(wav) << problem;
+    EXPECT_EQ(wav->channels, 1);
+    EXPECT_EQ(wav->sampleRate, 7350);
+    ASSERT_EQ(wav->samples.size(), 3u);
+    const float expected[] = {1000, 1011, 981};
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(wav->samples[i] * 32767.0f, expected[i], 0.01f) << "sample " << i;
+}
+
 }  // namespace
 }  // namespace tsim
 

@@ -183,9 +183,9 @@ void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameConten
     v.eye = eye.position();
     v.right = eye.right();
     v.up = eye.up();
-    v.fogDensity = 1.0f / (camera->effectiveFar() * kFogRangeShare);
     sunOf(scene_.lights(), v.toLight, v.lightColor);
     const Sky& sky = skyOf(scene_.skies());
+    v.fogDensity = 1.0f / sky.fogReach(camera->effectiveFar() * kFogRangeShare);
     v.lightColor *= std::isfinite(sky.sunlight) ? std::clamp(sky.sunlight, 0.0f, 1.0f) : 1.0f;
     v.zenith = rgb(sky.zenith);
     v.horizon = rgb(sky.horizon);

@@ -407,8 +407,7 @@ void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);
-        stretch(cover_.texture);
-        drawUi(frame, frame.coveredVertices, frame.ui.size());  // the popup
+        drawUi(frame, frame.coveredVertices, frame.ui.size(), cover_.texture);  // the popup over it
     }
     glBindVertexArray(0);
 }
@@ -630,9 +629,12 @@ void GlRenderer::drawEffects(const FrameContent& frame) {
     }
 }
 
-void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end) {
+void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end, GLuint backdrop) {
     const std::vector<UiVertex>& ui = frame.ui;
-    if (first >= end) return;
+    if (first >= end) {
+        if (backdrop) stretch(backdrop);
+        return;
+    }
     splitUiLayers(ui, uiLayers_, first, end);
     uiIndexScratch_.assign(uiLayers_.opaque.begin(), uiLayers_.opaque.end());
     uiIndexScratch_.insert(uiIndexScratch_.end(), uiLayers_.blended.begin(), uiLayers_.blended.end());
@@ -669,6 +671,22 @@ void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end) {
         use(uiPrograms_[0]);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(uiLayers_.opaque.size()), GL_UNSIGNED_INT, nullptr);
         ++stats_.drawCalls;
+    }
+    if (backdrop) {
+        // Behind everything, only where no opaque panel lies: at the far end of the depth range.
+        glDepthFunc(GL_LEQUAL);
+        glDepthRangef(1, 1);
+        glDepthMask(GL_FALSE);
+        stretchProgram_.use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, backdrop);
+        glUniform1i(stretchProgram_.uniform("uScene"), 0);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+        glDepthRangef(0, 1);
+        glDepthFunc(GL_LESS);
+        glBindVertexArray(ui_.vao);
     }
     if (!uiLayers_.draws.empty()) {
         glDepthMask(GL_FALSE);

@@ -158,7 +158,9 @@ private:
     void drawMeshes(const SceneView& view, const Frustum& frustum, bool transparent);
     void drawSky(const SceneView& view);
     void drawEffects(const FrameContent& frame);
-    void drawUi(const FrameContent& frame, size_t first, size_t end);
+    // The UI's vertices [first, end); `backdrop`, when given, is a picture of the window shown
+    // under them (the covered screen), drawn only where no opaque panel of theirs lies.
+    void drawUi(const FrameContent& frame, size_t first, size_t end, GLuint backdrop = 0);
 
     GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_;
     GlProgram uiPrograms_[3];  // by the UI vertex's mode: flat (opaque or not), rounded, atlas
