@@ -30,7 +30,7 @@ namespace tsim {
 namespace {
 
 constexpr double kStep = kHeadlessStep;
-constexpr double kMaxSeconds = 12 * 1800;
+constexpr double kMaxSeconds = 36 * 1800;  // the twelve levels, and the drives on for the ranks
 
 
 }  // namespace
@@ -104,6 +104,7 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     std::string why, notice;
     double seconds = 0;
     int coins = 0, owed = 0, saveFailures = 0;
+    bool ranksPaid = false;
     size_t unsaved = 0;
     std::vector<std::string> savingNotices;
     {
@@ -141,7 +142,9 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
             return false;
         };
 
-        if (levelsDoneInSave() < kLevels) {
+        // The levels, then the drives on for the ranks still unpaid (a campaign stopped during those
+        // takes up there too).
+        if (levelsDoneInSave() < kLevels || CampaignPlayer::ranksLeft()) {
             engine.scenes().loadNow("HomeScene");
             CampaignPlayer run(engine, options, out);
             const long frames = static_cast<long>(kMaxSeconds / kStep);
@@ -182,6 +185,7 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
         }
         Ledger::setMidPurchaseHook(nullptr);
         completed = levelsDoneInSave();
+        ranksPaid = !CampaignPlayer::ranksLeft();
         coins = Ledger::wallet();
         owed = Ledger::loan();
         engine.applicationQuit();
@@ -195,6 +199,7 @@ int Campaign::run(const CampaignOptions& options, std::ostream& out, std::ostrea
     nlohmann::json summary;
     summary["summary"] = true;
     summary["completed"] = completed;
+    summary["everyRankPaid"] = ranksPaid;
     summary["completedNow"] = completedNow;
     summary["levels"] = kLevels;
     summary["coins"] = coins;

@@ -31,8 +31,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
+#include "rules/Inventory.h"
 #include "rules/Ledger.h"
 #include "rules/Rewards.h"
+#include "rules/Shop.h"
 #include "state/GameManager.h"
 #include "state/GameState.h"
 #include "state/PrefKeys.h"
@@ -45,6 +47,8 @@ constexpr int kFramesBetweenTaps = 12;  // the screen answers a tap before the n
 constexpr int kFramesBetweenLooks = 30;  // how often the bot looks for something new on the screen
 constexpr double kRatingWait = 2.5;     // the rating popup opens 2 s after a completion
 constexpr int kBotFinger = 7;           // apart from the driving hands' pointer
+constexpr int kMostReplays = 60;        // drives after the last level before the ranks count as out of reach
+constexpr int kReserveForADrive = 25000;  // kept back from a coach: the fuel, repair and wash of the next drive
 constexpr double kVideoShowWait = 3;    // a video asked for and not on the screen by then was not to be had
 constexpr double kVideoRetry = 60;      // before asking again after a video that was not to be had
 constexpr double kAfterAdClosed = 0.5;  // the reward of a video arrives in a frame after its countdown
@@ -146,7 +150,8 @@ enum class SpinTimerUse { ShopCoins, SpinVideo };
 
 class CampaignPlayer::Run {
 public:
-    Run(Engine& engine, const CampaignOptions& options, std::ostream& out) : engine_(engine), options_(options), out_(out) {}
+    Run(Engine& engine, const CampaignOptions& options, std::ostream& out)
+        : engine_(engine), options_(options), out_(out), replaying_(Campaign::levelsDoneInSave() >= Campaign::kLevels) {}
 
     // One decision before a frame; false once the campaign is over.
     bool beforeFrame(double now) {
@@ -181,7 +186,13 @@ public:
     const std::string& why() const { return why_; }
     const std::string& lastTried() const { return lastTried_; }
     int completed() const { return completed_; }
-    const CampaignClaims& claimed() const { return total_; }
+    // What the lines reported, and what was taken since the last one (the claims after the last
+    // drive, at home).
+    CampaignClaims claimed() const {
+        CampaignClaims all = total_;
+        all += since_;
+        return all;
+    }
     const std::vector<InterstitialMet>& interstitials() const { return interstitials_; }
     int pauses() const { return pauses_; }
 
@@ -328,6 +339,8 @@ private:
         // screen, the inventory's dialogs too (the refund notice after a restart opens under it).
         if (shown("DailyXP_Canvas")) return take(Take::Daily, "DailyXP_ClaimBtn"), true;
         if (shown("DailyRewardScreen")) return daily();
+        // A coach being bought for the quests that ask for coaches.
+        if (shown("Coach_Conform_Can") && coachWanted()) return act("Coach_Conform_Can/Card/Coach_Buy"), true;
         // Dialogs next, as a player answers what the screen asks.
         for (const char* dialog : {"InventoryDemo_Can", "ReturnFuel_Info_Can", "Comp_Prev_Route_Info_Can", "Coach_Conform_Can", "CommingSoon_Can",
                                    "RouteInfo_Can", "MissingItems_Can"})
@@ -356,8 +369,10 @@ private:
         if (shown("RouteSelectScreen")) return act("RouteSelectScreen/BottomBar/NextBtn"), true;
         // The map shows the first ten levels; the last two are reached by "next" from the one
         // before, so a campaign resumed on them plays the map's last level again first.
-        if (shown("LevelMap_Can"))
-            return act("LevelBtn_" + std::to_string(std::min(GameManager::levelNo, Level_Manager::kMapLevels - 1))), true;
+        if (shown("LevelMap_Can")) {
+            const int level = replaying_ ? replayLevel() : std::min(GameManager::levelNo, Level_Manager::kMapLevels - 1);
+            return act("LevelBtn_" + std::to_string(level)), true;
+        }
         if (shown("Home_Can")) return home();
         return true;
     }
@@ -375,6 +390,7 @@ private:
             return true;
         }
         if (wheelDue()) return act("Home_Can/WheelBtn"), true;
+        if (replaying_ && !ranksLeft()) return false;
         // A train the level's group needs is bought in the shop, where it costs a few thousand
         // coins rather than the inventory's tens of thousands.
         if (wantTrain_ || shopCoinsDue()) return act("ShopBtn"), true;
@@ -439,6 +455,8 @@ private:
             return take(Take::Video, "InventoryScreen/BottomBar/freeCoin"), true;
         const int train = ThrottleModel::trainOfLevel(GameManager::levelNo);
         if (PrefStore::GetInt(keys::trainBuy(train)) != 1) {
+            // The shop browses the first trains only; the last is bought here.
+            if (train > rules::kShopLastTrain) return act("engineTile/BuyBtn"), true;
             wantTrain_ = train;
             return act("InventoryScreen/TopBar/BackBtn"), true;
         }
@@ -447,6 +465,7 @@ private:
         if (shown("fuelTile/BuyBtn")) return act("fuelTile/BuyBtn"), true;
         if (PrefStore::GetInt(keys::TRAIN_REPAIR) == 0) return act("repairTile/BuyBtn"), true;
         if (PrefStore::GetInt(keys::TRAIN_WASH) == 0) return act("washTile/BuyBtn"), true;
+        if (coachWanted()) return act("CoachAdd_" + std::to_string(train)), true;
         if (act("InventoryScreen/BottomBar/PlayBtn")) return true;
         if (framesSinceTap_ >= kFramesBetweenTaps) act("InventoryScreen/BottomBar/Inventory_Check_BT");
         return true;
@@ -491,11 +510,17 @@ private:
             report(completedPopup ? "completed" : "failed");
             questsDue_ = true;
             if (completedPopup) ++completed_;
-            if (completedPopup && GameManager::levelNo >= Campaign::kLevels - 1) return false;
+            if (completedPopup && GameManager::levelNo >= Campaign::kLevels - 1) {
+                if (!ranksLeft()) return false;
+                replaying_ = true;  // every level done: on for the ranks still to be paid
+            }
+            if (replaying_ && ++replays_ > kMostReplays)
+                return fail("ranks left unpaid after " + std::to_string(kMostReplays) + " drives more than the levels");
         }
         if (now_ - *settledAt_ < kRatingWait) return true;
         if (shown("RatePopup")) return act("RateLaterBtn"), true;
-        if (completedPopup) return act("NextBtn"), true;
+        // Replaying, a drive ends at home, where its quests are claimed and the next drive chosen.
+        if (completedPopup) return act(replaying_ ? "CompletionPopup/HomeBtn" : "NextBtn"), true;
         // A failure: the paid retry, a few times.
         if (record_.tries > options_.retries) return fail("level " + std::to_string(record_.level) + " failed " +
                                                           std::to_string(record_.tries) + " times");
@@ -522,6 +547,30 @@ private:
         out_ << j.dump() << std::endl;
         total_ += since_;
         since_ = {};
+    }
+
+    // Every level done, the bot drives on until the last paid rank: a level of the first train
+    // whose quests are not all claimed, with coaches bought for the quests that ask for them.
+    static bool questsOpen(int train, std::optional<rules::QuestKind> kind = std::nullopt) {
+        for (int i = 0; i < rules::kQuestCount; ++i)
+            if (rules::questTrain(i) == train && (!kind || rules::questKind(i) == *kind) &&
+                PrefStore::GetInt(keys::questAccepet(i)) != 1)
+                return true;
+        return false;
+    }
+    static int replayLevel() {
+        for (int train = 1; train <= rules::kTrains; ++train)
+            if (questsOpen(train))
+                for (int level = 0; level < Level_Manager::kMapLevels; ++level)
+                    if (ThrottleModel::trainOfLevel(level) == train) return level;
+        return 0;
+    }
+    bool coachWanted() const {
+        if (!replaying_) return false;
+        const int train = ThrottleModel::trainOfLevel(GameManager::levelNo);
+        const int coaches = PrefStore::GetInt(keys::trainCoach(train));
+        return questsOpen(train, rules::QuestKind::Coach) && coaches < PrefStore::GetInt(keys::trainCoachMax(train)) &&
+               wallet() >= rules::kCoachPrice + kReserveForADrive;
     }
 
     bool fail(const std::string& why) {
@@ -563,6 +612,8 @@ private:
     int pauses_ = 0;
 
     int wantTrain_ = 0;  // the train to buy in the shop before the next drive, or 0
+    bool replaying_ = false;  // every level done, driving on for the ranks
+    int replays_ = 0;
     int completed_ = 0;
     std::string why_;
     std::string lastTried_;
@@ -578,7 +629,8 @@ std::string CampaignPlayer::stuckReport(double seconds) const { return run_->stu
 const std::string& CampaignPlayer::why() const { return run_->why(); }
 const std::string& CampaignPlayer::lastTried() const { return run_->lastTried(); }
 int CampaignPlayer::completed() const { return run_->completed(); }
-const CampaignClaims& CampaignPlayer::claimed() const { return run_->claimed(); }
+CampaignClaims CampaignPlayer::claimed() const { return run_->claimed(); }
+bool CampaignPlayer::ranksLeft() { return PrefStore::GetInt(keys::RANK_NUMBER) <= rules::kLastClaimableRank; }
 const std::vector<InterstitialMet>& CampaignPlayer::interstitials() const { return run_->interstitials(); }
 int CampaignPlayer::pauses() const { return run_->pauses(); }
 

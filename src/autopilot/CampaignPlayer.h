@@ -4,7 +4,9 @@
 // event system (taps at the buttons' places): the next level on the map, the route, the
 // inventory (a train when the level's group needs one, the wash, the repair, the fuel, a video
 // and then a loan when the coins are short), the drive by the autopilot with pointer hands, and
-// "next" on the result popup; a failed drive is retried. Between drives it takes what the game
+// "next" on the result popup; a failed drive is retried. With every level done it plays on,
+// replaying a level of the first train whose quests are open and buying coaches for the quests
+// that ask for them, until the last paid rank is taken. Between drives it takes what the game
 // gives: the day's reward, the quests and ranks that are ready, the wheel's spins (waiting for
 // each prize), the free coins and the free spin whose timers have run out, each rewarded video
 // watched through its countdown. Once in every drive it pauses and resumes, as a player does.
@@ -42,7 +44,10 @@ public:
     const std::string& why() const;        // why the campaign ended early, if it did
     const std::string& lastTried() const;  // the last button the bot reached for
     int completed() const;                 // levels completed so far
-    const CampaignClaims& claimed() const;  // everything taken so far, reported or not
+    CampaignClaims claimed() const;         // everything taken so far, reported or not
+    // Whether a paid rank is still to come: once every level is done, the bot drives on (the
+    // levels again, coaches bought) until there is none.
+    static bool ranksLeft();
     const std::vector<InterstitialMet>& interstitials() const;  // every one met so far
     int pauses() const;                     // times the pause menu was opened
 

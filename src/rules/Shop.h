@@ -29,10 +29,11 @@ inline bool upgradeOpen(float slot) { return slot < static_cast<float>(kUpgradeS
 float soundSlot(float slot);
 
 // ---- trains ----
-// The shop's price of train 1..4; another index keeps `previous`. Train 4 is offered for a
-// price that continues the others', so a player who reached its levels can afford it.
+// The shop's price of train 1..4; another index keeps `previous`. Browsing stops at train 3; the
+// shop shows train 4 only when it was the train chosen last (the inventory picks it for its
+// levels, and sells it too), and then offers it for a price that continues the others'.
 int shopTrainPrice(int train, int previous);
-inline constexpr int kShopLastTrain = 4;  // browsing goes 1 .. 4
+inline constexpr int kShopLastTrain = 3;  // browsing goes 1 .. 3
 
 // ---- free coins and entry fee ----
 inline constexpr int kFreeCoins = 500;

@@ -83,22 +83,33 @@ TEST_F(ShopTest, AnUpgradeTheWalletCannotPayShowsTheNoticeAndChangesNothing) {
     }
 }
 
-TEST_F(ShopTest, BrowsingRunsFromTrainOneToFourAndRemembersTheChoice) {
+TEST_F(ShopTest, BrowsingRunsFromTrainOneToThreeAndRemembersTheChoice) {
     openShop();
     EXPECT_FALSE(interactable("E_Prev_BT"));
-    for (int expected : {2, 3, 4, 4}) {
+    for (int expected : {2, 3, 3}) {
         shop->BT_NEXT();
         world.step();
         EXPECT_EQ(Engine_UPGRADE::TRAIN_INDEX, expected);
         EXPECT_EQ(saved(keys::SELECTED_TRAIN), expected);
     }
     EXPECT_FALSE(interactable("E_Next_BT"));
-    EXPECT_EQ(textOf("Train_Buy_TXT"), "3000");
-    EXPECT_TRUE(shown("Train_Lock_Obj"));
-    for (int expected : {3, 2, 1, 1}) {
+    for (int expected : {2, 1, 1}) {
         press("E_Prev_BT");  // locked at train 1
         EXPECT_EQ(Engine_UPGRADE::TRAIN_INDEX, expected);
     }
+}
+
+// The inventory chose train 4 for its levels: the shop shows it at its price, and browses back.
+TEST_F(ShopTest, TrainFourChosenLastIsShownAtItsPriceAndBrowsesBackToThree) {
+    Route_Select_Inventory::seedFirstRun();
+    PrefStore::SetInt(keys::SELECTED_TRAIN, 4);
+    openShop();
+    EXPECT_EQ(Engine_UPGRADE::TRAIN_INDEX, 4);
+    EXPECT_EQ(textOf("Train_Buy_TXT"), "3000");
+    EXPECT_TRUE(shown("Train_Lock_Obj"));
+    EXPECT_FALSE(interactable("E_Next_BT"));
+    press("E_Prev_BT");
+    EXPECT_EQ(Engine_UPGRADE::TRAIN_INDEX, 3);
 }
 
 TEST_F(ShopTest, ATrainIsBoughtInOnePressOfTheConfirmationAndThenUnlocked) {

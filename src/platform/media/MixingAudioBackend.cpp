@@ -39,6 +39,7 @@ void MixingAudioBackend::play(VoiceId id, const AudioClip& clip, double fromSeco
     v.position = std::max(0.0, fromSeconds) * v.clipRate;
     v.playing = !v.samples->empty();
     v.paused = false;
+    v.distance = -1;
 }
 
 void MixingAudioBackend::stop(VoiceId id) {
@@ -97,7 +98,27 @@ void MixingAudioBackend::targetGains(const Voice& v, float& left, float& right) 
     right = gain * std::sqrt(1 + pan);
 }
 
+// The rate the distance changes at over the span just mixed gives the Doppler shift; smoothed,
+// since positions arrive a game frame at a time.
+void MixingAudioBackend::followMotion(Voice& v, int frames) {
+    if (!v.spatial) {
+        v.distance = -1;
+        v.doppler = 1;
+        return;
+    }
+    const Vec3 offset = v.where - listenerPosition_;
+    const float d = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+    if (v.distance >= 0 && frames > 0) {
+        const float away = (d - v.distance) * static_cast<float>(sampleRate_) / static_cast<float>(frames);
+        // Beyond half the speed of sound it is a jump (a new view), not a motion.
+        const float target = std::fabs(away) < kSpeedOfSound / 2 ? kSpeedOfSound / (kSpeedOfSound + away) : 1.0f;
+        v.doppler += (target - v.doppler) * std::min(1.0f, static_cast<float>(frames) / (0.05f * static_cast<float>(sampleRate_)));
+    }
+    v.distance = d;
+}
+
 void MixingAudioBackend::mixVoice(Voice& v, float* out, int frames) {
+    followMotion(v, frames);
     float left, right;
     targetGains(v, left, right);
     if (!v.gainsSet) {
@@ -107,7 +128,7 @@ void MixingAudioBackend::mixVoice(Voice& v, float* out, int frames) {
     }
     const std::vector<float>& s = *v.samples;
     const double size = static_cast<double>(s.size());
-    const double step = static_cast<double>(v.pitch) * v.clipRate / sampleRate_;
+    const double step = static_cast<double>(v.pitch) * v.doppler * v.clipRate / sampleRate_;
     // The gain glides to its new value over at most 10 ms, so steps in volume do not click.
     const int ramp = std::max(1, std::min(frames, sampleRate_ / 100));
     const float dl = (left - v.left) / static_cast<float>(ramp), dr = (right - v.right) / static_cast<float>(ramp);

@@ -1,7 +1,8 @@
 #pragma once
 // A sound device in software: it mixes every voice into stereo itself (pitch by resampling,
 // distance and direction from the listener as OpenAL's inverse-distance model does it, gains
-// ramped so a change of volume does not click). It either renders offline, a frame's span at a
+// ramped so a change of volume does not click, and a spatial voice's pitch shifted as it comes
+// nearer or goes away, so a train heard from beside the line drops its note as it passes). It either renders offline, a frame's span at a
 // time as the game tells it that time has passed (the recording of a run), or is pulled by a
 // player that wants the next samples now (the browser's audio graph).
 #include <map>
@@ -16,6 +17,7 @@ class MixingAudioBackend : public AudioBackend {
 public:
     static constexpr int kSampleRate = 48000;
     static constexpr float kReferenceDistance = 20;  // metres within which a spatial voice is at full volume (as on OpenAL)
+    static constexpr float kSpeedOfSound = 343;      // metres a second
 
     enum class Mode { Offline, Pulled };
     explicit MixingAudioBackend(Mode mode = Mode::Offline, int sampleRate = kSampleRate);
@@ -61,10 +63,13 @@ private:
         float left = 0, right = 0;  // the gains the last block ended on
         bool gainsSet = false;
         float lowPass = 0;          // the share of the step a pole takes a sample; 0: no filter
+        float distance = -1;        // from the listener when the last block was mixed; -1: not yet
+        float doppler = 1;          // the pitch its motion toward or away from the listener gives
         float pole1 = 0, pole2 = 0;
     };
 
     void targetGains(const Voice& v, float& left, float& right) const;
+    void followMotion(Voice& v, int frames);
     void mixVoice(Voice& v, float* out, int frames);
 
     Mode mode_;

@@ -196,5 +196,44 @@ TEST(MixingAudioBackend, AMuffledVoiceLosesItsTrebleAndKeepsItsBass) {
     }
 }
 
+
+// Seconds between rising zero crossings, over [from, to) seconds of the left channel.
+double period(const std::vector<float>& stereo, int rate, double from, double to) {
+    std::vector<double> rises;
+    for (size_t i = static_cast<size_t>(from * rate) + 1; i < static_cast<size_t>(to * rate) && 2 * i < stereo.size(); ++i)
+        if (stereo[2 * (i - 1)] < 0 && stereo[2 * i] >= 0) rises.push_back(static_cast<double>(i) / rate);
+    return rises.size() > 1 ? (rises.back() - rises.front()) / static_cast<double>(rises.size() - 1) : 0;
+}
+
+TEST(MixingAudioBackend, ASoundPassingTheListenerDropsItsNote) {
+    constexpr int kRate = 48000;
+    std::vector<float> tone(kRate);
+    for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.5f * static_cast<float>(std::sin(2 * M_PI * 500.0 * i / kRate));
+    const AudioClip clip("test.tone", tone, kRate);
+    struct Case {
+        const char* what;
+        float speed;  // m/s along the line
+        float beside; // metres from the line to the listener
+    } cases[] = {{"a train at 108 km/h", 30, 10}, {"a train standing", 0, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MixingAudioBackend m(MixingAudioBackend::Mode::Offline, kRate);
+        const VoiceId v = m.createVoice();
+        m.setLoop(v, true);
+        m.setPlacement(v, true, Vec3(0, 0, -60));
+        m.setListenerPose(Vec3(c.beside, 0, 0), Quat(1, 0, 0, 0));
+        m.play(v, clip, 0);
+        for (int frame = 0; frame < 240; ++frame) {  // four seconds: past the listener at two
+            m.setPlacement(v, true, Vec3(0, 0, -60 + c.speed * static_cast<float>(frame) / 60));
+            m.advance(1.0 / 60);
+        }
+        const double coming = 1 / period(m.recording(), kRate, 0.5, 1.2), going = 1 / period(m.recording(), kRate, 2.8, 3.5);
+        // Nearly head-on, the note moves by the train's share of the speed of sound.
+        const double shift = c.speed / MixingAudioBackend::kSpeedOfSound;
+        EXPECT_NEAR(coming, 500 / (1 - 0.97 * shift), 8);
+        EXPECT_NEAR(going, 500 / (1 + 0.97 * shift), 8);
+    }
+}
+
 }  // namespace
 }  // namespace tsim

@@ -5,6 +5,7 @@
 #include <AL/efx.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -233,10 +234,15 @@ void OpenAlBackend::setPlacement(VoiceId id, bool spatial, const Vec3& p) {
     Voice* v = find(id);
     if (!v) return;
     alSourcei(v->source, AL_SOURCE_RELATIVE, spatial ? AL_FALSE : AL_TRUE);
-    if (spatial)
+    if (spatial) {
         alSource3f(v->source, AL_POSITION, p.x, p.y, -p.z);
-    else
+        const Vec3 velocity = v->motion.follow(p);
+        alSource3f(v->source, AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
+    } else {
         alSource3f(v->source, AL_POSITION, 0, 0, 0);
+        alSource3f(v->source, AL_VELOCITY, 0, 0, 0);
+        v->motion = Motion{};
+    }
 }
 
 void OpenAlBackend::setLowPass(VoiceId id, float cutoffHz) {
@@ -257,11 +263,27 @@ void OpenAlBackend::setLowPass(VoiceId id, float cutoffHz) {
     alSourcei(v->source, AL_DIRECT_FILTER, static_cast<ALint>(v->filter));
 }
 
+Vec3 OpenAlBackend::Motion::follow(const Vec3& now) {
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    Vec3 velocity(0, 0, 0);
+    const double dt = t - seconds;
+    if (seconds >= 0 && dt > 1e-4 && dt < 0.5) {
+        velocity = (now - at) / static_cast<float>(dt);
+        // Faster than half the speed of sound is a jump (a new view), not a motion.
+        if (glm::length(velocity) > 170.0f) velocity = Vec3(0, 0, 0);
+    }
+    at = now;
+    seconds = t;
+    return velocity;
+}
+
 void OpenAlBackend::setListenerVolume(float volume) { alListenerf(AL_GAIN, std::clamp(volume, 0.0f, 1.0f)); }
 
 void OpenAlBackend::setListenerPose(const Vec3& p, const Quat& r) {
     const Vec3 forward = r * Vec3(0, 0, 1), up = r * Vec3(0, 1, 0);
     alListener3f(AL_POSITION, p.x, p.y, -p.z);
+    const Vec3 velocity = listenerMotion_.follow(p);
+    alListener3f(AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
     const ALfloat orientation[6] = {forward.x, forward.y, -forward.z, up.x, up.y, -up.z};
     alListenerfv(AL_ORIENTATION, orientation);
 }

@@ -45,6 +45,13 @@ public:
 
 private:
     struct Device;
+    // Where a thing was last placed and when: OpenAL's Doppler shift needs velocities, which the
+    // game does not send, so they come from the places' change over the real time between them.
+    struct Motion {
+        Vec3 at{0, 0, 0};
+        double seconds = -1;  // on the steady clock; -1: never placed
+        Vec3 follow(const Vec3& now);
+    };
     struct Voice {
         unsigned source = 0;
         unsigned ownBuffer = 0;  // a buffer for a clip outside the library
@@ -52,6 +59,7 @@ private:
         bool paused = false;      // paused by the game
         bool stillPitch = false;  // held because its pitch is 0
         unsigned filter = 0;      // its low-pass, once it had one
+        Motion motion;
     };
     struct ClipBuffer {
         std::shared_ptr<const AudioClip> clip;  // held so its address stays unique
@@ -67,6 +75,7 @@ private:
     std::unique_ptr<Device> device_;
     std::map<VoiceId, Voice> voices_;
     std::map<const AudioClip*, ClipBuffer> buffers_;
+    Motion listenerMotion_;
     VoiceId nextId_ = 1;
 };
 
