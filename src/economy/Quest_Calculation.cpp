@@ -41,7 +41,7 @@ constexpr Color kClaimedCaption{0.98f, 0.76f, 0.2f, 1};  // gold, like the coins
 constexpr double kRankDialogDelay = 1;
 constexpr double kRankClaimDelay = 2;
 
-void addToInt(const char* key, long long amount) {
+void addToInt(const IntKey& key, long long amount) {
     PrefStore::SetInt(key, rules::clampToInt(static_cast<long long>(PrefStore::GetInt(key)) + amount));
 }
 }  // namespace
