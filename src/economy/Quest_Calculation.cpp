@@ -274,6 +274,12 @@ void Quest_Calculation::BT_Claim_Accept(int val) {
 Routine Quest_Calculation::Rank_Open_Delay() {
     co_await WaitSeconds(kRankDialogDelay);
     show(RankClaim_Can, true);
+    // A rank reached is an occasion: the fanfare of a completed drive and a burst of coins.
+    if (Sound_Manager* s = activeSoundManager()) s->LVL_Complete_Sound();
+    if (Coin_Particle_2) {
+        Coin_Particle_2->Stop();
+        Coin_Particle_2->Play();
+    }
 }
 
 void Quest_Calculation::BT_Rank_Claim() {
