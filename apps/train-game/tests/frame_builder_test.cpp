@@ -168,4 +168,23 @@ TEST_F(FrameBuilderTest, APopupOverADimLeavesTheScreenItCoversTheSameWhateverThe
 }
 
 }  // namespace
+TEST_F(FrameBuilderTest, AMenuThatStandsStillButForItsLastWidgetsIsCoveredUpToThem) {
+    // Four more widgets after the panel and the button; the camera's scene stands still.
+    std::vector<Image*> rows;
+    for (int k = 0; k < 4; ++k) rows.push_back(image("row" + std::to_string(k), {{0, 300.0f + 100 * k}, {400, 380.0f + 100 * k}}));
+    build();
+    world.step();
+    const gl::FrameContent shown = build();
+    const size_t all = shown.ui.size();
+    EXPECT_EQ(gl::stillVertices(build(), shown), all) << "nothing moved: all of it";
+    rows.back()->color = {0.2f, 0.4f, 0.6f, 1};
+    EXPECT_EQ(gl::stillVertices(build(), shown), all - 6) << "the last row changed: everything before it";
+    rows.back()->color = {1, 1, 1, 1};
+    panel->color = {0.2f, 0.4f, 0.6f, 1};
+    EXPECT_EQ(gl::stillVertices(build(), shown), 0u) << "the first widget changed: too much lies over it";
+    panel->color = {1, 1, 1, 1};
+    train->gameObject().transform().setPosition({5, 0, 0});
+    EXPECT_EQ(gl::stillVertices(build(), shown), 0u) << "the scene moved";
+}
+
 }  // namespace tsim::test

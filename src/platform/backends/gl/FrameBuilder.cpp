@@ -111,6 +111,14 @@ size_t coveredVertices(const std::vector<UiVertex>& ui, int width, int height) {
     return 0;
 }
 
+size_t stillVertices(const FrameContent& now, const FrameContent& shown) {
+    if (!now.sameScene(shown) || now.ui.empty()) return 0;
+    const size_t shared = std::min(now.ui.size(), shown.ui.size()) / 3 * 3;
+    size_t still = 0;
+    while (still < shared && std::memcmp(&now.ui[still], &shown.ui[still], 3 * sizeof(UiVertex)) == 0) still += 3;
+    return now.ui.size() - still <= now.ui.size() / 4 ? still : 0;
+}
+
 bool FrameContent::sameCoveredScreen(const FrameContent& o, bool fadesToo) const {
     if (coveredVertices == 0 || coveredVertices != o.coveredVertices || !sameScene(o)) return false;
     if (std::memcmp(ui.data(), o.ui.data(), coveredVertices * sizeof(UiVertex)) == 0) return true;

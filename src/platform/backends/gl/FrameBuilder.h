@@ -75,6 +75,11 @@ constexpr int kFadeStep = 32;
 // dim), 0 for none.
 size_t coveredVertices(const std::vector<UiVertex>& ui, int width, int height);
 
+// The end of the UI's vertices that `now` shares with `shown` over the same scene, when what
+// differs is at most a quarter of them at the end (a counter, a blinking lamp over a still
+// menu): the rest can be drawn once as a covered screen. 0 when too much moves.
+size_t stillVertices(const FrameContent& now, const FrameContent& shown);
+
 // A rectangle of the window in pixels, origin top-left as the UI's vertices have it.
 struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel

@@ -266,6 +266,9 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     lastFrameStart_ = start;
     lastDrawn_ = start;
     drewBefore_ = true;
+    // Without a dim, a menu whose UI stands still but for a few triangles at its end is drawn
+    // as a covered screen too: the still part once, the rest over it.
+    if (frame_.coveredVertices == 0 && shownValid_) frame_.coveredVertices = stillVertices(frame_, shown_);
     const std::optional<PixelRect> part = always ? std::nullopt : partToDraw();
     if (part) {
         // Everything is drawn, but only the pixels inside the part are touched.
