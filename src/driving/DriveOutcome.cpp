@@ -46,7 +46,7 @@ bool selectedTrain(int& n) {
     return rules::isTrainNumber(n);
 }
 
-void addToInt(std::string_view key, long long amount) {
+void addToInt(const IntKey& key, long long amount) {
     PrefStore::SetInt(key, rules::clampToInt(PrefStore::GetInt(key) + amount));
 }
 
@@ -184,6 +184,11 @@ DrivePhase DriveOutcome::phase() { return static_cast<DrivePhase>(gameState.driv
 bool DriveOutcome::settled() { return phase() == DrivePhase::Completed || phase() == DrivePhase::Failed; }
 
 bool DriveOutcome::demoRide() { return gameState.demoRide; }
+
+// Asked, or taken: the level's behaviours start in any order around begin().
+bool DriveOutcome::savesStops() { return !gameState.demoRide && !gameState.demoRideAsked; }
+
+int DriveOutcome::savedStop() { return savesStops() ? PrefStore::GetInt(keys::SAVE_LAST_STOP) : 0; }
 
 void DriveOutcome::listen(Component& owner, Listener listener) {
     subscriptions().push_back({Ref<Component>(&owner), std::move(listener)});

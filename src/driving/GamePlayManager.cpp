@@ -115,7 +115,7 @@ int selectedTrain() { return PrefStore::GetInt(keys::SELECTED_TRAIN); }
 
 void GamePlayManager::Start() {
     instance = this;
-    const bool resumed = PrefStore::GetInt(keys::SAVE_LAST_STOP) > 0;
+    const bool resumed = DriveOutcome::savedStop() > 0;
     if (resumed) Last_TurnCHECK();
     else TurnRules::clearForFreshDrive();
     DriveOutcome::begin();
@@ -148,7 +148,7 @@ void GamePlayManager::Start() {
     const int train = selectedTrain();
     int control = PrefStore::GetInt(keys::trainControl(train));
     if (control <= 0) {
-        log::errorOnce(keys::trainControl(train) + " is " + std::to_string(control) +
+        log::errorOnce(std::string(keys::trainControl(train)) + " is " + std::to_string(control) +
                        "; the throttle steps as with a control of " + std::to_string(rules::kFallbackControl));
         control = rules::kFallbackControl;
     }
@@ -223,12 +223,12 @@ void GamePlayManager::cameraReDeclaraction() {
 void GamePlayManager::trainSpeedslider() {
     if (Sound_Manager* sound = soundManager()) sound->SliderDrag_Sound();
     Slider& slider = require(speedUpSlider, *this, "speedUpSlider");
-    const std::string topSpeedKey = keys::trainSpeed(selectedTrain());
+    const auto topSpeedKey = keys::trainSpeed(selectedTrain());
     const int topSpeed = PrefStore::GetInt(topSpeedKey);
     // Without a top speed in the saved data the scene's maximum stays, rather than a throttle
     // that cannot move.
     if (topSpeed > 0) slider.setMaxValue(static_cast<float>(topSpeed));
-    else log::errorOnce(topSpeedKey + " is " + std::to_string(topSpeed) + "; the throttle keeps the scene's maximum");
+    else log::errorOnce(std::string(topSpeedKey) + " is " + std::to_string(topSpeed) + "; the throttle keeps the scene's maximum");
     maxSpeed = static_cast<int>(slider.value());
     increaseOrDecreaseTrainSpeed();
 }
@@ -288,7 +288,7 @@ Routine GamePlayManager::waitForStartTimer() {
     writeClockLabel();
     const int train = selectedTrain();
     if (rules::isTrainNumber(train)) {
-        const std::string key = keys::trainQuestTotalDriveSec(train);
+        const auto key = keys::trainQuestTotalDriveSec(train);
         if (const int driven = PrefStore::GetInt(key); driven < INT_MAX) PrefStore::SetInt(key, driven + 1);
     }
     Total_Time = secTimer;
@@ -336,14 +336,16 @@ Routine GamePlayManager::newStationStopSign() {
         GameManager::msgDisplay = "Train Reached Successfully";
     } else {
         GameManager::msgDisplay = "Waiting for passengers";
-        PrefStore::SetInt(keys::LAST_SAVE_TIMER, secTimer);
-        PrefStore::SetInt(keys::SAVE_LAST_AI_TRAIN_RUN, aiIndex);
+        if (DriveOutcome::savesStops()) {
+            PrefStore::SetInt(keys::LAST_SAVE_TIMER, secTimer);
+            PrefStore::SetInt(keys::SAVE_LAST_AI_TRAIN_RUN, aiIndex);
+        }
         if (Train_Coach_CHECK::instance) Train_Coach_CHECK::instance->Coach_POS_Reset();
         else log::errorOnce(gameObject().name() + "/GamePlayManager: no Train_Coach_CHECK in the scene; the coaches are not put back");
     }
     showBanner(GameManager::msgDisplay);
 
-    const int savedStop = PrefStore::GetInt(keys::SAVE_LAST_STOP);
+    const int savedStop = DriveOutcome::savedStop();
     if (savedStop > 0 && Last_Camera_CHK) cameraIndex = savedStop - 1;
     Last_Camera_CHK = false;
     if (All_Camera_Obj) All_Camera_Obj->SetActive(false);
