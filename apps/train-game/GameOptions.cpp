@@ -50,6 +50,10 @@ void declare(CLI::App& app, GameOptions& o) {
                  "let the bot play the whole game from a fresh install through the menus' buttons, level after level");
     app.add_option("--render-scale", o.renderScale, "draw the 3D scene at this share of the window, 0.5 to 1 (default: the saved setting, else chosen from the frame time)")
         ->check(CLI::Range(0.5, 1.0));
+    app.add_option("--expect", o.expect,
+                   "play the level (--level) at the fixed step until its result popup opens, print the outcome and exit 0 "
+                   "when it is this one: completed or failed")
+        ->check(CLI::IsMember({"completed", "failed"}));
 }
 
 }  // namespace
@@ -75,6 +79,10 @@ std::optional<int> parseGameOptions(int argc, const char* const* argv, GameOptio
         return app.exit(e);
     }
     if (app.count("--autopilot")) o.autopilotAsked = true;
+    if (!o.expect.empty() && o.level < 0) {
+        std::fprintf(stderr, "train-game: --expect needs the level to play (--level)\n");
+        return 2;
+    }
     if (o.autopilotAsked && !parseAutopilotMode(o.autopilot.empty() ? "drive" : o.autopilot)) {
         std::fprintf(stderr, "train-game: unknown autopilot mode \"%s\"\n", o.autopilot.c_str());
         return 2;

@@ -33,6 +33,7 @@ struct GameOptions {
     bool freshPlayer = true;      // a level started directly is a first drive ever, unless a scenario's header says not
     bool campaign = false;        // the bot plays the whole game through the menus in the window
     float renderScale = 0;        // share of the window the 3D scene is drawn at (0.5..1); 0: the saved setting
+    std::string expect;           // "completed" or "failed": play the level until its result popup opens
 
     // The render scale to draw at: the flag's, full size for a screenshot, else the saved
     // setting (0: automatic), which the settings screen may change while the game runs.
@@ -41,7 +42,7 @@ struct GameOptions {
     std::optional<AutopilotMode> pilotMode() const;
     // Screenshots and benchmarks are throw-away runs: the same fixed steps every time, no
     // sound, and the player's saved data left alone unless a folder is named.
-    bool scripted() const { return !screenshot.empty() || bench || !floor.empty(); }
+    bool scripted() const { return !screenshot.empty() || bench || !floor.empty() || !expect.empty(); }
     // Runs that set their own stage: a fresh install unless a data folder is named, fixed numbers.
     bool staged() const { return scripted() || !scenario.empty() || campaign; }
 };

@@ -10,6 +10,10 @@
 #include "platform/backends/gl/FrameBench.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
+#include "platform/core/SceneObject.h"
+#include "state/GameManager.h"
+
+#include <nlohmann/json.hpp>
 
 namespace tsim {
 
@@ -26,6 +30,26 @@ int takeScreenshot(GameLoop& loop, const std::string& path, int frames) {
         loop.show();
     }
     return 0;
+}
+
+int playUntilResult(GameLoop& loop, const std::string& expected) {
+    constexpr double kMostSeconds = 30 * 60;
+    std::string outcome = "unfinished";
+    int frames = 0;
+    for (; !loop.over() && frames * GameLoop::kFixedStep < kMostSeconds; ++frames) {
+        loop.step();
+        if (SceneObject::Find("CompletionPopup")) outcome = "completed";
+        else if (SceneObject::Find("FailurePopup")) outcome = "failed";
+        if (outcome != "unfinished") break;
+    }
+    nlohmann::json line;
+    line["outcome"] = outcome;
+    line["failReason"] = GameManager::failReason;
+    line["accuracy"] = GameManager::accuracy;
+    line["framesDrawn"] = loop.framesDrawn();
+    line["simSeconds"] = frames * GameLoop::kFixedStep;
+    std::printf("%s\n", line.dump().c_str());
+    return outcome == expected ? 0 : 1;
 }
 
 int runBench(GameLoop& loop, int frames) {

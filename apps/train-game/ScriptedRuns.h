@@ -10,6 +10,9 @@ class GameLoop;
 namespace input { class GlfwWindow; }
 
 int takeScreenshot(GameLoop& loop, const std::string& path, int frames);
+// Plays the level drawn in the window until its result popup opens (or half an hour of the
+// drive has gone), prints the outcome as a JSON line, and returns 0 when it is `expected`.
+int playUntilResult(GameLoop& loop, const std::string& expected);
 // Every frame is drawn, whether or not it changed: this times what a drawn frame costs.
 int runBench(GameLoop& loop, int frames);
 // `floor`: "clear" (the screen cleared and swapped) or "quad" (cleared, one full-screen

@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
         status = playCampaignInWindow(loop, options.screenshot, options.frames);
     else if (scenario)
         status = playScenarioInWindow(loop, *scenario, options.screenshot, options.frames, options.bench ? options.benchFrames : 0);
+    else if (!options.expect.empty())
+        status = playUntilResult(loop, options.expect);
     else if (!options.screenshot.empty())
         status = takeScreenshot(loop, options.screenshot, options.frames);
     else if (options.bench)

@@ -12,7 +12,7 @@ class FailDetail : public Behaviour {
 public:
     static void describe(TypeInfo& t);
 
-    Ref<Text> Explain_TXT, Refund_TXT, Retry_TXT;
+    Ref<Text> Headline_TXT, Explain_TXT, Refund_TXT, Retry_TXT;
 
     void Update() override;
 };

@@ -30,7 +30,8 @@ public:
     std::string allScripts = "allScripts";
     std::string locomotive = "loco";
     std::string drivingCameras = "drivingCameras";
-    std::vector<std::string> drivingCameraList;  // variousTrainCamera: 0 cab, 1 chase, 2 tunnel, 3 side
+    std::vector<std::string> drivingCameraList;  // variousTrainCamera: 0 chase, 1 cab, 2 tunnel, 3 side
+    std::vector<std::string> platforms;          // every station's platform, the start's first
     std::string blastPoint = "blastPoint";
     std::string rainEffect = "rainEffect";
     std::string fogLight = "fogLight";

@@ -44,6 +44,7 @@ void platform(LevelContext& level, const std::string& name, float s, int side, i
     const float heading = line.headingAt(s) + (side > 0 ? 180.0f : 0.0f);
     const std::string id = level.prefab(Layer::Scenery, "StationPlatform", "platform_" + name,
                                         level.beside(s, static_cast<float>(side) * kPlatformAcross), heading);
+    level.platforms.push_back(id);
     StationDressing::build(level, id, name, s, side, index);
 }
 
@@ -98,6 +99,12 @@ void StationSection::build(LevelContext& level) {
         if (last) level.hubTrigger("Complet", st.at - st.zone / 2 - kCompleteBefore);
         platform(level, st.name, st.at, st.side, static_cast<int>(i) + 1);
     }
+
+    // The chase view crosses to the far side of the line at each platform, clear of its roof.
+    json chase = SceneDocument::object(level.doc.uniqueId("chaseSide"), "ChaseSide");
+    SceneDocument::component(chase, "ChaseSide",
+                             {{"View", level.drivingCameraList.front()}, {"Train", level.locomotive}, {"Platforms", level.platforms}});
+    level.doc.add(Layer::Controllers, std::move(chase));
 }
 
 }  // namespace tsim

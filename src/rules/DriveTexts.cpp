@@ -11,9 +11,11 @@ std::string failExplanation(const std::string& reason, const std::string& statio
     if (reason == kStationMissed)
         return "You passed " + (station.empty() ? std::string("the station") : station) + " at " + at + " \xE2\x80\x94 stop inside the zone";
     if (reason == kSignalMissed) return "Red signal passed at " + at + " \xE2\x80\x94 stop before it and wait for green";
-    if (reason == kTrainCrash) return "Your train crashed at " + at + " \xE2\x80\x94 stop at red signals and take the turn the cue shows";
-    return "Wrong way at the junction \xE2\x80\x94 press the arrow the junction cue shows";
+    if (reason == kTrainCrash) return "Your train crashed at " + at + " \xE2\x80\x94 stop at red signals and turn the way the screen says";
+    return "Wrong way at the junction \xE2\x80\x94 when the screen says \"Junction\", press the arrow it names";
 }
+
+std::string failHeadline(const std::string& reason) { return reason.empty() ? "Wrong Way" : ""; }
 
 std::string refundText(int fuelRefund, int bonuses) {
     std::string text = "Fuel refunded: " + std::to_string(fuelRefund);

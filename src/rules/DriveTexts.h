@@ -12,6 +12,9 @@ std::string coinsText(long long coins);
 // A reason the game does not know (the wrong-way trigger keeps an empty one) reads as a wrong
 // way at a junction.
 std::string failExplanation(const std::string& failReason, const std::string& station, int speed);
+// The popup's headline where the reason label has nothing to show: the wrong way's. Empty
+// where failReason itself is the headline.
+std::string failHeadline(const std::string& failReason);
 // "Fuel refunded: 900", and the bonuses kept when there are any.
 std::string refundText(int fuelRefund, int bonuses);
 // The retry button's caption with its price.

@@ -18,6 +18,7 @@
 #include "scenery/Scalling_Move.h"
 #include "scenery/Sky_Rotation.h"
 #include "scenery/Texture_Change.h"
+#include "scenery/TrainModel.h"
 #include "scenery/destroy_delay.h"
 #include "state/PrefKeys.h"
 #include "support/TestWorld.h"
@@ -155,6 +156,32 @@ TEST(Texture_Change, PaintsTheSelectedTrainsLivery) {
         world.step(3);
         EXPECT_EQ(body->GetComponent<Renderer>()->materials()[1], "paint");
         EXPECT_EQ(world.errors.size(), 1u);
+    }
+    PrefStore::useMemory();
+}
+
+// One body shows, the selected train's; a saved train beyond the models shows the first and
+// is reported.
+TEST(TrainModel, ShowsTheSelectedTrainsBodyOnly) {
+    PrefStore::useMemory();
+    const struct {
+        int selected;
+        int shown;
+        size_t errors;
+    } cases[] = {{0, 0, 0}, {1, 0, 0}, {3, 2, 0}, {4, 3, 0}, {7, 0, 1}};
+    for (const auto& c : cases) {
+        test::TestWorld world;
+        PrefStore::SetInt(keys::SELECTED_TRAIN, c.selected);
+        SceneObject* loco = world.create("Locomotive");
+        auto* model = loco->AddComponent<TrainModel>();
+        std::vector<SceneObject*> bodies;
+        for (int i = 0; i < 4; ++i) {
+            bodies.push_back(world.create("Model" + std::to_string(i + 1), loco));
+            model->models.emplace_back(bodies.back());
+        }
+        world.step(2);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(bodies[static_cast<size_t>(i)]->activeSelf(), i == c.shown) << c.selected << " model " << i;
+        EXPECT_EQ(world.errors.size(), c.errors) << c.selected;
     }
     PrefStore::useMemory();
 }

@@ -111,7 +111,7 @@ public:
     // state): reading or writing it on any of them reaches the same value.
     template <class F>
     void sharedField(const char* name, F* storage) {
-        fields_.push_back(FieldInfo{name, FieldTypeOf<F>::make(), [storage](Component&) -> void* { return storage; }});
+        fields_.push_back(FieldInfo{name, FieldTypeOf<F>::make(), [storage](Component&) -> void* { return storage; }, std::nullopt});
     }
     // Enums are listed with the names content files use for their values.
     template <class C, class E>
@@ -188,7 +188,7 @@ private:
     void addField(const char* name, std::shared_ptr<FieldType> type, F C::*member) {
         fields_.push_back(FieldInfo{name, std::move(type), [member](Component& c) -> void* {
                                         return &(static_cast<C&>(c).*member);
-                                    }});
+                                    }, std::nullopt});
     }
     void addMethod(const char* name, ArgKind kind, std::function<void(Component&, const MethodArg&)> call) {
         methods_.push_back(MethodInfo{name, kind, std::move(call)});

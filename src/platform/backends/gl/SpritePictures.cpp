@@ -504,13 +504,18 @@ float cross(P p) {
     return std::min(box(r1, {0, 0}, {0.85f, 0.14f}), box(r1, {0, 0}, {0.14f, 0.85f}));
 }
 float wiper(P p) {
-    // The swept arc above the pivot, and the arm standing at one end of it.
-    const float arc = std::max(std::abs(circle(p, {0, -0.75f}, 1.25f)) - 0.07f, -(p.y + 0.2f));
-    const P arm = p - P(0, -0.75f);
-    const P dir(0.5f, 0.866f);  // 60 degrees from the horizontal
-    const float along = std::clamp(glm::dot(arm, dir), 0.0f, 1.45f);
-    const float blade = glm::length(arm - dir * along) - 0.1f;
-    return std::min({arc, blade, circle(p, {0, -0.75f}, 0.18f)});
+    // A windscreen as a driver sees it, its wiper arm up from the pivot at the foot with the
+    // rubber blade along its end, and rain drops on the glass the blade has not swept yet.
+    const float glass = polygon(p, {{-0.95f, -0.72f}, {0.95f, -0.72f}, {0.72f, 0.72f}, {-0.72f, 0.72f}});
+    const float frame = std::abs(glass) - 0.07f;
+    const P pivot(0.1f, -0.56f), tip(-0.5f, 0.5f);
+    const P across = glm::normalize(P(tip.y - pivot.y, pivot.x - tip.x)) * 0.07f;
+    const float arm = std::min(segment(p, pivot, tip, 0.05f), circle(p, pivot, 0.12f));
+    const float blade = segment(p, pivot + (tip - pivot) * 0.35f + across, tip + across, 0.085f);
+    float drops = 1;
+    for (const P& c : {P(0.45f, 0.38f), P(0.6f, -0.05f), P(0.22f, 0.1f)})
+        drops = std::min(drops, std::min(circle(p, c, 0.1f), polygon(p, {c + P(-0.085f, 0.05f), c + P(0, 0.22f), c + P(0.085f, 0.05f)})));
+    return std::min({frame, arm, blade, drops});
 }
 float light(P p) {
     // A lamp seen from the side with three beams ahead of it.

@@ -1,0 +1,75 @@
+#include "economy/WalletCounter.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Text.h"
+#include "rules/Ledger.h"
+#include "rules/WalletCount.h"
+
+namespace tsim {
+
+TSIM_REGISTER(WalletCounter);
+
+void WalletCounter::describe(TypeInfo& t) {
+    t.field("plus", &WalletCounter::plus);
+    t.field("plusRise", &WalletCounter::plusRise);
+    t.field("plusSeconds", &WalletCounter::plusSeconds);
+}
+
+void WalletCounter::Start() {
+    if (plus) {
+        plusHome_ = plus->transform().localPosition();
+        plus->gameObject().SetActive(false);
+    }
+    OnEnable();
+}
+
+// A screen opened shows the wallet as it is: what came in while it was closed is not counted.
+void WalletCounter::OnEnable() {
+    shown_ = Ledger::wallet();
+    gain_ = 0;
+    if (plus) plus->gameObject().SetActive(false);
+    write();
+}
+
+void WalletCounter::Update() {
+    const long long wallet = Ledger::wallet();
+    if (shown_ < 0 || wallet < shown_) shown_ = wallet;
+    // Unscaled: the count goes on while a popup holds the game still.
+    const float dt = Time::unscaledDeltaTime();
+    if (wallet > shown_) {
+        const long long arriving = wallet - shown_;
+        if (arriving > gain_ || plusAge_ >= plusSeconds) {
+            gain_ = arriving;
+            plusAge_ = 0;
+            if (plus) {
+                plus->text = "+" + NumberFormat::integer(gain_);
+                plus->gameObject().SetActive(true);
+            }
+        }
+        shown_ = rules::walletShownAfter(shown_, wallet, gain_, dt);
+    }
+    if (plus && plus->gameObject().activeSelf()) {
+        plusAge_ += dt;
+        const float f = std::min(1.0f, plusAge_ / plusSeconds);
+        plus->transform().setLocalPosition(plusHome_ + Vec3(0, plusRise * f, 0));
+        Color c = plus->color;
+        c.a = f < 0.6f ? 1.0f : 1.0f - (f - 0.6f) / 0.4f;
+        plus->color = c;
+        if (f >= 1.0f) {
+            plus->gameObject().SetActive(false);
+            gain_ = 0;
+        }
+    }
+    write();
+}
+
+void WalletCounter::write() {
+    if (Text* label = gameObject().GetComponent<Text>()) label->text = NumberFormat::integer(shown_);
+}
+
+}  // namespace tsim

@@ -1,0 +1,35 @@
+#pragma once
+// A wallet label that counts: coins that come in (a payout, a claim, a prize, a gift) count the
+// figure up over a moment while "+N" rises beside it and fades; coins spent leave at once.
+// Reads the wallet each frame, so it follows every change whoever makes it.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Object.h"
+
+namespace tsim {
+
+class Text;
+
+class WalletCounter : public Behaviour {
+    TSIM_TYPE(WalletCounter, Behaviour)
+public:
+    static void describe(TypeInfo& t);
+
+    Ref<Text> plus;                // the "+N" (optional); shown while it rises
+    float plusRise = 70;           // canvas units it rises
+    float plusSeconds = 1.4f;      // from appearing to gone
+
+    void Start() override;
+    void OnEnable() override;
+    void Update() override;
+
+    long long shown() const { return shown_; }
+
+private:
+    void write();
+    long long shown_ = -1;  // -1: not looked at yet
+    long long gain_ = 0;    // the sum counting in
+    float plusAge_ = 0;
+    Vec3 plusHome_{0, 0, 0};
+};
+
+}  // namespace tsim
