@@ -33,7 +33,7 @@ void StoreCommitOfDirtyKeys(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ++value;
-        for (const std::string& name : names) tsim::PrefStore::SetInt(name, value);
+        for (const std::string& name : names) tsim::PrefStore::Named::SetInt(name, value);
         state.ResumeTiming();
         if (!tsim::PrefStore::commit()) state.SkipWithError("commit failed");
     }
@@ -66,9 +66,9 @@ void StoreCommitPercentiles(benchmark::State& state) {
         micros.clear();
         for (int frame = 0; frame < kFrames; ++frame) {
             ++value;
-            tsim::PrefStore::SetInt("TRAIN_1_Quest_Total_Drive_sec", value);
+            tsim::PrefStore::Named::SetInt("TRAIN_1_Quest_Total_Drive_sec", value);
             const int extra = frame % 300 == 0 ? 12 : 1;
-            for (int k = 0; k < extra; ++k) tsim::PrefStore::SetInt("key" + std::to_string((frame + k) % 200), value);
+            for (int k = 0; k < extra; ++k) tsim::PrefStore::Named::SetInt("key" + std::to_string((frame + k) % 200), value);
             const auto start = std::chrono::steady_clock::now();
             if (!tsim::PrefStore::commit()) state.SkipWithError("commit failed");
             const auto end = std::chrono::steady_clock::now();

@@ -64,6 +64,6 @@ EMSCRIPTEN_KEEPALIVE const char* tsim_web_screen_point(const char* path) {
     return out.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int tsim_web_saved_int(const char* key) { return tsim::PrefStore::GetInt(key); }
+EMSCRIPTEN_KEEPALIVE int tsim_web_saved_int(const char* key) { return tsim::PrefStore::Named::GetInt(key); }
 
 }  // extern "C"

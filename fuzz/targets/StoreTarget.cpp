@@ -106,7 +106,7 @@ std::string storeFile(std::string_view bytes) {
         broken = "a file moved aside left values behind";
     } else {
         const std::vector<PrefEntry> opened = PrefStore::entries();
-        PrefStore::SetInt("fuzz.marker", 1);
+        PrefStore::Named::SetInt("fuzz.marker", 1);
         if (!PrefStore::commit()) {
             broken = "a commit to the opened store failed";
         } else if (!PrefStore::reopen()) {

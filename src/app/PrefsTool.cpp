@@ -85,11 +85,11 @@ int runPrefsTool(const std::string& action, const std::string& key, const std::s
                 return 1;
             }
         } else if (const int32_t* i = std::get_if<int32_t>(&*parsed)) {
-            PrefStore::SetInt(key, *i);
+            PrefStore::Named::SetInt(key, *i);
         } else if (const float* f = std::get_if<float>(&*parsed)) {
-            PrefStore::SetFloat(key, *f);
+            PrefStore::Named::SetFloat(key, *f);
         } else {
-            PrefStore::SetString(key, std::get<std::string>(*parsed));
+            PrefStore::Named::SetString(key, std::get<std::string>(*parsed));
         }
         if (!PrefStore::commit()) {
             std::fprintf(stderr, "prefs: the change could not be saved to %s\n", PrefStore::location().c_str());

@@ -45,7 +45,7 @@ namespace tsim {
 namespace {
 
 
-const char* kTutorialKeys[] = {keys::First_Tutorial,          keys::First_Tutorial_START_TIME, keys::First_Tutorial_TOUCH_SC,
+const IntKey kTutorialKeys[] = {keys::First_Tutorial,          keys::First_Tutorial_START_TIME, keys::First_Tutorial_TOUCH_SC,
                                keys::First_Tutorial_TURN_NOTIFY, keys::First_Tutorial_Signal_Notify, keys::First_Tutorial_BREAK,
                                keys::First_Tutorial_TURN,     keys::First_Tutorial_Signal,      keys::First_Tutorial_ACCU_BONUS,
                                keys::First_Tutorial_Rain_BONUS};
@@ -87,7 +87,7 @@ void DriveRunner::seedStore(int level, int train, bool freshPlayer) {
     PrefStore::SetInt(keys::UnlockedLevel, level);
     PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, level);
     PrefStore::SetInt(keys::TRAIN_REPAIR, 1);
-    for (const char* key : kTutorialKeys) PrefStore::SetInt(key, freshPlayer ? 0 : 100);
+    for (const IntKey& key : kTutorialKeys) PrefStore::SetInt(key, freshPlayer ? 0 : 100);
 
     // The play button: fuel priced per coach and km, paid from the wallet; the drive's figures
     // (rules/Inventory.h), here with the route's exact km rather than the menu's whole ones.

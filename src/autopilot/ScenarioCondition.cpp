@@ -24,9 +24,9 @@ ScenarioValue ScenarioCondition::Operand::read(const ScenarioContext& context) c
     switch (kind) {
         case Kind::Constant: return constant;
         case Kind::Field: return field->read(context);
-        case Kind::SavedInt: return ScenarioValue::ofInt(PrefStore::GetInt(name));
-        case Kind::SavedFloat: return ScenarioValue::ofFloat(PrefStore::GetFloat(name));
-        case Kind::SavedString: return ScenarioValue::ofText(PrefStore::GetString(name));
+        case Kind::SavedInt: return ScenarioValue::ofInt(PrefStore::Named::GetInt(name));
+        case Kind::SavedFloat: return ScenarioValue::ofFloat(PrefStore::Named::GetFloat(name));
+        case Kind::SavedString: return ScenarioValue::ofText(PrefStore::Named::GetString(name));
         case Kind::Active: return ScenarioValue::ofBool(objectAtPath(name) != nullptr);
         case Kind::Label: {
             const SceneObject* o = objectAtPath(name);

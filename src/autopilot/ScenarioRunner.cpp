@@ -182,9 +182,9 @@ void ScenarioRunner::release(const ScenarioStep& step) {
 
 void ScenarioRunner::setKey(const ScenarioStep& step) {
     const ScenarioValue& v = *step.value;
-    if (v.type() == ScenarioType::Int) PrefStore::SetInt(step.name, static_cast<int>(v.number()));
-    else if (v.type() == ScenarioType::Float) PrefStore::SetFloat(step.name, static_cast<float>(v.number()));
-    else PrefStore::SetString(step.name, v.text());
+    if (v.type() == ScenarioType::Int) PrefStore::Named::SetInt(step.name, static_cast<int>(v.number()));
+    else if (v.type() == ScenarioType::Float) PrefStore::Named::SetFloat(step.name, static_cast<float>(v.number()));
+    else PrefStore::Named::SetString(step.name, v.text());
 }
 
 void ScenarioRunner::pass(const ScenarioStep& step, const std::string& detail) {

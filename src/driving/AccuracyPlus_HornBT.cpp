@@ -24,7 +24,7 @@ void AccuracyPlus_HornBT::HornPress_Acuuracy() {
 
     const int train = PrefStore::GetInt(keys::SELECTED_TRAIN);
     if (train >= 1 && train <= 4) {
-        const std::string quest = keys::trainQuestHorn(train);
+        const auto quest = keys::trainQuestHorn(train);
         PrefStore::SetInt(quest, PrefStore::GetInt(quest) + 1);
     }
     StartRoutine("payHornBonus", payHornBonus());

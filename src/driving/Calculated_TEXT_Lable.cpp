@@ -21,7 +21,7 @@ using GM = GameManager;
 using Shown = std::optional<std::string>;
 
 std::string num(long long v) { return NumberFormat::integer(v); }
-std::string saved(const char* key) { return num(PrefStore::GetInt(key)); }
+std::string saved(const IntKey& key) { return num(PrefStore::GetInt(key)); }
 
 }  // namespace
 

@@ -46,7 +46,7 @@ bool selectedTrain(int& n) {
     return rules::isTrainNumber(n);
 }
 
-void addToInt(std::string_view key, long long amount) {
+void addToInt(const IntKey& key, long long amount) {
     PrefStore::SetInt(key, rules::clampToInt(PrefStore::GetInt(key) + amount));
 }
 

@@ -148,7 +148,7 @@ void GamePlayManager::Start() {
     const int train = selectedTrain();
     int control = PrefStore::GetInt(keys::trainControl(train));
     if (control <= 0) {
-        log::errorOnce(keys::trainControl(train) + " is " + std::to_string(control) +
+        log::errorOnce(std::string(keys::trainControl(train)) + " is " + std::to_string(control) +
                        "; the throttle steps as with a control of " + std::to_string(rules::kFallbackControl));
         control = rules::kFallbackControl;
     }
@@ -223,12 +223,12 @@ void GamePlayManager::cameraReDeclaraction() {
 void GamePlayManager::trainSpeedslider() {
     if (Sound_Manager* sound = soundManager()) sound->SliderDrag_Sound();
     Slider& slider = require(speedUpSlider, *this, "speedUpSlider");
-    const std::string topSpeedKey = keys::trainSpeed(selectedTrain());
+    const auto topSpeedKey = keys::trainSpeed(selectedTrain());
     const int topSpeed = PrefStore::GetInt(topSpeedKey);
     // Without a top speed in the saved data the scene's maximum stays, rather than a throttle
     // that cannot move.
     if (topSpeed > 0) slider.setMaxValue(static_cast<float>(topSpeed));
-    else log::errorOnce(topSpeedKey + " is " + std::to_string(topSpeed) + "; the throttle keeps the scene's maximum");
+    else log::errorOnce(std::string(topSpeedKey) + " is " + std::to_string(topSpeed) + "; the throttle keeps the scene's maximum");
     maxSpeed = static_cast<int>(slider.value());
     increaseOrDecreaseTrainSpeed();
 }
@@ -288,7 +288,7 @@ Routine GamePlayManager::waitForStartTimer() {
     writeClockLabel();
     const int train = selectedTrain();
     if (rules::isTrainNumber(train)) {
-        const std::string key = keys::trainQuestTotalDriveSec(train);
+        const auto key = keys::trainQuestTotalDriveSec(train);
         if (const int driven = PrefStore::GetInt(key); driven < INT_MAX) PrefStore::SetInt(key, driven + 1);
     }
     Total_Time = secTimer;

@@ -17,7 +17,7 @@ float Counter::FreeCoin_Time = 0;
 namespace {
 
 // One second off the timer while any is left; the routine ends at 0.
-Routine countDown(const char* key) {
+Routine countDown(FloatKey key) {
     while (true) {
         co_await WaitSeconds(1);
         const float left = PrefStore::GetFloat(key);
@@ -73,7 +73,7 @@ void Counter::Update() {
                             &Counter::FreeCoin_Wait_Enable_5min);
 }
 
-float Counter::catchUp(const char* key, float secondsLeft, double away, float fullLength, void (Counter::*restart)()) {
+float Counter::catchUp(const FloatKey& key, float secondsLeft, double away, float fullLength, void (Counter::*restart)()) {
     if (!(secondsLeft > 0)) return secondsLeft;
     const float left = rules::timerAfterAway(secondsLeft, away, fullLength);
     PrefStore::SetFloat(key, left);

@@ -5,6 +5,7 @@
 // next launch takes the time away off both timers in its first frame.
 #include "platform/core/Behaviour.h"
 #include "platform/device/DateTime.h"
+#include "platform/store/SavedKey.h"
 
 namespace tsim {
 
@@ -33,7 +34,7 @@ private:
     Routine Coin_WaitDelay();
     Routine FREE_Coin_WaitDelay_5Min();
     // The catch-up of one timer; returns the seconds left.
-    float catchUp(const char* key, float secondsLeft, double away, float fullLength, void (Counter::*restart)());
+    float catchUp(const FloatKey& key, float secondsLeft, double away, float fullLength, void (Counter::*restart)());
 };
 
 }  // namespace tsim

@@ -132,10 +132,10 @@ Engine_UPGRADE::UpgradeKeys Engine_UPGRADE::keysOf(rules::Upgrade u, int n) {
 
 int Engine_UPGRADE::train() const { return soundTrain(TRAIN_INDEX, kShopScreen); }
 
-float Engine_UPGRADE::slot(const std::string& key) const {
+float Engine_UPGRADE::slot(const FloatKey& key) const {
     const float saved = PrefStore::GetFloat(key);
     const float sound = rules::soundSlot(saved);
-    if (sound != saved) soundValue(static_cast<int>(saved), 0, rules::kUpgradeSteps, "saved \"" + key + "\"", kShopScreen);
+    if (sound != saved) soundValue(static_cast<int>(saved), 0, rules::kUpgradeSteps, "saved \"" + std::string(key) + "\"", kShopScreen);
     return sound;
 }
 
@@ -202,8 +202,8 @@ void Engine_UPGRADE::Update() {
     show(Signal_Info_Obj, GameManager::levelNo >= kSignalHintFromLevel);
 
     const int n = train();
-    const std::string slots[] = {keys::trainSpeedSlot(n), keys::trainBrakeSlot(n), keys::trainControlSlot(n),
-                                 keys::trainAccuracySlot(n)};
+    const FloatKey slots[] = {keys::trainSpeedSlot(n), keys::trainBrakeSlot(n), keys::trainControlSlot(n),
+                              keys::trainAccuracySlot(n)};
     for (size_t i = 0; i < 4; ++i)
         if (Image* bar = at(Fill_Bar, static_cast<long long>(i), *this, "Fill_Bar").get())
             bar->setFillAmount(slot(slots[i]) / TOTAL_UPGRADE_SLOT);
@@ -348,7 +348,7 @@ void Engine_UPGRADE::BT_LVL_Require_XP() {
 void Engine_UPGRADE::BT_LVL_Require_XP_Claim() {
     const int wallet = savedWallet(kShopScreen);
     if (!rules::affordable(wallet, rules::kLevelEntryFee)) return;
-    const std::string entry = keys::levelFreeEntry(soundLevel(GameManager::levelNo, kShopScreen));
+    const auto entry = keys::levelFreeEntry(soundLevel(GameManager::levelNo, kShopScreen));
     Ledger::apply({LedgerKind::EntryFee, -rules::kLevelEntryFee, {{entry, 1}}, {{entry, 0}}});
 }
 

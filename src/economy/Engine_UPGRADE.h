@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
+#include "platform/store/SavedKey.h"
 #include "platform/time/Routine.h"
 #include "rules/Shop.h"
 
@@ -81,11 +82,12 @@ public:
 
 private:
     struct UpgradeKeys {
-        std::string value, ceiling, slot;
+        IntKey value, ceiling;
+        FloatKey slot;
     };
     static UpgradeKeys keysOf(rules::Upgrade u, int train);
     int train() const;
-    float slot(const std::string& key) const;
+    float slot(const FloatKey& key) const;
     bool owned() const;
     void showUpgrade(rules::Upgrade u, size_t index, const Ref<Text>& total, const Ref<Text>& gain, const char* suffix);
     void upgrade(rules::Upgrade u);

@@ -41,7 +41,7 @@ constexpr Color kClaimedCaption{0.98f, 0.76f, 0.2f, 1};  // gold, like the coins
 constexpr double kRankDialogDelay = 1;
 constexpr double kRankClaimDelay = 2;
 
-void addToInt(const char* key, long long amount) {
+void addToInt(const IntKey& key, long long amount) {
     PrefStore::SetInt(key, rules::clampToInt(static_cast<long long>(PrefStore::GetInt(key)) + amount));
 }
 }  // namespace
@@ -274,6 +274,12 @@ void Quest_Calculation::BT_Claim_Accept(int val) {
 Routine Quest_Calculation::Rank_Open_Delay() {
     co_await WaitSeconds(kRankDialogDelay);
     show(RankClaim_Can, true);
+    // A rank reached is an occasion: the fanfare of a completed drive and a burst of coins.
+    if (Sound_Manager* s = activeSoundManager()) s->LVL_Complete_Sound();
+    if (Coin_Particle_2) {
+        Coin_Particle_2->Stop();
+        Coin_Particle_2->Play();
+    }
 }
 
 void Quest_Calculation::BT_Rank_Claim() {

@@ -152,7 +152,7 @@ void Route_Select_Inventory::seedFirstRun() {
         }
         // The ceilings came later than the rest: a player seeded without them gets them now.
         const rules::TrainCeilings& c = rules::upgradeCeilings(n);
-        const std::pair<std::string, int> ceilings[] = {
+        const std::pair<IntKey, int> ceilings[] = {
             {keys::trainSpeedMax(n), c.speed}, {keys::trainBrakeMax(n), c.brake}, {keys::trainControlMax(n), c.control}};
         for (const auto& [key, value] : ceilings)
             if (first || !PrefStore::HasKey(key)) PrefStore::SetInt(key, value);

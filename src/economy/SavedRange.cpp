@@ -21,12 +21,14 @@ int soundValue(int value, int lo, int hi, const std::string& what, const char* s
     return sound;
 }
 
-int savedInRange(const std::string& key, int lo, int hi, const char* screen) {
-    return soundValue(PrefStore::GetInt(key), lo, hi, "saved \"" + key + "\"", screen);
+int savedInRange(const IntKey& key, int lo, int hi, const char* screen) {
+    return soundValue(PrefStore::GetInt(key), lo, hi, "saved \"" + std::string(key) + "\"", screen);
 }
 
 int savedTrain(const char* screen) { return savedInRange(keys::SELECTED_TRAIN, 1, rules::kTrainCount, screen); }
-int savedWallet(const char* screen) { return savedInRange(keys::TOTAL_XP, 0, INT_MAX, screen); }
+int savedWallet(const char* screen) {
+    return soundValue(PrefStore::GetInt(keys::TOTAL_XP), 0, INT_MAX, "saved \"" + std::string(keys::TOTAL_XP) + "\"", screen);
+}
 int savedUnlockedLevel(const char* screen) {
     return savedInRange(keys::UnlockedLevel, 0, rules::kLevelCount - 1, screen);
 }

@@ -4,10 +4,12 @@
 // sound value is used; nothing is written back here, so a screen never stores the garbage it met.
 #include <string>
 
+#include "platform/store/SavedKey.h"
+
 namespace tsim {
 
 // The saved int `key` within lo..hi; `screen` names who read it in the report.
-int savedInRange(const std::string& key, int lo, int hi, const char* screen);
+int savedInRange(const IntKey& key, int lo, int hi, const char* screen);
 // A value already read, brought into lo..hi the same way; `what` names it in the report.
 int soundValue(int value, int lo, int hi, const std::string& what, const char* screen);
 

@@ -20,7 +20,7 @@ enum class HintEffect { CloseItself, Freeze, HideAfterThreeSeconds };
 
 struct Hint {
     std::string_view trigger;
-    const char* key;
+    IntKey key;
     HintEffect effect;
 };
 

@@ -346,10 +346,10 @@ void GeneralFunctions::musicOnOff() {
 namespace {
 // A switch holds 0 (on) or 1 (off); anything else counts as off, as the game reads it, and is
 // reported once. The stored value is left for the player's next press to set right.
-void checkSwitch(const char* key) {
+void checkSwitch(const IntKey& key) {
     const int stored = PrefStore::GetInt(key);
     if (stored != kStoredOn && stored != kStoredOff)
-        log::errorOnce(std::string("GeneralFunctions: the saved \"") + key + "\" is " + std::to_string(stored) +
+        log::errorOnce(std::string("GeneralFunctions: the saved \"") + std::string(key) + "\" is " + std::to_string(stored) +
                        ", neither 0 (on) nor 1 (off); it counts as off");
 }
 }  // namespace

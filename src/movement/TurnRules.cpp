@@ -14,7 +14,7 @@ struct RuleLine {
     bool TurnWindows::*window;
     bool* earlierTurn;  // null for the first junction of a side
     bool* turn;
-    const char* key;
+    IntKey key;
 };
 
 const std::array<RuleLine, 4>& rightLines() {
@@ -51,7 +51,7 @@ bool applyFirstMatching(const std::array<RuleLine, N>& lines, TurnWindows& windo
 }
 
 struct SavedTurn {
-    const char* key;
+    IntKey key;
     bool* flag;
 };
 

@@ -30,16 +30,16 @@ std::function<void()>& midPurchaseHook() {
 }
 
 void writeLedgerItem(const LedgerItem& item) {
-    if (const int32_t* i = std::get_if<int32_t>(&item.value)) PrefStore::SetInt(item.key, *i);
-    else if (const float* f = std::get_if<float>(&item.value)) PrefStore::SetFloat(item.key, *f);
-    else PrefStore::SetString(item.key, std::get<std::string>(item.value));
+    if (const int32_t* i = std::get_if<int32_t>(&item.value)) PrefStore::Named::SetInt(item.key, *i);
+    else if (const float* f = std::get_if<float>(&item.value)) PrefStore::Named::SetFloat(item.key, *f);
+    else PrefStore::Named::SetString(item.key, std::get<std::string>(item.value));
 }
 
 // Read as the game reads it: an absent key holds 0, or "".
 bool ledgerItemHolds(const LedgerItem& item) {
-    if (const int32_t* i = std::get_if<int32_t>(&item.value)) return PrefStore::GetInt(item.key) == *i;
-    if (const float* f = std::get_if<float>(&item.value)) return PrefStore::GetFloat(item.key) == *f;
-    return PrefStore::GetString(item.key) == std::get<std::string>(item.value);
+    if (const int32_t* i = std::get_if<int32_t>(&item.value)) return PrefStore::Named::GetInt(item.key) == *i;
+    if (const float* f = std::get_if<float>(&item.value)) return PrefStore::Named::GetFloat(item.key) == *f;
+    return PrefStore::Named::GetString(item.key) == std::get<std::string>(item.value);
 }
 
 // Adds one entry of `moved` coins to the books (started at `startWallet` when the store kept none)
@@ -48,16 +48,16 @@ void recordEntry(LedgerKind kind, long long moved, int walletAfter, int startWal
     LedgerBooks b = Ledger::books();
     if (!b.kept) {
         b.start = startWallet;
-        PrefStore::SetInt(keys::LEDGER_START.name(), b.start);
+        PrefStore::Named::SetInt(keys::LEDGER_START.name(), b.start);
     }
     const int sum = rules::clampToInt(static_cast<long long>(b.sum) + moved);
     const int number = b.entries < INT_MAX ? b.entries + 1 : INT_MAX;
-    PrefStore::SetInt(keys::LEDGER_SUM.name(), sum);
+    PrefStore::Named::SetInt(keys::LEDGER_SUM.name(), sum);
     std::string text = "#" + std::to_string(number) + " " + ledgerKindName(kind) + " " + (moved >= 0 ? "+" : "") +
                        std::to_string(moved) + " wallet " + std::to_string(walletAfter);
     if (!note.empty()) text += " (" + note + ")";
     PrefStore::SetString(keys::ledgerLast((number - 1) % keys::kLedgerRing), text);
-    PrefStore::SetInt(keys::LEDGER_ENTRIES.name(), number);
+    PrefStore::Named::SetInt(keys::LEDGER_ENTRIES.name(), number);
 }
 
 // The wallet was set to `now` outside any purchase (a damaged value replaced): the books take the
@@ -118,16 +118,16 @@ bool Ledger::apply(const Purchase& p) {
     const long long after = before + p.coins;
     if (p.coins < 0 && after < 0) return false;
     // Kept where the wallet's limit keeps it: the entry books what really moved.
-    const PrefLimit* limit = PrefStore::limitOf(keys::TOTAL_XP);
+    const PrefLimit* limit = PrefStore::limitOf(keys::TOTAL_XP.name());
     const int walletAfter = limit ? static_cast<int>(std::clamp<long long>(after, static_cast<long long>(limit->lo), static_cast<long long>(limit->hi)))
                                   : rules::clampToInt(after);
     if (const int negative = wallet(); negative < 0) {
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 0);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 0);
         bookCorrection(0, "was " + std::to_string(negative));
     }
     const int booked = wallet();  // the books count an absent wallet as 0
 
-    PrefStore::SetInt(keys::TOTAL_XP.name(), walletAfter);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), walletAfter);
     if (const std::function<void()>& hook = midPurchaseHook()) hook();
     for (const LedgerItem& item : p.items) writeLedgerItem(item);
     recordEntry(p.kind, static_cast<long long>(walletAfter) - booked, walletAfter, booked);
@@ -136,15 +136,15 @@ bool Ledger::apply(const Purchase& p) {
 
 void Ledger::install() { PrefStore::setRepairListener(bookRepair); }
 
-bool Ledger::payOwed(LedgerKind kind, const char* owedKey, int walletIfUnset) {
+bool Ledger::payOwed(LedgerKind kind, const IntKey& owedKey, int walletIfUnset) {
     const int owed = PrefStore::GetInt(owedKey);
     if (owed <= 0) return false;
     return apply({kind, owed, {{owedKey, 0}}, {{owedKey, owed}}, walletIfUnset});
 }
 
-LedgerItem Ledger::owing(const char* owedKey, int coins) {
+LedgerItem Ledger::owing(const IntKey& owedKey, int coins) {
     long long owed = std::max(PrefStore::GetInt(owedKey), 0) + static_cast<long long>(std::max(coins, 0));
-    if (const PrefLimit* limit = PrefStore::limitOf(owedKey)) owed = std::min(owed, static_cast<long long>(limit->hi));
+    if (const PrefLimit* limit = PrefStore::limitOf(owedKey.name())) owed = std::min(owed, static_cast<long long>(limit->hi));
     return {owedKey, static_cast<int>(std::min<long long>(owed, INT_MAX))};
 }
 

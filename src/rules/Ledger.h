@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/store/PrefValue.h"
+#include "platform/store/SavedKey.h"
 
 namespace tsim {
 
@@ -76,10 +77,10 @@ public:
 
     // Pays the coins saved under `owedKey` (a reward shown before it is paid) and clears them, in
     // one purchase; false when nothing is owed. Twice pays once.
-    static bool payOwed(LedgerKind kind, const char* owedKey, int walletIfUnset = 0);
+    static bool payOwed(LedgerKind kind, const IntKey& owedKey, int walletIfUnset = 0);
     // The item that owes `coins` more under `owedKey`, on top of what is owed already (a second
     // reward shown before the first was paid adds to it).
-    static LedgerItem owing(const char* owedKey, int coins);
+    static LedgerItem owing(const IntKey& owedKey, int coins);
 
     // For fault injection: called inside every purchase after its first write and before its
     // last; nullptr for none.

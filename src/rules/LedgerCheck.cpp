@@ -93,7 +93,7 @@ void checkBooks(const SavedEntries& s, const LedgerBooks& b, long long wallet, s
 // The values that must agree with each other.
 void checkTogether(const SavedEntries& s, std::vector<CheckProblem>& out) {
     for (int n = rules::kFirstTrain; n <= rules::kLastTrain; ++n) {
-        const std::string coach = keys::trainCoach(n), most = keys::trainCoachMax(n);
+        const auto coach = keys::trainCoach(n), most = keys::trainCoachMax(n);
         if (s.has(coach) && s.has(most) && s.integer(coach) > s.integer(most))
             out.push_back({coach, s.shown(coach), "more coaches than the train's maximum of " + std::to_string(s.integer(most))});
         for (const std::string& slot : {keys::trainSpeedSlot(n), keys::trainBrakeSlot(n), keys::trainControlSlot(n)}) {

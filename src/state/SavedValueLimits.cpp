@@ -46,88 +46,43 @@ constexpr int kTrainFigure = 10'000;  // speed, brake, control and their ceiling
 constexpr int kQuests = 68;
 constexpr int kStops = 16;            // more than any level has
 
+// The indices a key pattern runs over, both ends included.
+struct Indices {
+    int first, last;
+};
+constexpr Indices TRAINS{1, 4};
+constexpr Indices LEVELS{0, kLastLevel};
+constexpr Indices QUESTS{0, kQuests - 1};
+constexpr Indices LEDGER_RING{0, keys::kLedgerRing - 1};
+
 }  // namespace
 
+// The limits of every key declared in state/SavedKeys.def, in the order declared.
 std::vector<PrefLimit> SavedValueLimits::all() {
     using L = PrefLimit;
-    std::vector<PrefLimit> limits = {
-        L::integer(keys::SoundOnOff, 0, 1), L::integer(keys::MusicOnOff, 0, 1),
-        L::integer(keys::FirstTimeRun, 0, kFlag), L::integer(keys::FIRST_TIME_INVENTORY, 0, kFlag),
-        L::integer(keys::LAST_VERSION_LEVEL_CHK, 0, kFlag), L::integer(keys::FIRST_TIME_VALUES, 0, kFlag),
-        L::integer(keys::All_Route_Enable, 0, 1), L::real(keys::RENDER_SCALE, 0, 1),
-
-        L::integer(keys::TOTAL_XP, 0, kCoins), L::integer(keys::TOTAL_SPIN, 0, mostSpins()),
-        L::integer(keys::WHEEL_PRIZE_OWED, 0, largestWheelPrize()), L::integer(keys::DAILY_REWARD_OWED, 0, largestDailyReward()),
-        L::integer(keys::Total_Borrow_Money, 0, rules::kBankLimit), L::integer(keys::LAST_FUEL_VALUE, 0, longestTrip().fuelPrice),
-        L::integer(keys::ROUTE_COMP_OR_NOT_CHK, 0, 1), L::integer(keys::TRAIN_REPAIR, 0, 1),
-        L::integer(keys::TRAIN_WASH, 0, 1), L::integer(keys::M_Coachs, 0, rules::kMaxCoaches),
-        L::integer(keys::M_Pasengers, 0, longestTrip().passengers), L::integer(keys::M_TicketRate, 0, longestTrip().ticketRate),
-        L::integer(keys::M_EarnProfit, 0, longestTrip().earnProfit), L::real(keys::WATCH_VIDEO_CALL, 0, 4),
-
-        L::integer(keys::LEDGER_START, 0, kCoins), L::integer(keys::LEDGER_SUM, -kCoins, kCoins),
-        L::integer(keys::LEDGER_ENTRIES, 0, INT32_MAX),
-
-        L::integer(keys::SELECTED_TRAIN, 1, 4),
-
-        L::integer(keys::QUEST_NOTIFY, 0, 1), L::integer(keys::REMAIN_QUEST_CLAIM, 0, kQuests),
-        L::integer(keys::RANK_NUMBER, 0, kCount), L::integer(keys::RANK_TARGET, 0, kCount),
-
-        L::integer(keys::UnlockedLevel, 0, kLastLevel), L::integer(keys::LVL_COMPLETE, 0, kLastLevel),
-        L::integer(keys::CURRENT_SELECTED_LEVEL, 0, kLastLevel), L::integer(keys::ALL_LVL_STAR, 0, 3 * (kLastLevel + 1)),
-
-        L::integer(keys::SAVE_LAST_STOP, 0, kStops), L::integer(keys::SAVE_LAST_Accuracy, 0, 100),
-        L::integer(keys::SAVE_LAST_LVL_EXIT, 0, kLastLevel), L::integer(keys::SAVE_LAST_AI_TRAIN_RUN, 0, kStops),
-        L::integer(keys::LAST_SAVE_TIMER, 0, kCount),
-
-        L::integer(keys::TURN_GEAR, 0, 2), L::integer(keys::CROSSING_HORN, 0, 1), L::integer(keys::WIPER_ON_BONUS, 0, 1),
-        L::integer(keys::NEXT_LVL_CLICK, 0, 1), L::integer(keys::HOME_BTN_CLICK, 0, 1),
-        L::integer(keys::Upgrade_SCR_CLICK, 0, 1),
-
-        L::text(keys::ACCEPT_DAY, 16), L::integer(keys::INC_VALUE, 1, 7), L::integer(keys::TICK_VAL, 0, 7),
-        L::integer(keys::FIRSTTIME_SET, 0, kFlag), L::text(keys::EXIT_TIME, 32), L::integer(keys::FOUCUS_SSS, 0, 1),
-        L::real(keys::FREECOIN_ENABLE_TIME, 0, 1800), L::real(keys::FREECOIN_ENABLE_TIME_2, 0, 300),
-        L::integer(keys::One_Time_SET, 0, kFlag),
-
-        L::integer(keys::CHK_RATE_OPEN_Counting, 0, kCount), L::integer(keys::RATE_CLICK, 0, 1),
-        L::integer(keys::backclick, 0, kCount),
-    };
-    for (const char* key : {keys::FIRST_RT, keys::SECOND_RT, keys::THIRD_RT, keys::FORTH_RT, keys::FIRST_LT,
-                            keys::SECOND_LT, keys::THIRD_LT, keys::FORTH_LT})
-        limits.push_back(L::integer(key, 0, 1));
-    for (const char* key : {keys::First_Tutorial, keys::First_Tutorial_START_TIME, keys::First_Tutorial_TOUCH_SC,
-                            keys::First_Tutorial_TURN_NOTIFY, keys::First_Tutorial_Signal_Notify, keys::First_Tutorial_BREAK,
-                            keys::First_Tutorial_TURN, keys::First_Tutorial_Signal, keys::First_Tutorial_ACCU_BONUS,
-                            keys::First_Tutorial_Rain_BONUS, keys::FirstTime_Inventory_Demo})
-        limits.push_back(L::integer(key, 0, kFlag));
-
-    for (int n = 1; n <= 4; ++n) {
-        // A train's figures that are no number at all become its first-run figures.
-        const rules::TrainFigures& first = rules::firstRunTrain(n);
-        limits.push_back(L::integer(keys::trainBuy(n), 0, 1));
-        limits.push_back(L::integer(keys::trainSpeed(n), 1, kTrainFigure).orElse(int32_t{first.speed}));
-        limits.push_back(L::integer(keys::trainBrake(n), 1, kTrainFigure).orElse(int32_t{first.brake}));
-        limits.push_back(L::integer(keys::trainControl(n), 1, kTrainFigure).orElse(int32_t{first.control}));
-        for (const std::string& key : {keys::trainSpeedMax(n), keys::trainBrakeMax(n), keys::trainControlMax(n), keys::trainReachTop(n)})
-            limits.push_back(L::integer(key, 0, kTrainFigure));
-        limits.push_back(L::integer(keys::trainCoach(n), 0, rules::kMaxCoaches).orElse(int32_t{first.coaches}));
-        limits.push_back(L::integer(keys::trainCoachMax(n), 0, rules::kMaxCoaches));
-        for (const std::string& key : {keys::trainSpeedSlot(n), keys::trainBrakeSlot(n), keys::trainControlSlot(n)})
-            limits.push_back(L::real(key, 0, 6));
-        limits.push_back(L::real(keys::trainAccuracySlot(n), 0, 100));
-        limits.push_back(L::integer(keys::trainQuestMinAccuracy(n), 0, 100));
-        for (const std::string& key : {keys::trainQuestHorn(n), keys::trainQuestRouteComplete(n), keys::trainQuestTotalDriveKm(n),
-                                       keys::trainQuestTotalDriveSec(n)})
-            limits.push_back(L::integer(key, 0, kCount));
-        limits.push_back(L::integer(keys::trainQuestTotalCoach(n), 0, rules::kMaxCoaches));
-    }
-    for (int i = 0; i < keys::kLedgerRing; ++i) limits.push_back(L::text(keys::ledgerLast(i), 160));
-    for (int i = 0; i < kQuests; ++i) limits.push_back(L::integer(keys::questAccepet(i), 0, 1));
-    for (int i = 0; i <= kLastLevel; ++i) {
-        limits.push_back(L::integer(keys::levelTotalStar(i), 0, 3));
-        limits.push_back(L::integer(keys::lvlNeedStar(i), 0, 3 * (kLastLevel + 1)));
-        limits.push_back(L::integer(keys::levelAnimation(i), 0, 1));
-        limits.push_back(L::integer(keys::levelFreeEntry(i), 0, 1));
-    }
+    std::vector<PrefLimit> limits;
+#define SAVED_INT(name, absent, lo, hi) limits.push_back(L::integer(#name, lo, hi));
+#define SAVED_REAL(name, absent, lo, hi) limits.push_back(L::real(#name, lo, hi));
+#define SAVED_TEXT(name, longest) limits.push_back(L::text(#name, longest));
+#define LEDGER_INT(name, lo, hi) limits.push_back(L::integer(#name, lo, hi));
+#define SAVED_INTS(function, prefix, suffix, over, lo, hi) \
+    for (int n = over.first; n <= over.last; ++n) limits.push_back(L::integer(std::string(keys::function(n)), lo, hi));
+#define SAVED_INTS_OR(function, prefix, suffix, over, lo, hi, damaged)                                         \
+    for (int n = over.first; n <= over.last; ++n)                                                              \
+        limits.push_back(L::integer(std::string(keys::function(n)), lo, hi).orElse(static_cast<int32_t>(damaged)));
+#define SAVED_REALS(function, prefix, suffix, over, lo, hi) \
+    for (int n = over.first; n <= over.last; ++n) limits.push_back(L::real(std::string(keys::function(n)), lo, hi));
+#define SAVED_TEXTS(function, prefix, suffix, over, longest) \
+    for (int n = over.first; n <= over.last; ++n) limits.push_back(L::text(std::string(keys::function(n)), longest));
+#include "state/SavedKeys.def"
+#undef SAVED_INT
+#undef SAVED_REAL
+#undef SAVED_TEXT
+#undef LEDGER_INT
+#undef SAVED_INTS
+#undef SAVED_INTS_OR
+#undef SAVED_REALS
+#undef SAVED_TEXTS
     return limits;
 }
 

@@ -28,7 +28,7 @@ protected:
         controller = ads->AddComponent<AdNetworkController>();
         buttons = world->add<Video_ADS_Call>("VideoButtons");
         addTimers();
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 500);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 500);
         PrefStore::SetInt(keys::TOTAL_SPIN, 0);
         world->runFor(1);  // the first rewarded video and interstitial are loaded
     }

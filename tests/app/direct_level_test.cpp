@@ -23,7 +23,7 @@ protected:
     void saveAFinishedGame() {
         ASSERT_TRUE(PrefStore::openFile(path));
         PrefStore::SetInt(keys::FIRST_TIME_INVENTORY, 100);
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 97110);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 97110);
         PrefStore::SetInt(keys::LAST_FUEL_VALUE, 9000);
         PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, 11);
         PrefStore::SetInt(keys::UnlockedLevel, 11);

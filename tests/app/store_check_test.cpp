@@ -81,7 +81,7 @@ TEST_F(StoreCheckAsTheGameOpens, ACommitCutOffByAKillIsRolledBackAsTheGameDoes) 
 
     ASSERT_TRUE(PrefStore::openFile(path));
     EXPECT_EQ(Ledger::wallet(), 97110);
-    EXPECT_FALSE(PrefStore::HasKey("k0"));
+    EXPECT_FALSE(PrefStore::Named::HasKey("k0"));
 }
 
 TEST_F(StoreCheckAsTheGameOpens, AFileTheGameWouldSetAsideOrCannotWriteIsNotSound) {

@@ -135,7 +135,7 @@ TEST(SoundManager, AMissingSourceIsReportedOnceAndOnlyThatSoundIsSkipped) {
     PrefStore::useMemory();
     Sound_Manager* manager = buildSound(world);
     manager->BT_Sound = nullptr;
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 10);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 10);
     manager->BT_XP_Require_For_LVL_OPEN();
     manager->BT_XP_Require_For_LVL_OPEN();
     EXPECT_TRUE(manager->LVL_Require_XP_Canvas->activeSelf());

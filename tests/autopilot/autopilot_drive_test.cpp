@@ -103,13 +103,13 @@ TEST(FirstDrive, TheHintsAndTheWelcomeAreShownOnceAndContinued) {
     EXPECT_EQ(r.errors, 0) << r.firstError;
     // Every hint the level has was shown (and so recorded), and the welcome's continue started the clock.
     for (const RouteHint& h : routeOf(0).hints) {
-        const char* key = h.name == "Break_Tutorial"        ? keys::First_Tutorial_BREAK
+        const std::optional<IntKey> key = h.name == "Break_Tutorial"        ? keys::First_Tutorial_BREAK
                           : h.name == "DragScreen_Tutorial" ? keys::First_Tutorial_TOUCH_SC
                           : h.name == "FirstRight"          ? keys::First_Tutorial_TURN
                           : h.name == "Horn_Bonus_Tutorial" ? keys::First_Tutorial_ACCU_BONUS
-                                                            : nullptr;
+                                                            : std::optional<IntKey>();
         if (key) {
-            EXPECT_EQ(PrefStore::GetInt(key), 100) << h.name;
+            EXPECT_EQ(PrefStore::GetInt(*key), 100) << h.name;
         }
     }
     EXPECT_EQ(PrefStore::GetInt(keys::First_Tutorial_START_TIME), 100);

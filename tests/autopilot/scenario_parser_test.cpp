@@ -280,10 +280,10 @@ protected:
         GameManager::speedLimit = 60;
         GameManager::isTrainStop = true;
         GameManager::failReason = "Station Missed";
-        PrefStore::SetInt("TOTAL_XP", 24100);
-        PrefStore::SetFloat("RATE", 1.5f);
-        PrefStore::SetFloat("KM", 16.1f);
-        PrefStore::SetString("NAME", "Vapi");
+        PrefStore::Named::SetInt("TOTAL_XP", 24100);
+        PrefStore::Named::SetFloat("RATE", 1.5f);
+        PrefStore::Named::SetFloat("KM", 16.1f);
+        PrefStore::Named::SetString("NAME", "Vapi");
     }
     void TearDown() override {
         resetGameState();

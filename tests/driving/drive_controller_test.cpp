@@ -437,7 +437,7 @@ TEST_F(DriveControllerTest, ACrashExplodesAndEndsInTheFailurePopupOneSecondLater
     auto& s = scene();
     s.boardAndDriveOff();
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, 300);
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 1000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1000);
     controller().trainAccedent();
     EXPECT_TRUE(GameManager::isGameOver);
     EXPECT_EQ(controller().state(), DriveState::Crashing);

@@ -77,7 +77,7 @@ TEST_F(HudLabelTest, DrivingHudLabelsShowTheirValues) {
         {"SpeedLimitTxt", [] { GM::speedLimit_Min = 40, GM::speedLimit = 100; }, "40-100"},
         {"NEXT_SpeedLimitTxt", [] { GM::NXT_speedLimit_Min = 20, GM::NXT_speedLimit = 60; }, "20-60"},
         {"fromStationName", [] { GM::fromStationName = "Pune"; }, "Pune"},
-        {"TotalCoin_TXT", [] { PrefStore::SetInt(keys::TOTAL_XP.name(), 25000); }, "25000"},
+        {"TotalCoin_TXT", [] { PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 25000); }, "25000"},
         {"toStationName", [] { GM::toStationName = "Mumbai"; }, "Mumbai"},
         {"ObservationLbl", [] { GM::msgDisplay = "Signal Ahead"; }, "Signal Ahead"},
         {"totalTimeDisplay", [] { GM::totalTimeDisplay = "05:58"; }, "05:58"},

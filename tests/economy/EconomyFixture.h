@@ -79,7 +79,7 @@ public:
         Button* b = o ? o->GetComponent<Button>() : nullptr;
         return b && b->usable();
     }
-    static int saved(const std::string& key) { return PrefStore::GetInt(key); }
+    static int saved(const IntKey& key) { return PrefStore::GetInt(key); }
     static int wallet() { return PrefStore::GetInt(keys::TOTAL_XP); }
     std::string sceneNow() { return world.engine.scenes().activeSceneName(); }
 

@@ -11,7 +11,7 @@ namespace {
 
 class DailyRewardTest : public RewardsTest {
 protected:
-    DailyRewardTest() { PrefStore::SetInt(keys::TOTAL_XP.name(), 1000); }
+    DailyRewardTest() { PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1000); }
 
     Daily_Reward_FREE* calendar() {
         auto* c = world->add<Daily_Reward_FREE>("DailyCalendar");
@@ -121,7 +121,7 @@ TEST_F(DailyRewardTest, TheDialogPaysOneSecondAfterTheClaimAndHides) {
 }
 
 TEST_F(DailyRewardTest, AClaimCutOffByAQuitBeforeItsPaymentIsPaidOnceAtTheNextStart) {
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 2000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 2000);
     Daily_Reward* d = dialog();
     world->step(2);
     d->BT_RewardAccept();

@@ -70,7 +70,7 @@ TEST_F(ShopTest, SixSpeedStepsReachTheCeilingAndTheSeventhIsRefusedQuietly) {
 
 TEST_F(ShopTest, AnUpgradeTheWalletCannotPayShowsTheNoticeAndChangesNothing) {
     openShop();
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 229);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 229);
     world.step();
     press(&shop->Upgrade_BT[1]->gameObject());  // brake: 230
     EXPECT_EQ(wallet(), 229);

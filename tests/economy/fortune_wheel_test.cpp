@@ -24,7 +24,7 @@ protected:
         SceneObject* popup = world->create("Popup");
         popupText = popup->AddComponent<Text>();
         wheel->Get_REWARD_Anim = popup->AddComponent<Animation>();
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 1000);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1000);
         PrefStore::SetInt(keys::TOTAL_SPIN, 2);
     }
     // The sector drawn: the random value that picks index i of eight.

@@ -80,7 +80,7 @@ TEST_F(QuestTest, EachQuestShowsItsProgressFromTheStatisticsOfItsTrain) {
 
 TEST_F(QuestTest, AClaimPaysOnceAndTheDotsGoWhenNothingWaits) {
     PrefStore::SetInt(keys::trainQuestHorn(1), 3);
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 100);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 100);
     takeTheGifts();
     Quest_Calculation* q = screen();
     world->step();
@@ -113,7 +113,7 @@ TEST_F(QuestTest, TheSpinDotShowsWhileSpinsAreLeft) {
 
 TEST_F(QuestTest, TheClaimThatReachesARankOpensItsDialogAndTheRankPaysAfterTwoSeconds) {
     PrefStore::SetInt(keys::trainQuestHorn(1), 15);
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 0);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 0);
     PrefStore::SetInt(keys::TOTAL_SPIN, 0);
     Quest_Calculation* q = screen();
     world->step();

@@ -23,7 +23,7 @@ public:
 TEST_F(InventoryTest, AFreshInstallGetsTheFirstRunValuesOnceAndThenKeepsThePlayersOwn) {
     openInventory();
     struct Key {
-        std::string key;
+        std::string key;  // the wallet among them, which no IntKey names
         int value;
     };
     const Key seeded[] = {
@@ -33,9 +33,9 @@ TEST_F(InventoryTest, AFreshInstallGetsTheFirstRunValuesOnceAndThenKeepsThePlaye
         {keys::trainSpeed(1), 100}, {keys::trainBrake(2), 8}, {keys::trainControl(3), 10}, {keys::trainCoach(4), 6},
         {keys::trainCoachMax(3), 8}, {keys::trainSpeedMax(1), 130}, {keys::trainBrakeMax(4), 21}, {keys::trainControlMax(2), 14},
     };
-    for (const Key& k : seeded) EXPECT_EQ(saved(k.key), k.value) << k.key;
+    for (const Key& k : seeded) EXPECT_EQ(PrefStore::Named::GetInt(k.key), k.value) << k.key;
 
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 777);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 777);
     PrefStore::SetInt(keys::trainSpeed(1), 115);
     openInventory();
     EXPECT_EQ(wallet(), 777);
@@ -44,7 +44,7 @@ TEST_F(InventoryTest, AFreshInstallGetsTheFirstRunValuesOnceAndThenKeepsThePlaye
 
 TEST_F(InventoryTest, APlayerSeededBeforeTheCeilingsExistedGetsThemWithoutLosingAnything) {
     PrefStore::SetInt(keys::FIRST_TIME_INVENTORY, 100);
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 4000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 4000);
     PrefStore::SetInt(keys::trainSpeedMax(2), 999);
     openInventory();
     EXPECT_EQ(wallet(), 4000);
@@ -92,7 +92,7 @@ TEST_F(InventoryTest, OnTheFirstRunPlayNeedsAWashAndThenPaysTheFuelAndStartsTheD
 
 TEST_F(InventoryTest, AStartThatIsNotReadyNeverStartsAnUnpaidDrive) {
     openInventory(30);
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 100);  // not enough for the fuel; not washed either
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 100);  // not enough for the fuel; not washed either
     world.step();
     inv->BT_Final_Play();
     world.step();
@@ -106,7 +106,7 @@ TEST_F(InventoryTest, AStartThatIsNotReadyNeverStartsAnUnpaidDrive) {
 
 TEST_F(InventoryTest, TheFuelOfALeftDriveIsRefundedOnceWithANotice) {
     openInventory();
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 5000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 5000);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, 900);
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
     openInventory();
@@ -127,7 +127,7 @@ TEST_F(InventoryTest, TheBankLendsUpToItsLimitAndNotOneCoinMore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.debt) + " + " + std::to_string(c.loan));
         openInventory(30);  // fuel 900
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 0);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 0);
         PrefStore::SetInt(keys::Total_Borrow_Money, c.debt);
         world.step();
         if (c.loan == 900) {
@@ -152,7 +152,7 @@ TEST_F(InventoryTest, TheBankLendsUpToItsLimitAndNotOneCoinMore) {
 TEST_F(InventoryTest, ATrainNotOwnedIsBoughtOrBorrowedFor) {
     openInventory();
     Route_Select_Inventory::TRAIN_INDEX = 2;
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 30000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 30000);
     world.step();
     EXPECT_EQ(textOf("Train_Buy_Require_TXT"), "40000");
     press(inv->Engine_Buy_Obj.get());
@@ -172,7 +172,7 @@ TEST_F(InventoryTest, ATrainNotOwnedIsBoughtOrBorrowedFor) {
 
 TEST_F(InventoryTest, ACoachIsPaidAndAddedTogetherUpToTheMaximumWhereThePanelShowsItFull) {
     openInventory();
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 20000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 20000);
     PrefStore::SetInt(keys::trainCoach(1), 7);
     press("CoachAdd_1");
     ASSERT_TRUE(shown("Coach_Conform_Can"));
@@ -191,7 +191,7 @@ TEST_F(InventoryTest, ACoachIsPaidAndAddedTogetherUpToTheMaximumWhereThePanelSho
     // that coins are short.
     inv->NotEnough_XP_can->SetActive(false);
     inv->Coach_Conform_Can->SetActive(false);
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 100000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 100000);
     press("CoachAdd_1");
     world.step();
     EXPECT_TRUE(shown("Coach_Conform_Can"));
@@ -231,7 +231,7 @@ TEST_F(InventoryTest, TheDailyRewardOpensWhenTheWeekdayChanged) {
 
 TEST_F(InventoryTest, SavedValuesOutOfRangeAreClampedReportedOnceAndNeverWrittenBack) {
     struct Case {
-        std::string key;
+        IntKey key;
         int value;
         int trainIndex;
         const char* coachText;
@@ -244,7 +244,7 @@ TEST_F(InventoryTest, SavedValuesOutOfRangeAreClampedReportedOnceAndNeverWritten
         {keys::trainCoachMax(1), 40, 1, "2 coach"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key + " = " + std::to_string(c.value));
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
         PrefStore::useMemory();
         Route_Select_Inventory::seedFirstRun();
         PrefStore::SetInt(c.key, c.value);
@@ -256,7 +256,7 @@ TEST_F(InventoryTest, SavedValuesOutOfRangeAreClampedReportedOnceAndNeverWritten
         Destroy(root);
         world.step();
     }
-    for (const std::string& key : {std::string(keys::SELECTED_TRAIN), keys::trainCoach(1), keys::trainCoachMax(1)}) {
+    for (const std::string& key : {std::string(keys::SELECTED_TRAIN), std::string(keys::trainCoach(1)), std::string(keys::trainCoachMax(1))}) {
         const auto mentions = std::count_if(world.errors.begin(), world.errors.end(),
                                             [&](const std::string& e) { return e.find('"' + key + '"') != std::string::npos; });
         EXPECT_EQ(mentions, 1) << key << ": reported once, not every frame";
@@ -265,7 +265,7 @@ TEST_F(InventoryTest, SavedValuesOutOfRangeAreClampedReportedOnceAndNeverWritten
 
 TEST_F(InventoryTest, ANegativeWalletCountsAsEmptyAndANegativeRefundAsNothing) {
     Route_Select_Inventory::seedFirstRun();
-    PrefStore::SetInt(keys::TOTAL_XP.name(), -500);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), -500);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, -300);
     PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 1);
     openInventory(30);

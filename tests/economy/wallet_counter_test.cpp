@@ -31,7 +31,7 @@ TEST(WalletCountTest, EverySumCountsInTheSameTimeAndNeverPastItsTarget) {
 class WalletCounterTest : public RewardsTest {
 protected:
     void SetUp() override {
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 1000);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1000);
         SceneObject* label = world->create("TotalCoin_TXT");
         text = label->AddComponent<Text>();
         plus = world->create("Plus", label)->AddComponent<Text>();
@@ -47,7 +47,7 @@ protected:
 TEST_F(WalletCounterTest, APayoutCountsUpWithItsSumRisingBeside) {
     EXPECT_EQ(text->text, "1000") << "what the wallet held is shown as it is";
     EXPECT_FALSE(plus->gameObject().activeSelf());
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 1500);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1500);
     world->step();
     EXPECT_TRUE(plus->gameObject().activeSelf());
     EXPECT_EQ(plus->text, "+500");
@@ -60,7 +60,7 @@ TEST_F(WalletCounterTest, APayoutCountsUpWithItsSumRisingBeside) {
 }
 
 TEST_F(WalletCounterTest, ASpendIsShownAtOnceWithNoSum) {
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 400);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 400);
     world->step();
     EXPECT_EQ(text->text, "400");
     EXPECT_FALSE(plus->gameObject().activeSelf());

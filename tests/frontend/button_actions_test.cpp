@@ -89,7 +89,7 @@ const Row kRows[] = {
     {"retryBtn",
      [](ButtonActionsTest& t) {
          t.addSoundObject();
-         PrefStore::SetInt(keys::TOTAL_XP.name(), 500);
+         PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 500);
          PrefStore::SetInt(keys::LAST_FUEL_VALUE, 300);
      },
      [](ButtonActionsTest& t) { EXPECT_TRUE(t.sounds->LVL_Require_XP_Canvas->activeSelf()); }},

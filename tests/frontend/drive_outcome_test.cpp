@@ -22,7 +22,7 @@ protected:
         PrefStore::SetInt(keys::CURRENT_SELECTED_LEVEL, 5);
         PrefStore::SetInt(keys::UnlockedLevel, 5);
         PrefStore::SetInt(keys::LVL_COMPLETE, 4);
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 5000);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 5000);
         PrefStore::SetInt(keys::LAST_FUEL_VALUE, 800);
         PrefStore::SetInt(keys::ROUTE_COMP_OR_NOT_CHK, 0);
         PrefStore::SetInt(keys::TRAIN_REPAIR, 1);

@@ -52,7 +52,7 @@ TEST_F(LevelOutcomeTest, TheCompletionPaysTheFuelAndTheAccuracyBonusAndRepaysThe
         test::seedPlayer();
         test::DriveScene s(w);
         w.step(1, kExactStep);
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 5000);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 5000);
         PrefStore::SetInt(keys::LAST_FUEL_VALUE, c.fuel);
         PrefStore::SetInt(keys::Total_Borrow_Money, c.loan);
         GameManager::accuracy = c.accuracy;
@@ -147,7 +147,7 @@ TEST_F(LevelOutcomeTest, ALowerAccuracyKeepsTheBestAndAnUnknownTrainWritesNoStat
 // ---- failure ----
 
 TEST_F(LevelOutcomeTest, AFailureRefundsTheFuelKeepsTheBonusesAndNeedsARepair) {
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 1000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1000);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, 300);
     PrefStore::SetInt(keys::Total_Borrow_Money, 500);
     PrefStore::SetInt(keys::TRAIN_REPAIR, 1);
@@ -173,7 +173,7 @@ TEST_F(LevelOutcomeTest, AFailureRefundsTheFuelKeepsTheBonusesAndNeedsARepair) {
 }
 
 TEST_F(LevelOutcomeTest, ADriveIsSettledOnceWhateverEndsItAgain) {
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 1000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1000);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, 300);
     menu().gameOver();
     menu().gameOver();
@@ -275,7 +275,7 @@ TEST_F(LevelOutcomeTest, ThePopupShowsOneTwoOrThreeStarsForTheAccuracy) {
 TEST_F(LevelOutcomeTest, DoubleCoinsPayTheDrivesCoinsOnceAfterTheVideoAndStopThePulse) {
     Popup popup(world);
     popup.object->SetActive(true);
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 1000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1000);
     GameManager::Lvl_XP = 150;
     GameManager::Lvl_Total_Earning = 2400;
     popup.dialog->BT_Double_XP_Completed();
@@ -321,7 +321,7 @@ TEST_F(LevelOutcomeTest, EachLevelShowsThePictureOfItsStoredStars) {
 TEST_F(LevelOutcomeTest, ARetryWithEnoughCoinsPaysTheFuelAgainAndReloadsTheLevel) {
     bool loaded = false;
     world.engine.scenes().registerScene("Loading", [&](Engine&) { loaded = true; });
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 1000);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 1000);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, 400);
     Sound_Manager& sound = *scene.soundManager;
     sound.BT_XP_Require_For_LVL_OPEN();
@@ -340,7 +340,7 @@ TEST_F(LevelOutcomeTest, ARetryWithEnoughCoinsPaysTheFuelAgainAndReloadsTheLevel
 TEST_F(LevelOutcomeTest, ARetryWithoutEnoughCoinsOffersFreeCoinsAndTakesNothing) {
     bool loaded = false;
     world.engine.scenes().registerScene("Loading", [&](Engine&) { loaded = true; });
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 399);
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 399);
     PrefStore::SetInt(keys::LAST_FUEL_VALUE, 400);
     Sound_Manager& sound = *scene.soundManager;
     sound.BT_XP_Require_For_LVL_OPEN();

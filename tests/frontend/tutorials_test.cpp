@@ -62,7 +62,7 @@ enum class Effect { ClosesItselfAfterSixSeconds, Freezes, HidesAfterThreeSeconds
 
 struct HintRow {
     const char* trigger;
-    const char* key;
+    IntKey key;
     Effect effect;
 };
 

@@ -36,7 +36,7 @@ bool& flag(const std::string& name) {
 const char* const kFlagNames[] = {"R1", "R2", "R3", "R4", "L1", "L2", "L3", "L4"};
 const char* const kWindowNames[] = {"FirstRight", "SecondRight", "ThirdRight", "FourthRight",
                                     "FirstLeft",  "SecondLeft",  "ThirdLeft"};
-const char* const kTurnKeys[] = {keys::FIRST_RT, keys::FIRST_LT, keys::SECOND_RT, keys::SECOND_LT,
+const IntKey kTurnKeys[] = {keys::FIRST_RT, keys::FIRST_LT, keys::SECOND_RT, keys::SECOND_LT,
                                  keys::THIRD_RT, keys::THIRD_LT, keys::FORTH_RT,  keys::FORTH_LT};
 
 std::vector<std::string> words(const std::string& text) {
@@ -75,7 +75,7 @@ protected:
     }
     std::string keysWritten() const {
         std::string out;
-        for (const char* k : kTurnKeys)
+        for (const IntKey& k : kTurnKeys)
             if (PrefStore::HasKey(k)) out += (out.empty() ? "" : " ") + std::string(k) + "=" + std::to_string(PrefStore::GetInt(k));
         return out;
     }
@@ -150,7 +150,7 @@ TEST_F(TurnRulesTest, NoRuleEverSetsTheFourthLeftTurn) {
 
 TEST_F(TurnRulesTest, FreshDriveClearsEveryFlagAndWritesEveryKeyAsZero) {
     for (const char* n : kFlagNames) flag(n) = true;
-    for (const char* k : kTurnKeys) PrefStore::SetInt(k, 1);
+    for (const IntKey& k : kTurnKeys) PrefStore::SetInt(k, 1);
     TurnRules::clearForFreshDrive();
     EXPECT_EQ(flagsSet(), "");
     EXPECT_EQ(keysWritten(), "FIRST_RT=0 FIRST_LT=0 SECOND_RT=0 SECOND_LT=0 THIRD_RT=0 THIRD_LT=0 FORTH_RT=0 FORTH_LT=0");

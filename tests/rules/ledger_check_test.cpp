@@ -114,9 +114,9 @@ public:
     void save(const std::vector<PrefEntry>& entries) {
         ASSERT_TRUE(PrefStore::openFile(path()));
         for (const PrefEntry& e : entries) {
-            if (const int32_t* i = std::get_if<int32_t>(&e.value)) PrefStore::SetInt(e.key, *i);
-            else if (const float* f = std::get_if<float>(&e.value)) PrefStore::SetFloat(e.key, *f);
-            else PrefStore::SetString(e.key, std::get<std::string>(e.value));
+            if (const int32_t* i = std::get_if<int32_t>(&e.value)) PrefStore::Named::SetInt(e.key, *i);
+            else if (const float* f = std::get_if<float>(&e.value)) PrefStore::Named::SetFloat(e.key, *f);
+            else PrefStore::Named::SetString(e.key, std::get<std::string>(e.value));
         }
         ASSERT_TRUE(PrefStore::commit());
         PrefStore::useMemory();

@@ -25,7 +25,7 @@ public:
     }
     // A store whose ledger has started: `coins` in the wallet, booked as one entry.
     void startWith(int coins) {
-        PrefStore::SetInt(keys::TOTAL_XP.name(), 0);
+        PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 0);
         ASSERT_TRUE(Ledger::apply({LedgerKind::Adjustment, coins, {}}));
     }
     static std::string lastEntry() {
@@ -63,7 +63,7 @@ TEST_F(LedgerTest, EachPurchaseMovesTheCoinsAndSetsItsItemsInOneEntry) {
         const LedgerBooks before = Ledger::books();
         EXPECT_EQ(Ledger::apply(c.purchase), c.paid);
         EXPECT_EQ(Ledger::wallet(), c.walletAfter);
-        for (const LedgerItem& item : c.purchase.items) EXPECT_EQ(PrefStore::HasKey(item.key), c.paid) << item.key;
+        for (const LedgerItem& item : c.purchase.items) EXPECT_EQ(PrefStore::Named::HasKey(item.key), c.paid) << item.key;
         const LedgerBooks after = Ledger::books();
         EXPECT_EQ(after.entries, before.entries + (c.paid ? 1 : 0));
         EXPECT_EQ(after.balance(), Ledger::wallet());
@@ -84,7 +84,7 @@ TEST_F(LedgerTest, APurchaseWhoseNeedsDoNotHoldIsRefusedSoASecondPressPaysOnce) 
 
 TEST_F(LedgerTest, AnItemThatSetsTheWalletOrTheBooksIsRefusedAndMovesNothing) {
     for (const std::string key : {std::string(keys::TOTAL_XP), std::string("TOTAL_XP"), std::string(keys::LEDGER_START),
-                                  std::string(keys::LEDGER_SUM), std::string(keys::LEDGER_ENTRIES), keys::ledgerLast(3)}) {
+                                  std::string(keys::LEDGER_SUM), std::string(keys::LEDGER_ENTRIES), std::string(keys::ledgerLast(3))}) {
         SCOPED_TRACE(key);
         startWith(1000);
         const LedgerBooks before = Ledger::books();
@@ -98,7 +98,7 @@ TEST_F(LedgerTest, AnItemThatSetsTheWalletOrTheBooksIsRefusedAndMovesNothing) {
 }
 
 TEST_F(LedgerTest, AStoreWithoutALedgerStartsItAtItsWallet) {
-    PrefStore::SetInt(keys::TOTAL_XP.name(), 4321);  // saved before the ledger existed
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), 4321);  // saved before the ledger existed
     EXPECT_FALSE(Ledger::books().kept);
     EXPECT_EQ(Ledger::books().balance(), 4321);
     ASSERT_TRUE(Ledger::apply({LedgerKind::Quest, 79, {}}));
@@ -126,7 +126,7 @@ TEST_F(LedgerTest, AWalletAtTheIntegersEndKeepsItAndTheEntryBooksOnlyWhatMoved) 
 
 TEST_F(LedgerTest, ANegativeWalletCountsAsEmptyAndIsCorrectedOnlyByAPurchaseThatGoesAhead) {
     startWith(800);
-    PrefStore::SetInt(keys::TOTAL_XP.name(), -500);  // damage the store's limits never saw
+    PrefStore::Named::SetInt(keys::TOTAL_XP.name(), -500);  // damage the store's limits never saw
     EXPECT_FALSE(Ledger::apply({LedgerKind::Wash, -1, {{keys::TRAIN_WASH, 1}}}));
     EXPECT_EQ(Ledger::wallet(), -500);
     EXPECT_EQ(Ledger::books().entries, 1);

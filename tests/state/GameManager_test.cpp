@@ -48,29 +48,29 @@ TEST_F(GameManagerTest, AFirstLaunchWithAnEmptyStoreReadsAsFreshAndEverythingOn)
 TEST_F(GameManagerTest, FirstTimeRunIsRecordedOnlyOnce) {
     GameManager::setFirstTimeRun();
     EXPECT_FALSE(GameManager::isFirstTimeRun());
-    EXPECT_EQ(PrefStore::GetInt("FirstTimeRun"), 1);
+    EXPECT_EQ(PrefStore::Named::GetInt("FirstTimeRun"), 1);
     ASSERT_TRUE(PrefStore::commit());
 
     GameManager::setFirstTimeRun();
     EXPECT_EQ(PrefStore::pendingChanges(), 0u) << "the second call must not write";
-    EXPECT_EQ(PrefStore::GetInt("FirstTimeRun"), 1);
+    EXPECT_EQ(PrefStore::Named::GetInt("FirstTimeRun"), 1);
 }
 
 TEST_F(GameManagerTest, AnyNonZeroFirstTimeRunCountsAsRecorded) {
-    PrefStore::SetInt("FirstTimeRun", 100);
+    PrefStore::Named::SetInt("FirstTimeRun", 100);
     EXPECT_FALSE(GameManager::isFirstTimeRun());
     GameManager::setFirstTimeRun();
-    EXPECT_EQ(PrefStore::GetInt("FirstTimeRun"), 100);
+    EXPECT_EQ(PrefStore::Named::GetInt("FirstTimeRun"), 100);
 }
 
 TEST_F(GameManagerTest, AccessorsReadAndWriteTheirKeys) {
     GameManager::setLevelUnlocked(9);
-    EXPECT_EQ(PrefStore::GetInt("UnlockedLevel"), 9);
-    PrefStore::SetInt("UnlockedLevel", 4);
+    EXPECT_EQ(PrefStore::Named::GetInt("UnlockedLevel"), 9);
+    PrefStore::Named::SetInt("UnlockedLevel", 4);
     EXPECT_EQ(GameManager::getLevelUnlocked(), 4);
 
     GameManager::setStarCalculate(11, 3);
-    EXPECT_EQ(PrefStore::GetInt("levelNo11totalStar"), 3);
+    EXPECT_EQ(PrefStore::Named::GetInt("levelNo11totalStar"), 3);
     EXPECT_EQ(GameManager::getStarCalculate(11), 3);
     EXPECT_EQ(GameManager::getStarCalculate(1), 0) << "level 1 is not level 11";
 }
@@ -83,8 +83,8 @@ TEST_F(GameManagerTest, AudioSwitchesStoreZeroForOnAndOneForOff) {
     for (const auto& c : cases) {
         GameManager::setMusicOnOff(c.stored);
         GameManager::setSoundOnOff(c.stored);
-        EXPECT_EQ(PrefStore::GetInt("MusicOnOff"), c.stored);
-        EXPECT_EQ(PrefStore::GetInt("SoundOnOff"), c.stored);
+        EXPECT_EQ(PrefStore::Named::GetInt("MusicOnOff"), c.stored);
+        EXPECT_EQ(PrefStore::Named::GetInt("SoundOnOff"), c.stored);
         EXPECT_EQ(GameManager::isMusicOnOff(), c.on) << c.stored;
         EXPECT_EQ(GameManager::isSoundOnOff(), c.on) << c.stored;
     }

@@ -35,13 +35,13 @@ TEST(PrefKeysTest, PatternKeysPutTheNumberInPlaceWithoutLeadingZeros) {
 }
 
 TEST(PrefKeysTest, OddlySpelledKeysKeepTheirSpelling) {
-    EXPECT_STREQ(keys::FOUCUS_SSS, "FOUCUS_SSS");
-    EXPECT_STREQ(keys::FORTH_RT, "FORTH_RT");
-    EXPECT_STREQ(keys::M_Pasengers, "M_Pasengers");
-    EXPECT_STREQ(keys::SAVE_LAST_Accuracy, "SAVE_LAST_Accuracy");
-    EXPECT_STREQ(keys::Total_Borrow_Money, "Total_Borrow_Money");
-    EXPECT_STREQ(keys::backclick, "backclick");
-    EXPECT_STREQ(keys::First_Tutorial_Signal_Notify, "First_Tutorial_Signal_Notify");
+    EXPECT_EQ(keys::FOUCUS_SSS.name(), "FOUCUS_SSS");
+    EXPECT_EQ(keys::FORTH_RT.name(), "FORTH_RT");
+    EXPECT_EQ(keys::M_Pasengers.name(), "M_Pasengers");
+    EXPECT_EQ(keys::SAVE_LAST_Accuracy.name(), "SAVE_LAST_Accuracy");
+    EXPECT_EQ(keys::Total_Borrow_Money.name(), "Total_Borrow_Money");
+    EXPECT_EQ(keys::backclick.name(), "backclick");
+    EXPECT_EQ(keys::First_Tutorial_Signal_Notify.name(), "First_Tutorial_Signal_Notify");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
 // it, keeps only what play could have produced.
 TEST_F(SavedValueLimitsTest, AValueThatWouldMintCoinsIsFlaggedAndBroughtDownToWhatPlayProduces) {
     const struct {
-        const char* key;
+        IntKey key;
         int hostile;
         int most;  // what play can produce at most
     } cases[] = {
@@ -62,7 +62,7 @@ TEST_F(SavedValueLimitsTest, AValueThatWouldMintCoinsIsFlaggedAndBroughtDownToWh
 
 TEST_F(SavedValueLimitsTest, AWriteBeyondALimitKeepsWhatTheNextLoadKeepsSoNothingIsTakenAway) {
     const struct {
-        std::string key;
+        IntKey key;
         int written, kept;
     } cases[] = {
         {keys::trainQuestTotalDriveSec(1), INT_MAX, 1'000'000'000},

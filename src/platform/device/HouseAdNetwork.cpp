@@ -29,8 +29,8 @@ constexpr double kPlaySaveSeconds = 10;
 constexpr int kMostCounted = 1000000;  // counts stop here; the policy only asks for a few
 
 // A saved count or time that a damaged store made unsound reads as none.
-int savedCount(const char* key) { return std::clamp(PrefStore::GetInt(key), 0, kMostCounted); }
-double savedSeconds(const char* key, double none) {
+int savedCount(const IntKey& key) { return std::clamp(PrefStore::GetInt(key), 0, kMostCounted); }
+double savedSeconds(const FloatKey& key, double none) {
     const float v = PrefStore::GetFloat(key, static_cast<float>(none));
     return std::isfinite(v) && v >= 0 ? v : none;
 }

@@ -24,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/device/AdNetworkClient.h"
 #include "platform/device/AdSettings.h"
+#include "platform/store/SavedKey.h"
 
 namespace tsim {
 
@@ -84,11 +85,11 @@ public:
     int interstitialsShown() const { return interstitialsShown_; }
     int interstitialsDeclined() const { return interstitialsDeclined_; }
     // The saved-data keys the network keeps its record of the player under.
-    static constexpr const char* kPlaySecondsKey = "HOUSE_ADS_PLAY_SECONDS";
-    static constexpr const char* kCompletedDrivesKey = "HOUSE_ADS_COMPLETED_DRIVES";
-    static constexpr const char* kFailuresInARowKey = "HOUSE_ADS_FAILURES_IN_A_ROW";
-    static constexpr const char* kShownInFailureRunKey = "HOUSE_ADS_SHOWN_IN_FAILURE_RUN";
-    static constexpr const char* kLastShownAtKey = "HOUSE_ADS_LAST_SHOWN_AT";
+    static constexpr FloatKey kPlaySecondsKey{"HOUSE_ADS_PLAY_SECONDS"};
+    static constexpr IntKey kCompletedDrivesKey{"HOUSE_ADS_COMPLETED_DRIVES"};
+    static constexpr IntKey kFailuresInARowKey{"HOUSE_ADS_FAILURES_IN_A_ROW"};
+    static constexpr IntKey kShownInFailureRunKey{"HOUSE_ADS_SHOWN_IN_FAILURE_RUN"};
+    static constexpr FloatKey kLastShownAtKey{"HOUSE_ADS_LAST_SHOWN_AT"};
     const AdSettings& settings() const { return settings_; }
 
 private:

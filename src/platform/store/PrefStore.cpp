@@ -129,26 +129,26 @@ bool makeFolders(const std::string& folder) {
 
 }  // namespace
 
-int PrefStore::GetInt(std::string_view key, int def) {
+int PrefStore::Named::GetInt(std::string_view key, int def) {
     const int32_t* v = lookup<int32_t>(key);
     return v ? *v : def;
 }
 
-float PrefStore::GetFloat(std::string_view key, float def) {
+float PrefStore::Named::GetFloat(std::string_view key, float def) {
     const float* v = lookup<float>(key);
     return v ? *v : def;
 }
 
-std::string PrefStore::GetString(std::string_view key, std::string_view def) {
+std::string PrefStore::Named::GetString(std::string_view key, std::string_view def) {
     const std::string* v = lookup<std::string>(key);
     return v ? *v : std::string(def);
 }
 
-void PrefStore::SetInt(std::string_view key, int value) { store(key, int32_t{value}); }
-void PrefStore::SetFloat(std::string_view key, float value) { store(key, value); }
-void PrefStore::SetString(std::string_view key, std::string_view value) { store(key, std::string(value)); }
+void PrefStore::Named::SetInt(std::string_view key, int value) { store(key, int32_t{value}); }
+void PrefStore::Named::SetFloat(std::string_view key, float value) { store(key, value); }
+void PrefStore::Named::SetString(std::string_view key, std::string_view value) { store(key, std::string(value)); }
 
-bool PrefStore::HasKey(std::string_view key) { return state().values.find(key) != state().values.end(); }
+bool PrefStore::Named::HasKey(std::string_view key) { return state().values.find(key) != state().values.end(); }
 
 MemoryPrefBackend& PrefStore::useMemory() {
     auto backend = std::make_unique<MemoryPrefBackend>();

@@ -4,6 +4,7 @@
 // every later read at once. The changes of a frame reach the disk together, in one transaction
 // at the end of the frame (and at application pause and quit): a crash loses at most the frame
 // in progress and never half of one. Keys are never deleted.
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/store/LedgerKey.h"
+#include "platform/store/SavedKey.h"
 #include "platform/store/PrefValue.h"
 
 namespace tsim {
@@ -25,19 +26,40 @@ class PrefStore {
 public:
     PrefStore() = delete;
 
-    // An absent key, or a key that holds another type, reads as `def`.
-    static int GetInt(std::string_view key, int def = 0);
-    static float GetFloat(std::string_view key, float def = 0.0f);
-    static std::string GetString(std::string_view key, std::string_view def = "");
-    // A write replaces the key's value and, if it held another type, its type.
-    static void SetInt(std::string_view key, int value);
-    static void SetFloat(std::string_view key, float value);
-    static void SetString(std::string_view key, std::string_view value);
+    // An absent key, or a key that holds another type, reads as `def`, or as the key's own
+    // default when none is given. Each reader and writer takes the key of its type: reading a
+    // float key as an integer does not compile.
+    static int GetInt(const IntKey& key) { return GetInt(key, key.absent()); }
+    static int GetInt(const IntKey& key, int def) { return Named::GetInt(key.name(), def); }
+    static float GetFloat(const FloatKey& key) { return GetFloat(key, key.absent()); }
+    static float GetFloat(const FloatKey& key, float def) { return Named::GetFloat(key.name(), def); }
+    static std::string GetString(const TextKey& key) { return GetString(key, key.absent() ? key.absent() : ""); }
+    static std::string GetString(const TextKey& key, std::string_view def) { return Named::GetString(key.name(), def); }
+    static void SetInt(const IntKey& key, int value) { Named::SetInt(key.name(), value); }
+    static void SetFloat(const FloatKey& key, float value) { Named::SetFloat(key.name(), value); }
+    static void SetString(const TextKey& key, std::string_view value) { Named::SetString(key.name(), value); }
+    // A fraction into an integer key is a mistake, not a rounding.
+    template <std::floating_point V>
+    static void SetInt(const IntKey&, V) = delete;
     // The wallet and the books change through the ledger (rules/Ledger.h), never here.
-    static void SetInt(LedgerKey, int) = delete;
-    static void SetFloat(LedgerKey, float) = delete;
-    static void SetString(LedgerKey, std::string_view) = delete;
-    static bool HasKey(std::string_view key);
+    static int GetInt(const LedgerKey& key) { return Named::GetInt(key.name()); }
+    static void SetInt(const LedgerKey&, int) = delete;
+    template <class T>
+    static bool HasKey(const SavedKey<T>& key) { return Named::HasKey(key.name()); }
+    static bool HasKey(const LedgerKey& key) { return Named::HasKey(key.name()); }
+
+    // By a name known only at run time (the prefs tool, scenario files, the store's own tests):
+    // nothing is checked but the limits. The game's code names its keys through state/PrefKeys.h.
+    struct Named {
+        static int GetInt(std::string_view key, int def = 0);
+        static float GetFloat(std::string_view key, float def = 0.0f);
+        static std::string GetString(std::string_view key, std::string_view def = "");
+        // A write replaces the key's value and, if it held another type, its type.
+        static void SetInt(std::string_view key, int value);
+        static void SetFloat(std::string_view key, float value);
+        static void SetString(std::string_view key, std::string_view value);
+        static bool HasKey(std::string_view key);
+    };
 
     // ---- where the data lives ----
     // Each of these replaces the current store; changes not yet committed to the old one are

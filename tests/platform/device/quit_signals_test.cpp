@@ -38,9 +38,9 @@ TEST_P(QuitSignalsTest, ASignalMidFrameEndsTheDriveAfterThatFrameWithItsWritesCo
     int frame = 0;
     options.beforeEachFrame = [&](Engine&) {
         if (++frame != 120) return;
-        PrefStore::SetInt("SIGNAL_FRAME", frame);
+        PrefStore::Named::SetInt("SIGNAL_FRAME", frame);
         std::raise(signal);
-        PrefStore::SetInt("AFTER_SIGNAL", frame);  // the frame goes on after the handler
+        PrefStore::Named::SetInt("AFTER_SIGNAL", frame);  // the frame goes on after the handler
     };
     const DriveResult r = DriveRunner::run(options);
 

@@ -88,10 +88,10 @@ TEST_F(PrefStoreLimitsTest, ABadValueIsReportedOnceReplacedAndWrittenBack) {
     EXPECT_TRUE(world.warnings.empty()) << "the store has not read the damage yet";
     ASSERT_TRUE(PrefStore::reopen());  // as the next start finds the store
 
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 1'000'000'000);
-    EXPECT_EQ(PrefStore::GetFloat("FREECOIN_ENABLE_TIME", 5), 0.0f);
-    EXPECT_EQ(PrefStore::GetString("ACCEPT_DAY"), "Friday") << "a sound value is left alone";
-    EXPECT_EQ(PrefStore::GetString("UNKNOWN").size(), 1u << 20) << "a key without limits keeps what it holds";
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 1'000'000'000);
+    EXPECT_EQ(PrefStore::Named::GetFloat("FREECOIN_ENABLE_TIME", 5), 0.0f);
+    EXPECT_EQ(PrefStore::Named::GetString("ACCEPT_DAY"), "Friday") << "a sound value is left alone";
+    EXPECT_EQ(PrefStore::Named::GetString("UNKNOWN").size(), 1u << 20) << "a key without limits keeps what it holds";
     ASSERT_EQ(world.warnings.size(), 2u);
     EXPECT_NE(world.warnings[0].find("\"TOTAL_XP\" held the integer 2147483647"), std::string::npos) << world.warnings[0];
     EXPECT_NE(world.warnings[1].find("\"FREECOIN_ENABLE_TIME\" held the number NaN"), std::string::npos) << world.warnings[1];
@@ -108,7 +108,7 @@ TEST_F(PrefStoreLimitsTest, LimitsSetOnAnOpenStoreCheckItAtOnce) {
     storeHolds({{"ACCEPT_DAY", int32_t{3}}});
     ASSERT_TRUE(PrefStore::reopen());
     EXPECT_EQ(PrefStore::setLimits(limits), 1u);
-    EXPECT_EQ(PrefStore::GetString("ACCEPT_DAY", "?"), "");
+    EXPECT_EQ(PrefStore::Named::GetString("ACCEPT_DAY", "?"), "");
     EXPECT_EQ(PrefStore::pendingChanges(), 1u);
 }
 

@@ -24,13 +24,13 @@ std::string itemKey(int k) { return "ITEM_" + std::to_string(k) + "_LAST_FRAME";
 
 // One purchase: every key of it changes in the same frame.
 void buyOne() {
-    const int frame = PrefStore::GetInt("FRAME") + 1;
-    PrefStore::SetInt("TOTAL_XP", PrefStore::GetInt("TOTAL_XP", kStartWallet) - kPrice);
-    PrefStore::SetInt("ITEM_COUNT", PrefStore::GetInt("ITEM_COUNT") + 1);
-    for (int k = 0; k < kItems; ++k) PrefStore::SetInt(itemKey(k), frame);
-    PrefStore::SetFloat("LAST_PRICE", static_cast<float>(frame) * 0.25f);
-    PrefStore::SetString("LAST_RECEIPT", "receipt " + std::to_string(frame));
-    PrefStore::SetInt("FRAME", frame);
+    const int frame = PrefStore::Named::GetInt("FRAME") + 1;
+    PrefStore::Named::SetInt("TOTAL_XP", PrefStore::Named::GetInt("TOTAL_XP", kStartWallet) - kPrice);
+    PrefStore::Named::SetInt("ITEM_COUNT", PrefStore::Named::GetInt("ITEM_COUNT") + 1);
+    for (int k = 0; k < kItems; ++k) PrefStore::Named::SetInt(itemKey(k), frame);
+    PrefStore::Named::SetFloat("LAST_PRICE", static_cast<float>(frame) * 0.25f);
+    PrefStore::Named::SetString("LAST_RECEIPT", "receipt " + std::to_string(frame));
+    PrefStore::Named::SetInt("FRAME", frame);
 }
 
 // The child: runs frames until killed, telling the parent after each committed frame.
@@ -85,13 +85,13 @@ TEST(PrefStoreCrashTest, AKilledGameKeepsOnlyWholeFrames) {
 
         ASSERT_TRUE(PrefStore::openFile(path));
         EXPECT_TRUE(PrefStore::startupNotice().empty()) << PrefStore::startupNotice();
-        const int frames = PrefStore::GetInt("FRAME");
+        const int frames = PrefStore::Named::GetInt("FRAME");
         EXPECT_GE(frames, confirmedFrames) << "a frame reported as committed was lost";
-        EXPECT_EQ(PrefStore::GetInt("ITEM_COUNT"), frames);
-        EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), kStartWallet - kPrice * frames);
-        for (int k = 0; k < kItems; ++k) ASSERT_EQ(PrefStore::GetInt(itemKey(k)), frames) << itemKey(k);
-        EXPECT_EQ(PrefStore::GetFloat("LAST_PRICE"), static_cast<float>(frames) * 0.25f);
-        EXPECT_EQ(PrefStore::GetString("LAST_RECEIPT"), "receipt " + std::to_string(frames));
+        EXPECT_EQ(PrefStore::Named::GetInt("ITEM_COUNT"), frames);
+        EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), kStartWallet - kPrice * frames);
+        for (int k = 0; k < kItems; ++k) ASSERT_EQ(PrefStore::Named::GetInt(itemKey(k)), frames) << itemKey(k);
+        EXPECT_EQ(PrefStore::Named::GetFloat("LAST_PRICE"), static_cast<float>(frames) * 0.25f);
+        EXPECT_EQ(PrefStore::Named::GetString("LAST_RECEIPT"), "receipt " + std::to_string(frames));
         confirmedFrames = frames;  // the next child goes on from what is saved
     }
     PrefStore::useMemory();

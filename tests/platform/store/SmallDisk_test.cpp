@@ -44,13 +44,13 @@ protected:
 
 TEST_F(SmallDiskTest, AFullDiskIsToldOnceAndEverythingIsSavedWhenSpaceComesBack) {
     ASSERT_TRUE(PrefStore::openFile(path));
-    PrefStore::SetInt("TOTAL_XP", 25500);
+    PrefStore::Named::SetInt("TOTAL_XP", 25500);
     ASSERT_TRUE(PrefStore::commit());
 
     SqliteDiskSpace::limit(used());  // not a byte more
     for (int frame = 0; frame < 5; ++frame) {
-        PrefStore::SetInt("TOTAL_XP", 26000 + frame);
-        PrefStore::SetString("LEDGER_LAST_" + std::to_string(frame), std::string(3000, 'x'));
+        PrefStore::Named::SetInt("TOTAL_XP", 26000 + frame);
+        PrefStore::Named::SetString("LEDGER_LAST_" + std::to_string(frame), std::string(3000, 'x'));
         EXPECT_FALSE(PrefStore::commit()) << "frame " << frame;
     }
     ASSERT_EQ(told.size(), 1u);  // the first failing frame, not every one
@@ -58,7 +58,7 @@ TEST_F(SmallDiskTest, AFullDiskIsToldOnceAndEverythingIsSavedWhenSpaceComesBack)
     EXPECT_NE(told[0].second.find("cannot be saved"), std::string::npos) << told[0].second;
     EXPECT_FALSE(PrefStore::saving());
     EXPECT_EQ(PrefStore::failedCommits(), 5);
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 26004);  // play goes on from memory
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 26004);  // play goes on from memory
 
     SqliteDiskSpace::limit(0);
     ASSERT_TRUE(PrefStore::commit());
@@ -68,8 +68,8 @@ TEST_F(SmallDiskTest, AFullDiskIsToldOnceAndEverythingIsSavedWhenSpaceComesBack)
 
     PrefStore::useMemory();
     ASSERT_TRUE(PrefStore::openFile(path));
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 26004);
-    for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(PrefStore::HasKey("LEDGER_LAST_" + std::to_string(frame))) << frame;
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 26004);
+    for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(PrefStore::Named::HasKey("LEDGER_LAST_" + std::to_string(frame))) << frame;
 }
 
 TEST_F(SmallDiskTest, TheLogNeverOutgrowsTheDataByMoreThanASmallBound) {
@@ -78,8 +78,8 @@ TEST_F(SmallDiskTest, TheLogNeverOutgrowsTheDataByMoreThanASmallBound) {
     constexpr size_t kBound = (SqlitePrefBackend::kMostLogPages + 4) * 4096;
     size_t largest = 0;
     for (int frame = 0; frame < 6000; ++frame) {
-        PrefStore::SetInt("TRAIN_1_Quest_Total_Drive_sec", frame);
-        PrefStore::SetInt("key" + std::to_string(frame % 300), frame);
+        PrefStore::Named::SetInt("TRAIN_1_Quest_Total_Drive_sec", frame);
+        PrefStore::Named::SetInt("key" + std::to_string(frame % 300), frame);
         ASSERT_TRUE(PrefStore::commit());
         if (frame % 50 == 0) {
             const size_t log = sizeOf(path + "-wal");
@@ -92,7 +92,7 @@ TEST_F(SmallDiskTest, TheLogNeverOutgrowsTheDataByMoreThanASmallBound) {
 
 TEST_F(SmallDiskTest, AFileThatBecameReadOnlyIsToldAndPlayGoesOn) {
     ASSERT_TRUE(PrefStore::openFile(path));
-    PrefStore::SetInt("TOTAL_XP", 97110);
+    PrefStore::Named::SetInt("TOTAL_XP", 97110);
     ASSERT_TRUE(PrefStore::commit());
     PrefStore::useMemory();
     // The header's write version: a number this SQLite does not write makes the file read-only.
@@ -102,12 +102,12 @@ TEST_F(SmallDiskTest, AFileThatBecameReadOnlyIsToldAndPlayGoesOn) {
         f.put(static_cast<char>(0x7f));
     }
     ASSERT_TRUE(PrefStore::openFile(path));
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 97110);
-    PrefStore::SetInt("TOTAL_XP", 97610);
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 97110);
+    PrefStore::Named::SetInt("TOTAL_XP", 97610);
     EXPECT_FALSE(PrefStore::commit());
     ASSERT_EQ(told.size(), 1u);
     EXPECT_FALSE(told[0].first);
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 97610);
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 97610);
 }
 
 }  // namespace

@@ -43,8 +43,8 @@ protected:
     // A store file holding one committed purchase, closed.
     void writeValidStore() {
         ASSERT_TRUE(PrefStore::openFile(path));
-        PrefStore::SetInt("TOTAL_XP", 24500);
-        PrefStore::SetString("ACCEPT_DAY", "Monday");
+        PrefStore::Named::SetInt("TOTAL_XP", 24500);
+        PrefStore::Named::SetString("ACCEPT_DAY", "Monday");
         ASSERT_TRUE(PrefStore::commit());
         PrefStore::useMemory();
     }
@@ -63,19 +63,19 @@ TEST_F(SqlitePrefStoreTest, EveryTypeSurvivesReopeningExactly) {
                                    std::string("nul\0inside", 10)};
 
     ASSERT_TRUE(PrefStore::openFile(path));
-    for (size_t i = 0; i < std::size(floats); ++i) PrefStore::SetFloat("f" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < std::size(ints); ++i) PrefStore::SetInt("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < std::size(strings); ++i) PrefStore::SetString("s" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) PrefStore::Named::SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) PrefStore::Named::SetInt("i" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < std::size(strings); ++i) PrefStore::Named::SetString("s" + std::to_string(i), strings[i]);
     ASSERT_TRUE(PrefStore::commit());
     restart();
 
     for (size_t i = 0; i < std::size(floats); ++i) {
-        const float read = PrefStore::GetFloat("f" + std::to_string(i), 12345.0f);
+        const float read = PrefStore::Named::GetFloat("f" + std::to_string(i), 12345.0f);
         EXPECT_EQ(std::bit_cast<uint32_t>(read), std::bit_cast<uint32_t>(floats[i])) << "float " << floats[i];
     }
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PrefStore::GetInt("i" + std::to_string(i), 7), ints[i]);
-    for (size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(PrefStore::GetString("s" + std::to_string(i), "?"), strings[i]);
-    EXPECT_EQ(PrefStore::GetInt("f0", 7), 7) << "types survive too";
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(PrefStore::Named::GetInt("i" + std::to_string(i), 7), ints[i]);
+    for (size_t i = 0; i < std::size(strings); ++i) EXPECT_EQ(PrefStore::Named::GetString("s" + std::to_string(i), "?"), strings[i]);
+    EXPECT_EQ(PrefStore::Named::GetInt("f0", 7), 7) << "types survive too";
     EXPECT_TRUE(PrefStore::startupNotice().empty());
     EXPECT_TRUE(world.warnings.empty());
 }
@@ -83,32 +83,32 @@ TEST_F(SqlitePrefStoreTest, EveryTypeSurvivesReopeningExactly) {
 TEST_F(SqlitePrefStoreTest, LaterCommitsReplaceValuesAndKeepTheRest) {
     writeValidStore();
     ASSERT_TRUE(PrefStore::openFile(path));
-    PrefStore::SetInt("TOTAL_XP", 100);
-    PrefStore::SetFloat("ACCEPT_DAY", 1.0f);  // rewritten with another type
+    PrefStore::Named::SetInt("TOTAL_XP", 100);
+    PrefStore::Named::SetFloat("ACCEPT_DAY", 1.0f);  // rewritten with another type
     ASSERT_TRUE(PrefStore::commit());
     restart();
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 100);
-    EXPECT_EQ(PrefStore::GetString("ACCEPT_DAY", "gone"), "gone");
-    EXPECT_EQ(PrefStore::GetFloat("ACCEPT_DAY"), 1.0f);
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 100);
+    EXPECT_EQ(PrefStore::Named::GetString("ACCEPT_DAY", "gone"), "gone");
+    EXPECT_EQ(PrefStore::Named::GetFloat("ACCEPT_DAY"), 1.0f);
     EXPECT_EQ(PrefStore::entries().size(), 2u);
 }
 
 TEST_F(SqlitePrefStoreTest, SwitchingStoresSavesThePendingChangesFirst) {
     ASSERT_TRUE(PrefStore::openFile(path));
-    PrefStore::SetInt("TOTAL_XP", 42);
+    PrefStore::Named::SetInt("TOTAL_XP", 42);
     PrefStore::useMemory();
     ASSERT_TRUE(PrefStore::openFile(path));
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 42);
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 42);
 }
 
 TEST_F(SqlitePrefStoreTest, AnEmptyFileIsAFreshStoreNotADamagedOne) {
     test::writeFile(path, "");
     ASSERT_TRUE(PrefStore::openFile(path));
     EXPECT_TRUE(PrefStore::startupNotice().empty());
-    PrefStore::SetInt("TOTAL_XP", 5);
+    PrefStore::Named::SetInt("TOTAL_XP", 5);
     ASSERT_TRUE(PrefStore::commit());
     restart();
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 5);
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 5);
 }
 
 struct DamagedFile {
@@ -193,11 +193,11 @@ TEST_F(SqlitePrefStoreTest, AnUnreadableFileIsMovedAsideAndTheGameStartsFresh) {
         EXPECT_NE(world.warnings[0].find(aside[0]), std::string::npos) << world.warnings[0];
 
         // A fresh, working store.
-        EXPECT_FALSE(PrefStore::HasKey("TOTAL_XP"));
-        PrefStore::SetInt("TOTAL_XP", 25000);
+        EXPECT_FALSE(PrefStore::Named::HasKey("TOTAL_XP"));
+        PrefStore::Named::SetInt("TOTAL_XP", 25000);
         ASSERT_TRUE(PrefStore::commit());
         restart();
-        EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 25000);
+        EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 25000);
         EXPECT_TRUE(PrefStore::startupNotice().empty()) << "the next start has nothing to report";
     }
 }
@@ -208,7 +208,7 @@ TEST_F(SqlitePrefStoreTest, AStoreOfANewerVersionIsKeptAsideAndSaidSo) {
     PrefStore::openFile(path);
     EXPECT_NE(PrefStore::startupNotice().find("made by a newer version of the game"), std::string::npos)
         << PrefStore::startupNotice();
-    EXPECT_FALSE(PrefStore::HasKey("TOTAL_XP")) << "this version cannot know what a newer one meant by its values";
+    EXPECT_FALSE(PrefStore::Named::HasKey("TOTAL_XP")) << "this version cannot know what a newer one meant by its values";
     ASSERT_EQ(world.warnings.size(), 1u);
     EXPECT_NE(world.warnings[0].find("saved-data layout 7; this one reads layout 1"), std::string::npos) << world.warnings[0];
 }
@@ -232,8 +232,8 @@ TEST_F(SqlitePrefStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheGameStillRun
     EXPECT_TRUE(std::filesystem::is_directory(path));
     EXPECT_FALSE(PrefStore::startupNotice().empty());
     EXPECT_FALSE(world.errors.empty());
-    PrefStore::SetInt("TOTAL_XP", 3);
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 3);
+    PrefStore::Named::SetInt("TOTAL_XP", 3);
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 3);
     EXPECT_EQ(PrefStore::location(), "memory");
 }
 
@@ -244,8 +244,8 @@ TEST_F(SqlitePrefStoreTest, ACommitBlockedByAnotherWriterStaysPendingAndLandsLat
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
-    PrefStore::SetInt("TOTAL_XP", 1);
-    PrefStore::SetInt("TRAIN_2_BUY", 1);
+    PrefStore::Named::SetInt("TOTAL_XP", 1);
+    PrefStore::Named::SetInt("TRAIN_2_BUY", 1);
     EXPECT_FALSE(PrefStore::commit());
     EXPECT_EQ(PrefStore::pendingChanges(), 2u);
     EXPECT_EQ(world.errors.size(), 1u);
@@ -254,8 +254,8 @@ TEST_F(SqlitePrefStoreTest, ACommitBlockedByAnotherWriterStaysPendingAndLandsLat
     sqlite3_close(other);
     EXPECT_TRUE(PrefStore::commit());
     restart();
-    EXPECT_EQ(PrefStore::GetInt("TOTAL_XP"), 1);
-    EXPECT_EQ(PrefStore::GetInt("TRAIN_2_BUY"), 1);
+    EXPECT_EQ(PrefStore::Named::GetInt("TOTAL_XP"), 1);
+    EXPECT_EQ(PrefStore::Named::GetInt("TRAIN_2_BUY"), 1);
 }
 
 // Sets an environment variable for one test and puts the old value back.
@@ -297,7 +297,7 @@ TEST_F(SqlitePrefStoreTest, OpeningTheDefaultPlaceCreatesItsFolders) {
     ASSERT_TRUE(PrefStore::openDefault("com.trainsim.game"));
     const std::string expected = dir.path() + "/not/yet/there/com.trainsim.game/prefs.sqlite";
     EXPECT_EQ(PrefStore::location(), expected);
-    PrefStore::SetInt("TOTAL_XP", 9);
+    PrefStore::Named::SetInt("TOTAL_XP", 9);
     ASSERT_TRUE(PrefStore::commit());
     EXPECT_TRUE(std::filesystem::exists(expected));
 }
