@@ -185,6 +185,11 @@ bool DriveOutcome::settled() { return phase() == DrivePhase::Completed || phase(
 
 bool DriveOutcome::demoRide() { return gameState.demoRide; }
 
+// Asked, or taken: the level's behaviours start in any order around begin().
+bool DriveOutcome::savesStops() { return !gameState.demoRide && !gameState.demoRideAsked; }
+
+int DriveOutcome::savedStop() { return savesStops() ? PrefStore::GetInt(keys::SAVE_LAST_STOP) : 0; }
+
 void DriveOutcome::listen(Component& owner, Listener listener) {
     subscriptions().push_back({Ref<Component>(&owner), std::move(listener)});
 }

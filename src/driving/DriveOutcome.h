@@ -52,6 +52,11 @@ public:
     static bool fail(const std::string& reason);
     // The route screen's demo: the next drive books nothing.
     static void askDemoRide();
+    // The station this drive resumes from ("SAVE_LAST_STOP"; 0: the start). A demo ride is not the
+    // player's drive: it starts at the beginning and leaves their saved stop as it was.
+    static int savedStop();
+    // Whether this drive's stops are saved to resume from (not on a demo ride).
+    static bool savesStops();
 
     static constexpr int kStarredLevels = 10;  // levels 0 to 9 count toward "ALL_LVL_STAR"
     static constexpr int kHighestLevelToOpen = 10;

@@ -115,7 +115,7 @@ int selectedTrain() { return PrefStore::GetInt(keys::SELECTED_TRAIN); }
 
 void GamePlayManager::Start() {
     instance = this;
-    const bool resumed = PrefStore::GetInt(keys::SAVE_LAST_STOP) > 0;
+    const bool resumed = DriveOutcome::savedStop() > 0;
     if (resumed) Last_TurnCHECK();
     else TurnRules::clearForFreshDrive();
     DriveOutcome::begin();
@@ -336,14 +336,16 @@ Routine GamePlayManager::newStationStopSign() {
         GameManager::msgDisplay = "Train Reached Successfully";
     } else {
         GameManager::msgDisplay = "Waiting for passengers";
-        PrefStore::SetInt(keys::LAST_SAVE_TIMER, secTimer);
-        PrefStore::SetInt(keys::SAVE_LAST_AI_TRAIN_RUN, aiIndex);
+        if (DriveOutcome::savesStops()) {
+            PrefStore::SetInt(keys::LAST_SAVE_TIMER, secTimer);
+            PrefStore::SetInt(keys::SAVE_LAST_AI_TRAIN_RUN, aiIndex);
+        }
         if (Train_Coach_CHECK::instance) Train_Coach_CHECK::instance->Coach_POS_Reset();
         else log::errorOnce(gameObject().name() + "/GamePlayManager: no Train_Coach_CHECK in the scene; the coaches are not put back");
     }
     showBanner(GameManager::msgDisplay);
 
-    const int savedStop = PrefStore::GetInt(keys::SAVE_LAST_STOP);
+    const int savedStop = DriveOutcome::savedStop();
     if (savedStop > 0 && Last_Camera_CHK) cameraIndex = savedStop - 1;
     Last_Camera_CHK = false;
     if (All_Camera_Obj) All_Camera_Obj->SetActive(false);

@@ -1,5 +1,6 @@
 #include "driving/LastSave_Station.h"
 
+#include "driving/DriveOutcome.h"
 #include "driving/GamePlayManager.h"
 #include "movement/TrainScript.h"
 #include "platform/core/Engine.h"
@@ -21,7 +22,7 @@ void LastSave_Station::describe(TypeInfo& t) {
 }
 
 void LastSave_Station::Start() {
-    Save_Index = PrefStore::GetInt(keys::SAVE_LAST_STOP);
+    Save_Index = DriveOutcome::savedStop();
     // Set first, so a scene error below never leaves the followers the last drive's index.
     TrainScript::SavePoint = 0;
     const SceneObject& point = require(at(Station_POINT, Save_Index, *this, "Station_POINT"), *this, "Station_POINT");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driving/DriveOutcome.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
@@ -67,7 +68,7 @@ void Station_Distance_Count::Start() {
     for (float km : STATION_KM) ROUTE_KM_TOTAL += km;
     TOTAL_Dist = ROUTE_KM_TOTAL;
 
-    const int savedStop = PrefStore::GetInt(keys::SAVE_LAST_STOP);
+    const int savedStop = DriveOutcome::savedStop();
     // Resuming at stop s: the legs before the station where the train rests are driven.
     for (int i = 1; i < savedStop; ++i) {
         Distatane_DIFF_STATION();

@@ -1,5 +1,6 @@
 #include "driving/Train_NextStation.h"
 
+#include "driving/DriveOutcome.h"
 #include "driving/Station_Distance_Count.h"
 #include "movement/Train_Coach_CHECK.h"
 #include "platform/core/Log.h"
@@ -33,6 +34,7 @@ void Train_NextStation::OnTriggerStay(Collider& other) {
     // standing in the zone.
     if (GameManager::speed != 0 || GameManager::isGameOver) return;
     StopHERE_OBJ->SetActive(false);
+    if (!DriveOutcome::savesStops()) return;
     if (GameManager::isGameCompleted) {
         PrefStore::SetInt(keys::SAVE_LAST_STOP, 0);
     } else {

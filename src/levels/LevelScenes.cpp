@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "driving/DriveOutcome.h"
 #include "levels/LevelBuilder.h"
 #include "levels/RouteReader.h"
 #include "platform/content/Content.h"
@@ -53,7 +54,7 @@ namespace {
 // have (damaged saved data, or a store edited by hand) would send the train nowhere: it is
 // reported and forgotten before the level's behaviours read it, and the drive starts afresh.
 void forgetSavedStopTheLevelLacks(const Route& route, int level) {
-    const int stop = PrefStore::GetInt(keys::SAVE_LAST_STOP);
+    const int stop = DriveOutcome::savedStop();
     const int otherTrains = PrefStore::GetInt(keys::SAVE_LAST_AI_TRAIN_RUN);
     const int stops = static_cast<int>(route.stations.size());
     const int trains = static_cast<int>(route.signals.size());
