@@ -187,4 +187,30 @@ TEST_F(FrameBuilderTest, AMenuThatStandsStillButForItsLastWidgetsIsCoveredUpToTh
     EXPECT_EQ(gl::stillVertices(build(), shown), 0u) << "the scene moved";
 }
 
+TEST_F(FrameBuilderTest, AWidgetCreepingLessThanHalfAPixelWaitsAndOneThatMovesFartherDoesNot) {
+    build();
+    world.step();
+    const gl::FrameContent shown = build();
+    auto* rect = panel->gameObject().GetComponent<RectTransform>();
+    const struct {
+        const char* what;
+        Vec2 offset;  // canvas units: half a pixel each at this size
+        bool waits;
+    } cases[] = {
+        {"a fifth of a pixel", {0.4f, 0}, true},
+        {"a pixel and a half", {3, 0}, false},
+        {"a fifth of a pixel down", {0, 0.4f}, true},
+    };
+    for (const auto& c : cases) {
+        rect->setOffsetMin(Vec2(0, 0) + c.offset);
+        rect->setOffsetMax(Vec2(400, 200) + c.offset);
+        EXPECT_EQ(gl::onlyCreeping(build(), shown), c.waits) << c.what;
+    }
+    rect->setOffsetMin({0, 0});
+    rect->setOffsetMax({400, 200});
+    EXPECT_FALSE(gl::onlyCreeping(build(), shown)) << "nothing changed: nothing waits";
+    panel->color = {0.2f, 0.4f, 0.6f, 1};
+    EXPECT_FALSE(gl::onlyCreeping(build(), shown)) << "a new colour is seen at once";
+}
+
 }  // namespace tsim::test

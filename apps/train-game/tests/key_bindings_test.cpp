@@ -75,6 +75,25 @@ TEST_F(KeyBindingsTest, HoldingSlidesTheThrottleByTheRate) {
     EXPECT_NEAR(slider->value(), 20.0f, 1e-3f) << "a locked slider does not move";
 }
 
+// A key tapped quicker than a frame (down and up between two frames) still moves the throttle
+// a notch; a key held for frames moves it by the time held only.
+TEST_F(KeyBindingsTest, ATapQuickerThanAFrameMovesTheThrottleANotch) {
+    Image* track = image("SpeedSlider", {{100, 100}, {140, 500}});
+    auto* slider = track->gameObject().AddComponent<Slider>();
+    slider->setMaxValue(200);
+    for (int tap = 0; tap < 3; ++tap) {
+        keys.keyDown(kUp);
+        keys.keyUp(kUp);
+        frame(0.1);
+    }
+    EXPECT_NEAR(slider->value(), 3 * 0.5f * 200 * KeyBindings::kTapSeconds, 1e-3f) << "three taps, three notches";
+    keys.keyDown(kUp);
+    frame(0.02);
+    keys.keyUp(kUp);
+    frame(0.1);
+    EXPECT_NEAR(slider->value(), 30 + 2, 1e-3f) << "a key held for a frame moves by that frame only";
+}
+
 TEST_F(KeyBindingsTest, HoldingPutsAFingerOnTheControlUntilTheKeyIsUp) {
     Image* pad = image("BreakBtn", {{300, 100}, {500, 300}});
     auto* area = pad->gameObject().AddComponent<DragArea>();

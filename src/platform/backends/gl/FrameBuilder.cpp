@@ -72,15 +72,24 @@ bool FrameContent::samePicture(const FrameContent& o) const { return sameScene(o
 
 namespace {
 
-// Whether vertices [0, count) of both differ only by small steps of colour.
+// Whether a vertex is the same but for having crept less than kCreep pixels (its colour aside):
+// a shape's measures, in pixels, may differ by as little (they are worked out from the moved
+// corners), a texture's place not at all.
+bool crept(const UiVertex& a, const UiVertex& b) {
+    auto near = [](float p, float q) { return std::abs(p - q) < kCreep; };
+    if (a.mode != b.mode || !near(a.x, b.x) || !near(a.y, b.y)) return false;
+    if (a.mode == kAtlas ? (a.u != b.u || a.v != b.v) : (!near(a.u, b.u) || !near(a.v, b.v))) return false;
+    return near(a.halfWidth, b.halfWidth) && near(a.halfHeight, b.halfHeight) && near(a.radius, b.radius);
+}
+
+// Whether vertices [0, count) of both differ only by small steps of colour (and creeping).
 bool fadingOnly(const std::vector<UiVertex>& now, const std::vector<UiVertex>& shown, size_t count) {
     bool changed = false;
     for (size_t i = 0; i < count; ++i) {
         const UiVertex& a = now[i];
         const UiVertex& b = shown[i];
         if (std::memcmp(&a, &b, sizeof(UiVertex)) == 0) continue;
-        // The same place and shape: only the colour's four bytes (the last of the vertex) moved.
-        if (std::memcmp(&a, &b, offsetof(UiVertex, r)) != 0) return false;
+        if (!crept(a, b)) return false;
         for (auto [x, y] : {std::pair{a.r, b.r}, std::pair{a.g, b.g}, std::pair{a.b, b.b}, std::pair{a.a, b.a}})
             if (std::abs(static_cast<int>(x) - static_cast<int>(y)) > kFadeStep) return false;
         changed = true;
@@ -123,6 +132,19 @@ bool FrameContent::sameCoveredScreen(const FrameContent& o, bool fadesToo) const
     if (coveredVertices == 0 || coveredVertices != o.coveredVertices || !sameScene(o)) return false;
     if (std::memcmp(ui.data(), o.ui.data(), coveredVertices * sizeof(UiVertex)) == 0) return true;
     return fadesToo && fadingOnly(ui, o.ui, coveredVertices);
+}
+
+bool onlyCreeping(const FrameContent& now, const FrameContent& shown) {
+    if (!now.sameScene(shown) || now.ui.size() != shown.ui.size()) return false;
+    bool changed = false;
+    for (size_t i = 0; i < now.ui.size(); ++i) {
+        const UiVertex& a = now.ui[i];
+        const UiVertex& b = shown.ui[i];
+        if (std::memcmp(&a, &b, sizeof(UiVertex)) == 0) continue;
+        if (std::memcmp(&a.r, &b.r, 4) != 0 || !crept(a, b)) return false;
+        changed = true;
+    }
+    return changed;
 }
 
 bool onlyFading(const FrameContent& now, const FrameContent& shown) {

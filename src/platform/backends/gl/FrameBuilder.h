@@ -68,6 +68,11 @@ struct FrameContent {
 // step rather than be drawn at every frame. A bigger step of colour (a button held down, a
 // lamp switched) does not wait.
 bool onlyFading(const FrameContent& now, const FrameContent& shown);
+// Whether `now` differs from `shown` only by widgets that have moved less than kCreep pixels
+// since (people strolling over a menu, a slow drift): the picture waits until one of them has
+// moved far enough to be seen, rather than being drawn at every frame for a shift no one sees.
+bool onlyCreeping(const FrameContent& now, const FrameContent& shown);
+constexpr float kCreep = 0.5f;
 // The largest step of a colour channel that still counts as fading, of 255.
 constexpr int kFadeStep = 32;
 

@@ -254,7 +254,7 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     const bool fadeWaits = !always && shownValid_ &&
                            std::chrono::duration<double>(start - lastDrawn_).count() < 1.0 / kFadeStepsPerSecond &&
                            onlyFading(frame_, shown_);
-    if (!always && shownValid_ && (fadeWaits || frame_.samePicture(shown_))) {
+    if (!always && shownValid_ && (fadeWaits || frame_.samePicture(shown_) || onlyCreeping(frame_, shown_))) {
         // The picture on screen is this frame's: nothing is drawn, and the next drawn frame's
         // time since this one says nothing about how fast frames are drawn.
         drewBefore_ = false;

@@ -51,6 +51,7 @@ void KeyBindings::press(size_t i, Engine& engine) {
     const KeyBinding& b = bindings_[i];
     Held& h = held_[i];
     h.down = true;
+    h.slid = false;
     if (b.action == KeyAction::Press) {
         if (Button* button = firstWidget<Button>(engine, b.targets)) {
             if (ui::press(button->gameObject().name())) flashes_.push_back({&button->gameObject(), kClickFlash});
@@ -81,18 +82,26 @@ void KeyBindings::update(Engine& engine, double dt) {
     // In the order they came: a tap shorter than a frame still presses, then releases.
     const std::vector<KeyEvent> events = std::move(queue_);
     queue_.clear();
+    auto slide = [&](const KeyBinding& b, double seconds) {
+        if (Slider* slider = firstWidget<Slider>(engine, b.targets); slider && slider->usable()) {
+            const float range = slider->maxValue() - slider->minValue();
+            ui::setSlider(slider->gameObject().name(), slider->value() + b.rate * range * static_cast<float>(seconds));
+        }
+    };
     for (const KeyEvent& e : events) {
         if (e.down && !held_[e.binding].down) press(e.binding, engine);
-        if (!e.down && held_[e.binding].down) release(e.binding, engine);
+        if (!e.down && held_[e.binding].down) {
+            // A tap quicker than a frame would not move the throttle at all: it moves a notch.
+            if (bindings_[e.binding].action == KeyAction::Slide && !held_[e.binding].slid) slide(bindings_[e.binding], kTapSeconds);
+            release(e.binding, engine);
+        }
     }
     for (size_t i = 0; i < bindings_.size(); ++i) {
-        const Held& h = held_[i];
+        Held& h = held_[i];
         const KeyBinding& b = bindings_[i];
         if (h.down && b.action == KeyAction::Slide && std::isfinite(dt) && dt > 0) {
-            if (Slider* slider = firstWidget<Slider>(engine, b.targets); slider && slider->usable()) {
-                const float range = slider->maxValue() - slider->minValue();
-                ui::setSlider(slider->gameObject().name(), slider->value() + b.rate * range * static_cast<float>(dt));
-            }
+            slide(b, dt);
+            h.slid = true;
         }
     }
     for (Flash& f : flashes_) f.remaining -= dt;

@@ -7,7 +7,8 @@
 //   Press  key down clicks the button at once (key repeat does not click again)
 //   Hold   key down puts a finger on the control's centre, key up lifts it: a drag area
 //          hears down and up, a button clicks on the release
-//   Slide  while held, the slider moves by `rate` of its range per second (negative: down)
+//   Slide  while held, the slider moves by `rate` of its range per second (negative: down); a
+//          tap too short to have moved it moves it by a notch, kTapSeconds' worth
 //
 // Key events are queued and applied by update(), called once per frame before the frame runs.
 #include <string>
@@ -36,6 +37,8 @@ class KeyBindings {
 public:
     // Pointer ids of the fingers that Hold keys put down; the mouse is pointer 0.
     static constexpr int kFirstKeyPointer = 100;
+    // A tap of a Slide key, down and up before a frame ran, moves the slider this long's worth.
+    static constexpr double kTapSeconds = 0.1;
     // How long a pressed button shows pressed after a key click, seconds.
     static constexpr double kClickFlash = 0.15;
 
@@ -55,6 +58,7 @@ public:
 private:
     struct Held {
         bool down = false;
+        bool slid = false;          // Slide: the slider moved since the key went down
         bool fingerDown = false;    // Hold: a finger is on the control
         Vec2 fingerAt{0.0f, 0.0f};  // where, in screen pixels
         Ref<SceneObject> fingerOn;  // which control it went down on
