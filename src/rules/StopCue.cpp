@@ -34,7 +34,13 @@ StopCue stopCue(const StopSight& s) {
         cue.metres = "boarded";
         cue.action = "DEPART";
         cue.tone = CueTone::Go;
+    } else if (s.boarding && !s.inside) {
+        // Boarding at the first station, before any stop: the panel already names the next one.
+        cue.metres = metresText(s.metres);
+        cue.action = "Passengers boarding";
+        cue.tone = CueTone::Inside;
     } else if (s.boarding) {
+        if (!s.lastStation) cue.title = "At " + s.place;
         cue.metres = "stopped";
         cue.action = s.lastStation ? "Arrived" : "Passengers boarding";
         cue.tone = CueTone::Inside;

@@ -23,7 +23,7 @@ struct StopSight {
 };
 
 struct StopCue {
-    std::string title;   // "Next stop: Vapi", "Red signal ahead"
+    std::string title;   // "Next stop: Vapi", "At Vapi" (boarding there), "Red signal ahead"
     std::string metres;  // "480 m", "1.2 km", "in the zone"
     std::string action;  // "STOP", "DEPART", "Passengers boarding", "" when there is nothing to do yet
     CueTone tone = CueTone::Far;

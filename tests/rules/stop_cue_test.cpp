@@ -33,6 +33,8 @@ TEST(StopCueTest, ThePanelSaysWhatToDoAtEachMomentOfAStop) {
     resting.speed = 0;
     StopSight boarding = resting;
     boarding.boarding = true;
+    StopSight leaving = at(16000, 0);
+    leaving.boarding = true;
     StopSight arrived = boarding;
     arrived.lastStation = true;
     StopSight depart = at(0, 0);
@@ -47,7 +49,8 @@ TEST(StopCueTest, ThePanelSaysWhatToDoAtEachMomentOfAStop) {
         {"time to slow", at(380, 60), "Next stop: Vapi", "380 m", "Slow down to stop", CueTone::Near},
         {"in the zone, moving", inside, "Next stop: Vapi", "in the zone", "STOP", CueTone::Stop},
         {"in the zone, at rest", resting, "Next stop: Vapi", "in the zone", "", CueTone::Inside},
-        {"boarding", boarding, "Next stop: Vapi", "stopped", "Passengers boarding", CueTone::Inside},
+        {"boarding at the first station", leaving, "Next stop: Vapi", "16.0 km", "Passengers boarding", CueTone::Inside},
+        {"boarding", boarding, "At Vapi", "stopped", "Passengers boarding", CueTone::Inside},
         {"the last station boards nobody", arrived, "Last stop: Vapi", "stopped", "Arrived", CueTone::Inside},
         {"boarded", depart, "Next stop: Vapi", "boarded", "DEPART", CueTone::Go},
         {"a red signal first", signal, "Red signal ahead", "250 m", "Stop before the signal", CueTone::Stop},
