@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
+#include <string>
+#include <unistd.h>
 
 #include "audio/TrainSounds.h"
 #include "audio/TurnoutSound.h"
@@ -90,7 +93,9 @@ Recording recordDrive(const std::string& name, int soundSwitch = 0, int musicSwi
     DriveOptions o;
     o.level = 0;
     o.autopilot = true;
-    o.recordAudio = ::testing::TempDir() + "/" + name + ".wav";
+    // Each test runs in a process of its own, several at once, and every one of them records the
+    // suite's shared drive: a file per process, or one reads another's half-written file.
+    o.recordAudio = ::testing::TempDir() + "/" + name + "-" + std::to_string(::getpid()) + ".wav";
     long frame = 0;
     bool horn = false, stopped = false;
     // The switches are saved before the level loads, as the player leaves them in the menus.
@@ -125,6 +130,8 @@ Recording recordDrive(const std::string& name, int soundSwitch = 0, int musicSwi
     auto wav = WavFile::read(o.recordAudio, problem);
     EXPECT_TRUE(wav) << problem;
     if (wav) r.wav = std::move(*wav);
+    std::error_code ignored;
+    std::filesystem::remove(o.recordAudio, ignored);
     return r;
 }
 
