@@ -202,6 +202,11 @@ void GlRenderer::showSceneTarget(int width, int height, GLuint into) {
 void GlRenderer::stretch(GLuint texture) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    drawStretched(texture);
+}
+
+// The one triangle that covers the framebuffer, with the depth and blend state as they are set.
+void GlRenderer::drawStretched(GLuint texture) {
     stretchProgram_.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -680,13 +685,7 @@ void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end, GLu
         glDepthFunc(GL_LEQUAL);
         glDepthRangef(1, 1);
         glDepthMask(GL_FALSE);
-        stretchProgram_.use();
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, backdrop);
-        glUniform1i(stretchProgram_.uniform("uScene"), 0);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats_.drawCalls;
+        drawStretched(backdrop);
         glDepthRangef(0, 1);
         glDepthFunc(GL_LESS);
         glBindVertexArray(ui_.vao);

@@ -138,6 +138,7 @@ private:
     void showSceneTarget(int width, int height, GLuint into);
     void freeSceneTarget();
     void stretch(GLuint texture);
+    void drawStretched(GLuint texture);
     void draw(const FrameContent& frame, float scale, int samples);
     void drawScreen(const FrameContent& frame, size_t uiEnd, float scale, int samples, GLuint into);
     // Whether the camera has anything to draw: a camera over nothing (a menu scene's) shows
