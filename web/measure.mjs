@@ -14,7 +14,9 @@ console.log("file                               raw       brotli");
 const files = ["", "icons"].flatMap((dir) =>
   readdirSync(join(siteFolder, dir)).filter((f) => !f.endsWith(".br") && statSync(join(siteFolder, dir, f)).isFile())
     .map((f) => join(dir, f)));
-for (const f of files) {
+// Source maps are fetched by the browser's tools only, never by a player.
+const besides = files.filter((f) => f.endsWith(".map"));
+for (const f of files.filter((f) => !besides.includes(f))) {
   const r = statSync(join(siteFolder, f)).size;
   const b = statSync(join(siteFolder, f + ".br"), { throwIfNoEntry: false })?.size ?? r;
   raw += r;
@@ -22,6 +24,7 @@ for (const f of files) {
   console.log(f.padEnd(28), kib(r), kib(b));
 }
 console.log("all".padEnd(28), kib(raw), kib(brotli), brotli < 1024 * 1024 ? "(under the 1 MB budget)" : "(OVER the 1 MB budget)");
+for (const f of besides) console.log(f.padEnd(28), kib(statSync(join(siteFolder, f)).size), "  (for the browser's tools, not downloaded)");
 
 // A player's way into level 0 on the phone, each button tapped with a finger; the time from the
 // last tap (the fuel's Pay) to the first frame drawn with the level up.
