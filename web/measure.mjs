@@ -3,7 +3,8 @@
 //   node web/measure.mjs
 // Download size per file (raw and brotli), the first frame's time from the page request (cold
 // and offline reload), the time from the fuel's Pay to the level's first frame when a player
-// opens level 0 by touch on a phone (844×390 at DPR 3), and the frame time of a drive there.
+// opens level 0 by touch on a phone (844×390 at DPR 3; three times cold, three warm, with
+// their medians), and the frame time of a drive there.
 import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { launch, siteFolder } from "./tests/browser.mjs";
@@ -86,8 +87,22 @@ try {
   console.log(`first frame, offline reload: ${(await firstFrame()).toFixed(0)} ms`);
   await context.close();
 
-  const phone = await session.browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-  console.log(`level 0 from Pay to its first frame: ${(await levelEntry(phone)).toFixed(0)} ms`);
+  const newPhone = () => session.browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  // Cold: a browser that never saw the game. Warm: one that played it before (its service
+  // worker's copy, the compiled WebAssembly in the browser's cache).
+  const entries = { cold: [], warm: [] };
+  for (let run = 0; run < 3; run++) {
+    const fresh = await newPhone();
+    entries.cold.push(await levelEntry(fresh));
+    await fresh.close();
+  }
+  const phone = await newPhone();
+  await levelEntry(phone);
+  for (let run = 0; run < 3; run++) entries.warm.push(await levelEntry(phone));
+  for (const [kind, times] of Object.entries(entries)) {
+    const median = [...times].sort((a, b) => a - b)[1];
+    console.log(`level 0 from Pay to its first frame, ${kind}: median ${median.toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(", ")})`);
+  }
   const drive = await phone.newPage();
   await drive.goto(session.url + "?level=0&autopilot=drive&hands=fingers");
   await drive.waitForFunction(() => window.tsimFirstFrameMs !== undefined, null, { timeout: 60000 });
