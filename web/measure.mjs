@@ -89,7 +89,14 @@ try {
 
   const newPhone = () => session.browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
   // Cold: a browser that never saw the game. Warm: one that played it before (its service
-  // worker's copy, the compiled WebAssembly in the browser's cache).
+  // worker's copy, the compiled WebAssembly in the browser's cache), its saved game forgotten
+  // so that the way in is the same.
+  const forgetSavedGame = async (context) => {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Storage.clearDataForOrigin", { origin: new URL(session.url).origin, storageTypes: "indexeddb,local_storage" });
+    await page.close();
+  };
   const entries = { cold: [], warm: [] };
   for (let run = 0; run < 3; run++) {
     const fresh = await newPhone();
@@ -98,7 +105,10 @@ try {
   }
   const phone = await newPhone();
   await levelEntry(phone);
-  for (let run = 0; run < 3; run++) entries.warm.push(await levelEntry(phone));
+  for (let run = 0; run < 3; run++) {
+    await forgetSavedGame(phone);
+    entries.warm.push(await levelEntry(phone));
+  }
   for (const [kind, times] of Object.entries(entries)) {
     const median = [...times].sort((a, b) => a - b)[1];
     console.log(`level 0 from Pay to its first frame, ${kind}: median ${median.toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(", ")})`);
