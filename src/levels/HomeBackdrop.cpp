@@ -32,8 +32,8 @@ constexpr float kRollSeconds = 6;
 // middle of the screen and the coaches run back to the left behind it.
 void camera(LevelContext& level, float s) {
     const TrackLine& line = level.geometry.main();
-    const Vec3 eye = level.beside(s + 28, 15, 4.0f);
-    const Vec3 target = line.pointAt(s - 20) + Vec3(0, 0.5f, 0);
+    const Vec3 eye = level.beside(s + 44, 22, 6.0f);
+    const Vec3 target = line.pointAt(s - 14) + Vec3(0, -4.0f, 0);
     json o = SceneDocument::object(level.doc.uniqueId("homeCamera"), "HomeCamera");
     SceneDocument::placeEuler(o, eye, math::toEuler(math::lookRotation(target - eye)));
     SceneDocument::component(o, "Camera", {{"depth", 1}, {"fieldOfView", 50}, {"farClipPlane", 1500}});

@@ -20,13 +20,13 @@
 namespace tsim {
 namespace {
 
-const std::string kContent = std::string(TSIM_SOURCE_DIR) + "/content";
+const std::string kSourceContent = std::string(TSIM_SOURCE_DIR) + "/content";
 
 class HomeBackdropTest : public ::testing::Test {
 protected:
     HomeBackdropTest() {
         PrefStore::useMemory();
-        setContentDirectory(kContent);
+        setContentDirectory(kSourceContent);
         world.engine.scenes().registerScene("Backdrop", [](Engine& engine) { HomeBackdrop::buildInto(engine).log(); });
     }
     ~HomeBackdropTest() override { setContentDirectory("content"); }
@@ -104,10 +104,10 @@ TEST_F(HomeBackdropTest, TheHomeSceneHoldsItsMenusSeenThroughTheBackdropsCamera)
 TEST_F(HomeBackdropTest, WithoutItsRouteFileTheHomeSceneStillHoldsItsMenus) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "home-backdrop-missing";
     std::filesystem::create_directories(dir / "scenes");
-    std::filesystem::copy_file(kContent + "/scenes/HomeScene.json", dir / "scenes/HomeScene.json",
+    std::filesystem::copy_file(kSourceContent + "/scenes/HomeScene.json", dir / "scenes/HomeScene.json",
                                std::filesystem::copy_options::overwrite_existing);
     std::error_code ec;
-    std::filesystem::create_directory_symlink(kContent + "/prefabs", dir / "prefabs", ec);
+    std::filesystem::create_directory_symlink(kSourceContent + "/prefabs", dir / "prefabs", ec);
     setContentDirectory(dir.string());
     HomeBackdrop::registerHomeScene(world.engine.scenes());
     ASSERT_TRUE(world.engine.scenes().loadNow(HomeBackdrop::kScene));
