@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -128,6 +130,51 @@ TEST(MeshBuilderTest, ATerrainStandsOnItsCornersOrLiesFlatWhenTheyDoNotFit) {
     other.heights.assign(slope.rbegin(), slope.rend());
     EXPECT_NE(raised.heightsKey(), other.heightsKey()) << "two lands must not share one mesh";
     EXPECT_NE(raised.heightsKey(), 0u);
+}
+
+// A tile's corner tints colour the ground at its corners (times the material's colour), so the
+// colours blend across each cell; tints that do not fit the corners leave the material's colour,
+// and two tiles of one shape but other colours never share one mesh.
+TEST(MeshBuilderTest, ATerrainsCornerTintsColourItsVerticesOrLeaveTheMaterialsColour) {
+    // 1 cell a side: corners (-x,-z), (+x,-z), (-x,+z), (+x,+z) red, green, blue, white.
+    const std::vector<float> tints{1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 1};
+    struct Case {
+        const char* what;
+        std::vector<float> tints;
+        bool tinted;
+    };
+    std::vector<float> broken = tints;
+    broken[4] = NAN;
+    const Case cases[] = {{"tints that fit", tints, true},
+                          {"too few tints", {1, 0, 0, 0, 1, 0}, false},
+                          {"a tint that is not a number", broken, false}};
+    const Color material{0.5f, 1, 1, 1};
+    for (const Case& c : cases) {
+        MeshRenderer tile;
+        tile.mesh = MeshKind::Terrain;
+        tile.size = {10, 1, 10};
+        tile.segments = 1;
+        tile.tints = c.tints;
+        std::vector<SceneVertex> out;
+        ASSERT_TRUE(MeshBuilder::bake(MeshBuilder::build(tile), glm::mat4(1), material, out));
+        ASSERT_EQ(out.size(), 6u) << c.what;
+        for (const SceneVertex& v : out) {
+            const int corner = (v.x > 0 ? 1 : 0) + (v.z > 0 ? 2 : 0);
+            const float* t = &tints[static_cast<size_t>(3 * corner)];
+            const int r = c.tinted ? static_cast<int>(std::lround(127.5f * t[0])) : 128;
+            const int g = c.tinted ? static_cast<int>(std::lround(255 * t[1])) : 255;
+            const int b = c.tinted ? static_cast<int>(std::lround(255 * t[2])) : 255;
+            EXPECT_EQ(v.r, r) << c.what << " at corner " << corner;
+            EXPECT_EQ(v.g, g) << c.what << " at corner " << corner;
+            EXPECT_EQ(v.b, b) << c.what << " at corner " << corner;
+        }
+    }
+    MeshRenderer red, blue;
+    red.mesh = blue.mesh = MeshKind::Terrain;
+    red.segments = blue.segments = 1;
+    red.tints.assign(12, 0.2f);
+    blue.tints.assign(12, 0.8f);
+    EXPECT_NE(red.shapeKey(), blue.shapeKey()) << "two colourings must not share one mesh";
 }
 
 TEST(MeshBuilderTest, FlatSizesGiveNoTriangles) {

@@ -24,6 +24,7 @@
 #include "platform/device/Device.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Glow.h"
+#include "platform/media/GroundGrain.h"
 #include "platform/media/Light.h"
 #include "platform/media/ParticleEffect.h"
 
@@ -102,6 +103,19 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
+    // The ground's grain, drawn here rather than shipped, repeated over the world and faded
+    // into its smaller copies with distance.
+    const std::vector<std::uint8_t> grain = GroundGrain::picture();
+    glGenTextures(1, &grainTexture_);
+    glBindTexture(GL_TEXTURE_2D, grainTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, GroundGrain::kSide, GroundGrain::kSide, 0, GL_RG, GL_UNSIGNED_BYTE, grain.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) makeBuffer(*b, b == &ui_);
     glBindVertexArray(ui_.vao);
     glGenBuffers(1, &uiIndices_);
@@ -136,6 +150,7 @@ GlRenderer::~GlRenderer() {
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
     freeSceneTarget();
     freeCover();
+    glDeleteTextures(1, &grainTexture_);
     glDeleteBuffers(1, &uiIndices_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
@@ -552,6 +567,11 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool tra
     set(sceneProgram_.uniform("uCamera"), v.eye);
     set(sceneProgram_.uniform("uFogColor"), v.fogColor);
     glUniform1f(sceneProgram_.uniform("uFogDensity"), v.fogDensity);
+    glUniform1f(sceneProgram_.uniform("uSeeThrough"), transparent ? 1.0f : 0.0f);
+    glUniform2f(sceneProgram_.uniform("uGrainScale"), 1.0f / GroundGrain::kGroundMetres, 1.0f / GroundGrain::kGravelMetres);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, grainTexture_);
+    glUniform1i(sceneProgram_.uniform("uGrainPicture"), 0);
     auto draw = [&](Buffer& b, size_t first, size_t count) {
         if (!count) return;
         glBindVertexArray(b.vao);

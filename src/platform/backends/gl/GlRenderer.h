@@ -183,6 +183,7 @@ private:
     // them before it is shaded.
     std::vector<std::pair<float, ChunkBuffer*>> visibleChunks_;
     GLuint atlasTexture_ = 0;
+    GLuint grainTexture_ = 0;  // GroundGrain's picture
     size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0, dynamicCount_ = 0;
 
     std::unique_ptr<AtlasImage> atlas_;

@@ -95,6 +95,8 @@ private:
         const std::vector<float>* heights;  // a terrain's corners, else null
         std::uint64_t heightsKey;           // MeshRenderer::shapeKey
         const std::string* text;            // a lettering's words, else null
+        const std::vector<float>* tints;    // a terrain's corner colours, else null
+        uint8_t grain;                      // GrainByte, for a solid surface
         bool operator==(const Look&) const = default;
     };
     using Square = std::pair<int, int>;

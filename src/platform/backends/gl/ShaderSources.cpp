@@ -6,6 +6,8 @@ namespace tsim::gl::shaders {
 // distance fog that fades into the horizon colour, all per vertex: a face's vertices share its
 // normal, so per pixel the light would only repeat the same sum, and the software renderer pays
 // for every pixel. Large flat meshes are built in cells small enough for the fog to follow.
+// Per pixel only the ground's grain: solid surfaces carry in their alpha which grain they show
+// (SceneVertex.h), its place on the picture worked out here from where they lie, faded by the fog.
 const char* const kSceneVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,7 +20,12 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCamera;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform float uSeeThrough;  // 1 while drawing the blended surfaces
+uniform vec2 uGrainScale;   // pictures per metre: soil, stones
 out vec4 vColor;
+out highp vec2 vGrainAt;
+out float vGrain;
+out float vStones;
 void main() {
     vec3 n = normalize(aNormal);
     vec3 toEye = uCamera - aPosition;
@@ -28,7 +35,11 @@ void main() {
     vec3 lit = aColor.rgb * (ambient + uLightColor * diffuse * 0.62);
     float d = length(toEye) * uFogDensity;
     float fog = clamp(1.0 - exp(-d * d), 0.0, 1.0);
-    vColor = vec4(mix(lit, uFogColor, fog), aColor.a);
+    float grain = aColor.a > 0.99 || uSeeThrough > 0.5 ? 0.0 : 1.0;
+    vStones = aColor.a > 0.25 ? 1.0 : 0.0;
+    vGrain = grain * (1.0 - fog) * 0.55;
+    vGrainAt = aPosition.xz * mix(uGrainScale.x, uGrainScale.y, vStones);
+    vColor = vec4(mix(lit, uFogColor, fog), uSeeThrough > 0.5 ? aColor.a : 1.0);
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -36,8 +47,16 @@ void main() {
 const char* const kSceneFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColor;
+in highp vec2 vGrainAt;
+in float vGrain;
+in float vStones;
+uniform sampler2D uGrainPicture;
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() {
+    vec2 g = texture(uGrainPicture, vGrainAt).rg;
+    float grain = mix(g.r, g.g, vStones) - 0.5;
+    fragColor = vec4(vColor.rgb * (1.0 + grain * vGrain), vColor.a);
+}
 )";
 
 // The sky above the horizon: a dome of directions, its gradient and the sun's broad glow worked
