@@ -50,6 +50,7 @@ public:
     static constexpr int kCoarseCells = 4;     // cells a side of a coarse tile
     static constexpr int kCells = 3;           // of a middle one
     static constexpr int kNearCells = 6;       // of a tile by the line
+    static constexpr int kRiverCells = 16;     // of a tile a river runs through: its banks follow its bends
     static constexpr float kNearWithin = 150;  // metres from the line to a tile's middle
     static constexpr float kFineWithin = 420;  // metres from the line where the tiles are not coarse
     static constexpr float kPad = 1300;        // metres of ground around everything on the line
@@ -82,8 +83,8 @@ public:
                     for (int a = 0; a < per; ++a) {
                         const int fi = i * per + a, fk = k * per + b;
                         const float fx = x0_ + (static_cast<float>(fi) + 0.5f) * kFine, fz = z0_ + (static_cast<float>(fk) + 0.5f) * kFine;
-                        step_[static_cast<size_t>(fk * columns_ * per + fi)] =
-                            kFine / static_cast<float>(terrain_.distanceToLine(fx, fz) < kNearWithin ? kNearCells : kCells);
+                        const int cells = byRiver(fx, fz) ? kRiverCells : terrain_.distanceToLine(fx, fz) < kNearWithin ? kNearCells : kCells;
+                        step_[static_cast<size_t>(fk * columns_ * per + fi)] = kFine / static_cast<float>(cells);
                     }
             }
         for (int k = 0; k < rows_; ++k)
@@ -103,6 +104,15 @@ public:
 
 private:
     static constexpr int kPer = static_cast<int>(kCoarse / kFine);
+
+    // Whether a river's valley reaches into the 160 m square around the point (looked for every
+    // 40 m, finer than the narrowest valley).
+    bool byRiver(float cx, float cz) const {
+        for (int b = -2; b <= 2; ++b)
+            for (int a = -2; a <= 2; ++a)
+                if (terrain_.inRiverValley(cx + static_cast<float>(a) * kFine / 4, cz + static_cast<float>(b) * kFine / 4)) return true;
+        return false;
+    }
 
     // The cell size of the tile over a point (off the grid's lines); coarse outside the grid.
     float stepAt(float x, float z) const {

@@ -18,8 +18,8 @@ constexpr float kHorizonFull = 1150;
 constexpr float kTunnelHill = 16;       // metres the hill over a tunnel stands above the line
 constexpr float kTunnelWidth = 20;      // half the width of the tunnel's walls
 constexpr float kTunnelSlope = 150;     // metres the hill takes to come down to its country
-constexpr float kRiverWater = 16;       // metres either side of a river's middle at its full depth
-constexpr float kRiverValley = 62;      // metres from its middle where the land comes down to it
+constexpr float kRiverWater = 5;        // metres either side of a river's middle at its full depth
+constexpr float kRiverValley = 30;      // metres from its middle where the land comes down to it
 constexpr float kRiverReach = 1000;     // metres up and down stream from the line, where it fades out
 constexpr float kRiverEvery = 4500;     // metres of line for each river
 
@@ -151,6 +151,12 @@ float Terrain::riverCut(const River& r, float x, float z) const {
     const float wind = 40 * (valueNoise(seed_ + 17, t / 300, 0.5f) - valueNoise(seed_ + 17, 0, 0.5f)) * smoothstep(60, 300, std::abs(t));
     const float u = std::abs(ox * r.dz - oz * r.dx - wind);
     return (1 - smoothstep(kRiverWater, kRiverValley, u)) * (1 - smoothstep(kRiverReach * 0.7f, kRiverReach, std::abs(t)));
+}
+
+bool Terrain::inRiverValley(float x, float z) const {
+    for (const River& r : rivers_)
+        if (riverCut(r, x, z) > 0) return true;
+    return false;
 }
 
 float Terrain::pick(int i, int k) const { return unit(seed_ + 7, i, k); }

@@ -52,6 +52,8 @@ public:
         float dx, dz;  // along the river (unit), square to the line there
     };
     const std::vector<River>& rivers() const { return rivers_; }
+    // Whether a river's valley reaches the point: there the ground is carved down to its water.
+    bool inRiverValley(float x, float z) const;
 
 private:
     struct LinePoint {

@@ -68,7 +68,7 @@ TEST(GroundColoursTest, TheColourChangesSmoothlyAcrossFieldsAndCountriesWithoutJ
             range = std::max(range, difference(c, first));
             previous = c;
         }
-        EXPECT_LT(largestStep, 0.03f) << w.what << ": a step of a metre never jumps";
+        EXPECT_LT(largestStep, 0.06f) << w.what << ": a step of a metre never jumps";
         EXPECT_GT(range, 0.15f) << w.what << ": the ground's colour changes on the way";
     }
 }

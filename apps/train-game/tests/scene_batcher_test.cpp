@@ -128,7 +128,8 @@ TEST_F(SceneBatcherTest, SeeThroughMissingAndInvisibleMaterials) {
 }
 
 // A solid surface is never blended, so its alpha says which grain its material's texture
-// asks for; a see-through surface keeps its alpha whatever its texture.
+// asks for, and a grained one joins the others like it; a see-through surface keeps its alpha
+// whatever its texture.
 TEST_F(SceneBatcherTest, SolidSurfacesCarryTheirMaterialsGrainAndSeeThroughOnesTheirAlpha) {
     struct Case {
         const char* material;
@@ -152,7 +153,8 @@ TEST_F(SceneBatcherTest, SolidSurfacesCarryTheirMaterialsGrainAndSeeThroughOnesT
     for (const Case& c : cases) {
         const Vec3 at{static_cast<float>(&c - cases) * 1000, 0, 0};
         const auto& chunk = batcher.staticChunks().at({static_cast<int>(std::floor(at.x / SceneBatcher::kChunkSize)), 0});
-        const auto& vertices = c.seeThrough ? chunk.batch.transparent : chunk.batch.opaque;
+        // The grained ones apart, for the program that draws the grain.
+        const auto& vertices = c.seeThrough ? chunk.batch.transparent : c.alpha == kNoGrain ? chunk.batch.opaque : chunk.batch.grained;
         ASSERT_EQ(vertices.size(), kBoxVertices) << c.material;
         EXPECT_EQ(vertices[0].a, c.alpha) << c.material;
     }

@@ -49,7 +49,7 @@ void SceneBatcher::bake(const Look& look, SceneBatch& into) {
     }
     Color solid = look.color;
     solid.a = static_cast<float>(look.grain) / 255.0f;
-    MeshBuilder::bake(trianglesOf(look), look.world, solid, into.opaque);
+    MeshBuilder::bake(trianglesOf(look), look.world, solid, look.grain == kNoGrain ? into.opaque : into.grained);
 }
 
 SceneBatcher::Square SceneBatcher::squareOf(const Look& look) {
@@ -199,7 +199,7 @@ void SceneBatcher::rebake() {
         ++rebuilds_;
         c.min = Vec3(INFINITY);
         c.max = Vec3(-INFINITY);
-        for (const auto* vertices : {&c.batch.opaque, &c.batch.transparent})
+        for (const auto* vertices : {&c.batch.grained, &c.batch.opaque, &c.batch.transparent})
             for (const SceneVertex& v : *vertices) {
                 const Vec3 p(v.x, v.y, v.z);
                 c.min = glm::min(c.min, p);
