@@ -59,7 +59,7 @@ void GamePlayManager::describe(TypeInfo& t) {
     t.needed("totalAITrain", &GamePlayManager::totalAITrain);
     t.field("All_Camera_Obj", &GamePlayManager::All_Camera_Obj);
     t.needed("speedUpSlider", &GamePlayManager::speedUpSlider);
-    t.field("speedLabel", &GamePlayManager::speedLabel);
+    t.needed("speedLabel", &GamePlayManager::speedLabel);
     t.needed("timerLbl", &GamePlayManager::timerLbl);
     t.field("totalTimeLbl", &GamePlayManager::totalTimeLbl);
     t.field("accuracyLbl", &GamePlayManager::accuracyLbl);
@@ -250,7 +250,7 @@ void GamePlayManager::waitForSpeedLabelIncrease() {
         speedLabel->text = NumberFormat::integer(GameManager::speed);
         recolourSpeedLabel();
     } else {
-        log::errorOnce(gameObject().name() + "/GamePlayManager.speedLabel: is not set; the speed is not shown");
+        reportSceneError(*this, "speedLabel", std::string(kNotSetText) + "; the speed is not shown");
     }
     Invoke("waitForSpeedLabelIncrease", Accelerator_speed);
 }
@@ -341,7 +341,7 @@ Routine GamePlayManager::newStationStopSign() {
             PrefStore::SetInt(keys::SAVE_LAST_AI_TRAIN_RUN, aiIndex);
         }
         if (Train_Coach_CHECK::instance) Train_Coach_CHECK::instance->Coach_POS_Reset();
-        else log::errorOnce(gameObject().name() + "/GamePlayManager: no Train_Coach_CHECK in the scene; the coaches are not put back");
+        else reportSceneError(*this, "Train_Coach_CHECK.instance", "no Train_Coach_CHECK in the scene; the coaches are not put back");
     }
     showBanner(GameManager::msgDisplay);
 
