@@ -536,9 +536,12 @@ void GlRenderer::syncChunks() {
         upload(gpu.buffer, chunkScratch_.data(), chunkScratch_.size() * sizeof(SceneVertex));
         gpu.revision = chunk.revision;
         gpu.opaqueCount = chunk.batch.opaque.size();
-        gpu.transparentCount = chunk.batch.transparent.size();
+        std::copy(std::begin(chunk.opaqueIn), std::end(chunk.opaqueIn), gpu.opaqueIn);
+        std::copy(std::begin(chunk.transparentIn), std::end(chunk.transparentIn), gpu.transparentIn);
         gpu.min = chunk.min;
         gpu.max = chunk.max;
+        gpu.detailMin = chunk.detailMin;
+        gpu.detailMax = chunk.detailMax;
     }
 }
 
@@ -559,20 +562,24 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool tra
         ++stats_.drawCalls;
     };
     // The static chunks the camera may see: the solid ones nearest first, so that what they
-    // hide fails the depth test before it is shaded; the see-through ones farthest first.
+    // hide fails the depth test before it is shaded; the see-through ones farthest first. Each
+    // with the detail its distance needs.
     if (!transparent) {
         visibleChunks_.clear();
         for (auto& [square, c] : chunkBuffers_) {
             if (!frustum.mayContain(c.min, c.max)) continue;
-            const glm::vec3 nearest = glm::clamp(v.eye, glm::vec3(c.min), glm::vec3(c.max));
-            visibleChunks_.emplace_back(glm::length(nearest - v.eye), &c);
+            auto distanceTo = [&](const Vec3& lo, const Vec3& hi) {
+                return glm::length(glm::clamp(v.eye, glm::vec3(lo), glm::vec3(hi)) - v.eye);
+            };
+            const bool detailed = c.detailMin.x <= c.detailMax.x;
+            visibleChunks_.push_back({distanceTo(c.min, c.max), detailed ? FarDetail::bandAt(distanceTo(c.detailMin, c.detailMax)) : 0, &c});
         }
-        std::sort(visibleChunks_.begin(), visibleChunks_.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(visibleChunks_.begin(), visibleChunks_.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     }
     for (size_t n = 0; n < visibleChunks_.size(); ++n) {
-        ChunkBuffer& c = *visibleChunks_[transparent ? visibleChunks_.size() - 1 - n : n].second;
-        const size_t count = transparent ? c.transparentCount : c.opaqueCount;
+        const VisibleChunk& seen = visibleChunks_[transparent ? visibleChunks_.size() - 1 - n : n];
+        ChunkBuffer& c = *seen.chunk;
+        const size_t count = transparent ? c.transparentIn[seen.band] : c.opaqueIn[seen.band];
         draw(c.buffer, transparent ? c.opaqueCount : 0, count);
         if (count) stats_.staticVerticesDrawn += count;
     }
