@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/backends/gl/UiLayers.h"
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/backends/gl/WorldMatrix.h"
 #include "platform/core/Engine.h"
@@ -64,6 +65,7 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 bool FrameContent::sameScene(const FrameContent& o) const {
     if (stillMeshesChanged || width != o.width || height != o.height || hasCamera != o.hasCamera) return false;
+    if (sceneHidden && o.sceneHidden) return true;  // whatever moves behind a menu's backdrop is not seen
     return !hasCamera || (view == o.view && movingOpaque == o.movingOpaque && sameBytes(moving, o.moving) &&
                           sameBytes(lines, o.lines) && sameBytes(glows, o.glows));
 }
@@ -152,31 +154,9 @@ bool onlyFading(const FrameContent& now, const FrameContent& shown) {
     return fadingOnly(now.ui, shown.ui, now.ui.size());
 }
 
-std::optional<PixelRect> changedArea(const FrameContent& now, const FrameContent& shown, float maxShare) {
-    if (!now.sameScene(shown) || now.ui.size() != shown.ui.size()) return std::nullopt;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    auto cover = [&](const UiVertex* triangle) {
-        for (int k = 0; k < 3; ++k) {
-            x0 = std::min(x0, triangle[k].x);
-            y0 = std::min(y0, triangle[k].y);
-            x1 = std::max(x1, triangle[k].x);
-            y1 = std::max(y1, triangle[k].y);
-        }
-    };
-    for (size_t i = 0; i + 3 <= now.ui.size(); i += 3) {
-        if (std::memcmp(&now.ui[i], &shown.ui[i], 3 * sizeof(UiVertex)) == 0) continue;
-        cover(&now.ui[i]);
-        cover(&shown.ui[i]);
-    }
-    if (x1 < x0) return PixelRect{};  // nothing changed
-    // A pixel's edge and the smoothing of shapes' and glyphs' edges reach a little past the corners.
-    constexpr int kMargin = 2;
-    const PixelRect area{std::max(0, static_cast<int>(std::floor(x0)) - kMargin), std::max(0, static_cast<int>(std::floor(y0)) - kMargin),
-                         std::min(now.width, static_cast<int>(std::ceil(x1)) + kMargin),
-                         std::min(now.height, static_cast<int>(std::ceil(y1)) + kMargin)};
-    if (area.x1 <= area.x0 || area.y1 <= area.y0) return PixelRect{};  // off the screen
-    if (static_cast<float>(area.area()) > maxShare * static_cast<float>(now.width) * static_cast<float>(now.height)) return std::nullopt;
-    return area;
+std::optional<std::vector<PixelRect>> changedAreas(const FrameContent& now, const FrameContent& shown, float maxShare) {
+    if (!now.sameScene(shown)) return std::nullopt;
+    return changedAreas(now.ui, now.ui.size(), shown.ui, shown.ui.size(), now.width, now.height, maxShare);
 }
 
 void FrameBuilder::build(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, FrameContent& out) {
@@ -189,6 +169,7 @@ void FrameBuilder::build(Engine& engine, int width, int height, const std::vecto
     if (const Toast::Message* toast = Device::toast().current())
         ui_.addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), out.ui);
     out.coveredVertices = coveredVertices(out.ui, width, height);
+    out.sceneHidden = out.hasCamera && opaqueOverWindow(out.ui, out.ui.size(), width, height);
 }
 
 void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameContent& out) {

@@ -10,6 +10,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/backends/gl/ChangedAreas.h"
 #include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/SceneBatcher.h"
 #include "platform/backends/gl/SceneIndex.h"
@@ -54,10 +55,11 @@ struct FrameContent {
     // draw again at every frame. 0 when nothing covers the window.
     size_t coveredVertices = 0;
     bool stillMeshesChanged = false;  // a chunk was baked again: what the GPU holds must follow
+    bool sceneHidden = false;  // an opaque panel of the UI covers the whole window
 
     // The same picture as `other`, once the GPU holds the same still meshes.
     bool samePicture(const FrameContent& other) const;
-    // The same 3D scene as `other` (the UI may differ).
+    // The same 3D scene as `other` (the UI may differ), or one as hidden behind the UI.
     bool sameScene(const FrameContent& other) const;
     // The same covered screen as `other`'s, up to fades under way (onlyFading) when `fadesToo`.
     bool sameCoveredScreen(const FrameContent& other, bool fadesToo) const;
@@ -85,18 +87,12 @@ size_t coveredVertices(const std::vector<UiVertex>& ui, int width, int height);
 // menu): the rest can be drawn once as a covered screen. 0 when too much moves.
 size_t stillVertices(const FrameContent& now, const FrameContent& shown);
 
-// A rectangle of the window in pixels, origin top-left as the UI's vertices have it.
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel
-    int area() const { return (x1 - x0) * (y1 - y0); }
-    bool operator==(const PixelRect&) const = default;
-};
-
 // Where `now` differs from `shown`, when that is only some of the UI's triangles (a fade, a
-// number counting) over the same scene: the pixels both versions of those triangles cover.
-// Nothing when the whole picture must be drawn again (the scene, the size or the number of
-// triangles changed, or the changes cover more than `maxShare` of the window).
-std::optional<PixelRect> changedArea(const FrameContent& now, const FrameContent& shown, float maxShare);
+// number counting, people strolling) over the same scene: a few areas of the window, each
+// covering the changed triangles near it where they were and where they are. Nothing when the
+// whole picture must be drawn again (the scene, the size or the number of triangles changed,
+// or the changes cover more than `maxShare` of the window).
+std::optional<std::vector<PixelRect>> changedAreas(const FrameContent& now, const FrameContent& shown, float maxShare);
 
 class FrameBuilder {
 public:

@@ -135,7 +135,8 @@ GlRenderer::~GlRenderer() {
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
     freeSceneTarget();
-    freeCover();
+    freeCover(cover_);
+    freeCover(picture_);
     glDeleteBuffers(1, &uiIndices_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
@@ -274,33 +275,99 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     // Without a dim, a menu whose UI stands still but for a few triangles at its end is drawn
     // as a covered screen too: the still part once, the rest over it.
     if (frame_.coveredVertices == 0 && shownValid_) frame_.coveredVertices = stillVertices(frame_, shown_);
-    const std::optional<PixelRect> part = always ? std::nullopt : partToDraw();
-    if (part) {
-        // Everything is drawn, but only the pixels inside the part are touched.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(part->x0, height - part->y1, part->x1 - part->x0, part->y1 - part->y0);
+    stats_ = FrameStats{};
+    const float window = static_cast<float>(width) * static_cast<float>(height);
+    const std::optional<std::vector<PixelRect>> parts = always ? std::nullopt : partsToDraw();
+    if (parts) {
+        // Everything is drawn in each part, but only the pixels inside it are touched.
+        for (const PixelRect& part : *parts) {
+            scissor(scissor_ = part, height);
+            draw(frame_, renderScale(), sceneSamples());
+            stats_.redrawnShare += static_cast<float>(part.area()) / window;
+        }
+        scissor(scissor_ = std::nullopt, height);
     } else {
         lastWholeFrame_ = start;
+        drawWhole(frame_, renderScale(), sceneSamples());
     }
-    draw(frame_, renderScale(), sceneSamples());
-    glDisable(GL_SCISSOR_TEST);
     std::swap(shown_, frame_);  // the old picture's buffers are the next frame's to fill
     shownValid_ = true;
     lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return true;
 }
 
-std::optional<PixelRect> GlRenderer::partToDraw() const {
-    // Past this share of the window, drawing a part saves too little to be worth it.
+std::optional<std::vector<PixelRect>> GlRenderer::partsToDraw() const {
+    // Past this share of the window, drawing parts saves too little to be worth it.
     constexpr float kMaxShare = 0.25f;
     // A whole frame at least this often, in case the kept picture was spoiled after all (a
     // window system that flips its buffers only at times).
     constexpr double kWholeFrameSeconds = 5.0;
     if (!swapKeepsPicture_ || !shownValid_) return std::nullopt;
     if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastWholeFrame_).count() > kWholeFrameSeconds) return std::nullopt;
-    // A scene drawn into its own target is stretched over the whole window.
-    if (sceneToDraw(frame_) && (renderScale() < 1 || sceneSamples() > 0)) return std::nullopt;
-    return changedArea(frame_, shown_, kMaxShare);
+    if (sceneDrawnApart(frame_)) return std::nullopt;
+    return changedAreas(frame_, shown_, kMaxShare);
+}
+
+bool GlRenderer::sceneDrawnApart(const FrameContent& frame) const {
+    return sceneToDraw(frame) && (renderScale() < 1 || sceneSamples() > 0);
+}
+
+GlRenderer::CoverUse GlRenderer::pictureUse(const FrameContent& frame, std::vector<PixelRect>& patch) const {
+    // Past this share, patching the picture and showing it costs about what drawing all does.
+    constexpr float kMaxShare = 0.5f;
+    if (sceneDrawnApart(frame)) return CoverUse::None;
+    if (picture_.framebuffer && picture_.width == frame.width && picture_.height == frame.height) {
+        if (std::optional<std::vector<PixelRect>> areas = changedAreas(frame, picture_.drawn, kMaxShare)) {
+            patch = std::move(*areas);
+            return CoverUse::Patch;
+        }
+    }
+    // Made only of a screen that changes little from frame to frame: a drive's, whose scene
+    // moves at every frame, is drawn straight.
+    if (shownValid_ && changedAreas(frame, shown_, kMaxShare)) return CoverUse::Build;
+    return CoverUse::None;
+}
+
+void GlRenderer::drawWhole(const FrameContent& frame, float scale, int samples) {
+    // A picture not needed for this long is given back: a drive would hold it for nothing.
+    constexpr double kUnusedSeconds = 1.0;
+    const int width = frame.width, height = frame.height;
+    const CoverUse use = pictureUse(frame, picturePatch_);
+    const auto now = std::chrono::steady_clock::now();
+    if (use == CoverUse::None) {
+        if (picture_.framebuffer && std::chrono::duration<double>(now - picture_.builtAt).count() > kUnusedSeconds) freeCover(picture_);
+        picture_.drawn = FrameContent{};  // whatever it holds is no longer this screen's
+        stats_.redrawnShare = 1;
+        draw(frame, scale, samples);
+        return;
+    }
+    if (use == CoverUse::Build) {
+        useCover(picture_, width, height);
+        draw(frame, scale, samples, picture_.framebuffer);
+        stats_.redrawnShare = 1;
+    } else {
+        for (const PixelRect& part : picturePatch_) {
+            scissor(scissor_ = part, height);
+            draw(frame, scale, samples, picture_.framebuffer);
+            stats_.redrawnShare += static_cast<float>(part.area()) / (static_cast<float>(width) * static_cast<float>(height));
+        }
+        scissor(scissor_ = std::nullopt, height);
+    }
+    picture_.drawn = frame;
+    picture_.builtAt = now;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    stretch(picture_.texture);
+}
+
+void GlRenderer::scissor(const std::optional<PixelRect>& area, int height) {
+    clip_ = area;
+    if (!area) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x0, height - area->y1, area->x1 - area->x0, area->y1 - area->y0);
 }
 
 void GlRenderer::learnWhetherSwapKeepsPicture(int width, int height, const std::function<void()>& swap) {
@@ -335,6 +402,10 @@ bool GlRenderer::sceneToDraw(const FrameContent& frame) const {
 void GlRenderer::warmUp(Engine& engine, int width, int height) {
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
     shownValid_ = false;  // and the first frame after it is drawn whatever it shows
+    stats_ = FrameStats{};
+    // What was kept is of the screen before.
+    freeCover(cover_);
+    freeCover(picture_);
     builder_->build(engine, width, height, {}, frame_);
 #ifdef __EMSCRIPTEN__
     // A page that waits for the GPU holds everything on it, taps and its own drawing: the
@@ -385,8 +456,7 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     }
 }
 
-void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
-    stats_ = FrameStats{};
+void GlRenderer::draw(const FrameContent& frame, float scale, int samples, GLuint into) {
     const int width = frame.width, height = frame.height;
     if (width <= 0 || height <= 0) return;
     glDepthMask(GL_TRUE);
@@ -398,22 +468,30 @@ void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
     if (!sceneToDraw(frame)) samples = 0, scale = 1;
     stats_.scale = scale;
     stats_.samples = samples;
-    const CoverUse cover = coverUse(frame);
+    const CoverUse cover = coverUse(frame, coverPatch_);
     if (cover == CoverUse::None) {
-        freeCover();
-        drawScreen(frame, frame.ui.size(), scale, samples, 0);
+        freeCover(cover_);
+        drawScreen(frame, frame.ui.size(), scale, samples, into);
     } else {
         if (cover == CoverUse::Build) {
             // Whole, whatever part of the window this frame touches.
-            const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
-            glDisable(GL_SCISSOR_TEST);
-            useCover(width, height);
+            useCover(cover_, width, height);
+            scissor(std::nullopt, height);
             drawScreen(frame, frame.coveredVertices, scale, samples, cover_.framebuffer);
+        } else if (cover == CoverUse::Patch) {
+            // Where the covered screen changed (people strolling under the dim), whatever part
+            // of the window this frame touches.
+            for (const PixelRect& part : coverPatch_) {
+                scissor(part, height);
+                drawScreen(frame, frame.coveredVertices, scale, samples, cover_.framebuffer);
+            }
+        }
+        if (cover != CoverUse::Reuse) {
             cover_.drawn = frame;
             cover_.builtAt = std::chrono::steady_clock::now();
-            if (scissored) glEnable(GL_SCISSOR_TEST);
+            scissor(scissor_, height);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
         glViewport(0, 0, width, height);
         drawUi(frame, frame.coveredVertices, frame.ui.size(), cover_.texture);  // the popup over it
     }
@@ -442,41 +520,52 @@ void GlRenderer::drawScreen(const FrameContent& frame, size_t uiEnd, float scale
     drawUi(frame, 0, uiEnd);
 }
 
-GlRenderer::CoverUse GlRenderer::coverUse(const FrameContent& frame) const {
+GlRenderer::CoverUse GlRenderer::coverUse(const FrameContent& frame, std::vector<PixelRect>& patch) const {
     // A fade under the dim steps at the rate fades on screen do.
     constexpr double kFadeStepSeconds = 1.0 / kFadeStepsPerSecond;
+    // Past this share of the window, the covered screen is drawn again whole.
+    constexpr float kMaxPatchShare = 0.5f;
     if (frame.coveredVertices == 0) return CoverUse::None;
     const bool young = std::chrono::duration<double>(std::chrono::steady_clock::now() - cover_.builtAt).count() < kFadeStepSeconds;
     if (cover_.framebuffer && frame.sameCoveredScreen(cover_.drawn, young)) return CoverUse::Reuse;
+    if (cover_.framebuffer && cover_.width == frame.width && cover_.height == frame.height && !sceneDrawnApart(frame) &&
+        cover_.drawn.coveredVertices == frame.coveredVertices && frame.sameScene(cover_.drawn)) {
+        if (std::optional<std::vector<PixelRect>> areas =
+                changedAreas(frame.ui, frame.coveredVertices, cover_.drawn.ui, frame.coveredVertices, frame.width, frame.height,
+                             kMaxPatchShare)) {
+            patch = std::move(*areas);
+            return CoverUse::Patch;
+        }
+    }
     // Made only of a covered screen that stood still since the frame before: one that moves at
     // every frame (a drive going on behind a hint) is drawn as it is, not twice.
     if (shownValid_ && frame.sameCoveredScreen(shown_, true)) return CoverUse::Build;
     return CoverUse::None;
 }
 
-void GlRenderer::useCover(int width, int height) {
-    if (cover_.framebuffer && (cover_.width != width || cover_.height != height)) freeCover();
-    if (!cover_.framebuffer) {
-        cover_.texture = drawableTexture(width, height, GL_NEAREST);
-        glGenRenderbuffers(1, &cover_.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, cover_.depth);
+void GlRenderer::useCover(Cover& cover, int width, int height) {
+    if (cover.framebuffer && (cover.width != width || cover.height != height)) freeCover(cover);
+    if (!cover.framebuffer) {
+        cover.texture = drawableTexture(width, height, GL_NEAREST);
+        glGenRenderbuffers(1, &cover.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, cover.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glGenFramebuffers(1, &cover_.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, cover_.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cover_.texture, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, cover_.depth);
-        cover_.width = width;
-        cover_.height = height;
+        glGenFramebuffers(1, &cover.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, cover.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cover.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, cover.depth);
+        cover.width = width;
+        cover.height = height;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, cover_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, cover.framebuffer);
 }
 
-void GlRenderer::freeCover() {
-    if (!cover_.framebuffer) return;
-    glDeleteFramebuffers(1, &cover_.framebuffer);
-    glDeleteTextures(1, &cover_.texture);
-    glDeleteRenderbuffers(1, &cover_.depth);
-    cover_ = Cover{};
+void GlRenderer::freeCover(Cover& cover) {
+    if (!cover.framebuffer) return;
+    glDeleteFramebuffers(1, &cover.framebuffer);
+    glDeleteTextures(1, &cover.texture);
+    glDeleteRenderbuffers(1, &cover.depth);
+    cover = Cover{};
 }
 
 void GlRenderer::drawScene(const FrameContent& frame) {
@@ -650,7 +739,7 @@ void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end, GLu
         if (backdrop) stretch(backdrop);
         return;
     }
-    splitUiLayers(ui, uiLayers_, first, end);
+    splitUiLayers(ui, uiLayers_, first, end, clip_ ? &*clip_ : nullptr);
     uiIndexScratch_.assign(uiLayers_.opaque.begin(), uiLayers_.opaque.end());
     uiIndexScratch_.insert(uiIndexScratch_.end(), uiLayers_.blended.begin(), uiLayers_.blended.end());
     glBindVertexArray(ui_.vao);
