@@ -25,18 +25,31 @@ unsigned long long poseKeyOf(const Transform& t) {
 }
 }  // namespace
 
+GrainByte grainOf(const std::string& texture) {
+    if (texture == "ground") return kGroundGrain;
+    if (texture == "gravel") return kGravelGrain;
+    return kNoGrain;
+}
+
 const std::vector<LocalTriangle>& SceneBatcher::trianglesOf(const Look& look) {
     const ShapeKey key{look.mesh, look.size, look.segments, look.heightsKey};
     if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
     if (shapes_.size() >= kMaxShapes) shapes_.clear();
     static const std::vector<float> flat;
     return shapes_.emplace(key, MeshBuilder::build(look.mesh, look.size, look.segments, look.heights ? *look.heights : flat,
-                                                          look.text ? std::string_view(*look.text) : std::string_view()))
+                                                          look.text ? std::string_view(*look.text) : std::string_view(),
+                                                          look.tints ? *look.tints : flat))
         .first->second;
 }
 
 void SceneBatcher::bake(const Look& look, SceneBatch& into) {
-    MeshBuilder::bake(trianglesOf(look), look.world, look.color, look.color.a < kSeeThrough ? into.transparent : into.opaque);
+    if (look.color.a < kSeeThrough) {
+        MeshBuilder::bake(trianglesOf(look), look.world, look.color, into.transparent);
+        return;
+    }
+    Color solid = look.color;
+    solid.a = static_cast<float>(look.grain) / 255.0f;
+    MeshBuilder::bake(trianglesOf(look), look.world, solid, look.grain == kNoGrain ? into.opaque : into.grained);
 }
 
 SceneBatcher::Square SceneBatcher::squareOf(const Look& look) {
@@ -138,7 +151,8 @@ void SceneBatcher::look(Entry& e, bool full) {
     const unsigned long long key = poseKeyOf(t);
     const bool raised = r.mesh == MeshKind::Terrain;
     Look now{e.look.world, r.mesh, r.effectiveSize(), r.effectiveSegments(), color, raised ? &r.effectiveHeights() : nullptr,
-             r.shapeKey(), r.mesh == MeshKind::Lettering ? &r.text : nullptr};
+             r.shapeKey(), r.mesh == MeshKind::Lettering ? &r.text : nullptr, raised ? &r.effectiveTints() : nullptr,
+             material ? grainOf(material->texture()) : kNoGrain};
     if (!e.drawn || full || key != e.poseKey) now.world = worldMatrix(t);
     e.poseKey = key;
     if (!e.drawn) {
@@ -194,15 +208,18 @@ void SceneBatcher::rebake() {
             if (farthest != band) continue;
             const Entry& e = *entry;
             StaticChunk& c = chunks_[e.square];
-            const size_t opaqueFrom = c.batch.opaque.size(), transparentFrom = c.batch.transparent.size();
+            const size_t grainedFrom = c.batch.grained.size(), opaqueFrom = c.batch.opaque.size(),
+                         transparentFrom = c.batch.transparent.size();
             bake(e.look, c.batch);
             if (band + 1 < FarDetail::kBands) {
+                grow(c.detailMin, c.detailMax, c.batch.grained, grainedFrom);
                 grow(c.detailMin, c.detailMax, c.batch.opaque, opaqueFrom);
                 grow(c.detailMin, c.detailMax, c.batch.transparent, transparentFrom);
             }
         }
         for (const Square& s : dirty_) {
             StaticChunk& c = chunks_[s];
+            c.grainedIn[band] = c.batch.grained.size();
             c.opaqueIn[band] = c.batch.opaque.size();
             c.transparentIn[band] = c.batch.transparent.size();
         }
@@ -219,8 +236,7 @@ void SceneBatcher::rebake() {
         ++rebuilds_;
         c.min = Vec3(INFINITY);
         c.max = Vec3(-INFINITY);
-        grow(c.min, c.max, c.batch.opaque, 0);
-        grow(c.min, c.max, c.batch.transparent, 0);
+        for (const auto* vertices : {&c.batch.grained, &c.batch.opaque, &c.batch.transparent}) grow(c.min, c.max, *vertices, 0);
     }
     dirty_.clear();
 }
