@@ -6,6 +6,8 @@
 #include "platform/core/Transform.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Text.h"
 #include "rules/Ledger.h"
 #include "rules/WalletCount.h"
@@ -39,6 +41,12 @@ void WalletCounter::OnEnable() {
 void WalletCounter::Update() {
     const long long wallet = Ledger::wallet();
     if (shown_ < 0 || wallet < shown_) shown_ = wallet;
+    // Coins that come in behind a screen or a full-screen ad (a video's reward pays while it is
+    // still up) wait to be counted until the player can see this wallet again.
+    if (const Canvas* canvas = Canvas::of(gameObject()); canvas && ui::coveredFromAbove(gameObject().engine(), *canvas)) {
+        write();
+        return;
+    }
     // Unscaled: the count goes on while a popup holds the game still.
     const float dt = Time::unscaledDeltaTime();
     if (wallet > shown_) {

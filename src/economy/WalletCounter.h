@@ -1,7 +1,8 @@
 #pragma once
 // A wallet label that counts: coins that come in (a payout, a claim, a prize, a gift) count the
 // figure up over a moment while "+N" rises beside it and fades; coins spent leave at once.
-// Reads the wallet each frame, so it follows every change whoever makes it.
+// Reads the wallet each frame, so it follows every change whoever makes it; while another canvas
+// covers it (a screen, a full-screen ad) the count waits, so a reward is seen when it is shown.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
