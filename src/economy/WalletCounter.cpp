@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "driving/DriveOutcome.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/text/NumberFormat.h"
@@ -20,6 +21,7 @@ void WalletCounter::describe(TypeInfo& t) {
     t.field("plus", &WalletCounter::plus);
     t.field("plusRise", &WalletCounter::plusRise);
     t.field("plusSeconds", &WalletCounter::plusSeconds);
+    t.field("fromDriveBegin", &WalletCounter::fromDriveBegin);
 }
 
 void WalletCounter::Start() {
@@ -30,9 +32,11 @@ void WalletCounter::Start() {
     OnEnable();
 }
 
-// A screen opened shows the wallet as it is: what came in while it was closed is not counted.
+// A screen opened shows the wallet as it is: what came in while it was closed is not counted
+// (but for a drive's result, which counts in what the drive brought).
 void WalletCounter::OnEnable() {
-    shown_ = Ledger::wallet();
+    const long long wallet = Ledger::wallet();
+    shown_ = fromDriveBegin && DriveOutcome::walletAtBegin() >= 0 ? std::min<long long>(DriveOutcome::walletAtBegin(), wallet) : wallet;
     gain_ = 0;
     if (plus) plus->gameObject().SetActive(false);
     write();

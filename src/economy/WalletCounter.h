@@ -18,6 +18,8 @@ public:
     Ref<Text> plus;                // the "+N" (optional); shown while it rises
     float plusRise = 70;           // canvas units it rises
     float plusSeconds = 1.4f;      // from appearing to gone
+    // On a drive's result: opens at the wallet as the drive began and counts in what it brought.
+    bool fromDriveBegin = false;
 
     void Start() override;
     void OnEnable() override;
