@@ -13,7 +13,7 @@ TSIM_REGISTER(PegTicks);
 
 void PegTicks::describe(TypeInfo& t) {
     t.field("pegs", &PegTicks::pegs);
-    t.field("clip", &PegTicks::clip);
+    t.soundName("clip", &PegTicks::clip);
     t.field("volume", &PegTicks::volume);
 }
 

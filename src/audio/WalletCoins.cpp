@@ -13,7 +13,7 @@ namespace tsim {
 TSIM_REGISTER(WalletCoins);
 
 void WalletCoins::describe(TypeInfo& t) {
-    t.field("clip", &WalletCoins::clip);
+    t.soundName("clip", &WalletCoins::clip);
     t.field("volume", &WalletCoins::volume);
     t.field("coinsPerTick", &WalletCoins::coinsPerTick);
     t.field("mostTicks", &WalletCoins::mostTicks);

@@ -30,16 +30,16 @@ std::function<void()>& midPurchaseHook() {
 }
 
 void writeLedgerItem(const LedgerItem& item) {
-    if (const int32_t* i = std::get_if<int32_t>(&item.value)) PrefStore::Named::SetInt(item.key, *i);
-    else if (const float* f = std::get_if<float>(&item.value)) PrefStore::Named::SetFloat(item.key, *f);
-    else PrefStore::Named::SetString(item.key, std::get<std::string>(item.value));
+    if (const int32_t* i = std::get_if<int32_t>(&item.value())) PrefStore::Named::SetInt(item.key(), *i);
+    else if (const float* f = std::get_if<float>(&item.value())) PrefStore::Named::SetFloat(item.key(), *f);
+    else PrefStore::Named::SetString(item.key(), std::get<std::string>(item.value()));
 }
 
 // Read as the game reads it: an absent key holds 0, or "".
 bool ledgerItemHolds(const LedgerItem& item) {
-    if (const int32_t* i = std::get_if<int32_t>(&item.value)) return PrefStore::Named::GetInt(item.key) == *i;
-    if (const float* f = std::get_if<float>(&item.value)) return PrefStore::Named::GetFloat(item.key) == *f;
-    return PrefStore::Named::GetString(item.key) == std::get<std::string>(item.value);
+    if (const int32_t* i = std::get_if<int32_t>(&item.value())) return PrefStore::Named::GetInt(item.key(), 0) == *i;
+    if (const float* f = std::get_if<float>(&item.value())) return PrefStore::Named::GetFloat(item.key(), 0.0f) == *f;
+    return PrefStore::Named::GetString(item.key(), "") == std::get<std::string>(item.value());
 }
 
 // Adds one entry of `moved` coins to the books (started at `startWallet` when the store kept none)
@@ -106,8 +106,8 @@ bool Ledger::apply(const Purchase& p) {
     // The wallet moves by the purchase's coins and the books by the entry: an item that set
     // either would move coins that no entry records.
     for (const LedgerItem& item : p.items)
-        if (ownsKey(item.key)) {
-            log::error(std::string("ledger: a ") + ledgerKindName(p.kind) + " that sets \"" + item.key +
+        if (ownsKey(item.key())) {
+            log::error(std::string("ledger: a ") + ledgerKindName(p.kind) + " that sets \"" + std::string(item.key()) +
                        "\" is refused; the wallet and the books change only by the purchase's coins");
             return false;
         }

@@ -6,6 +6,7 @@
 // wallet: the wallet it started from, the sum and the count of the entries, and the last few
 // entries as text. At every commit the wallet equals the start plus the sum (`train-sim check`
 // tests it). Code outside this file never writes the wallet: scripts/check-wallet fails on it.
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,9 +25,22 @@ enum class LedgerKind {
 // "fuel", "entry-fee" ...: the word an entry is written with.
 const char* ledgerKindName(LedgerKind kind);
 
-struct LedgerItem {
-    std::string key;
-    PrefValue value;
+// A saved value a purchase sets or needs, named by its typed key: the value has the key's type, and
+// the wallet's and the books' keys are no IntKey, so an item cannot name them.
+class LedgerItem {
+public:
+    LedgerItem(const IntKey& key, int value) : key_(key.name()), value_(int32_t{value}) {}
+    LedgerItem(const FloatKey& key, float value) : key_(key.name()), value_(value) {}
+    LedgerItem(const TextKey& key, std::string value) : key_(key.name()), value_(std::move(value)) {}
+    template <std::floating_point V>
+    LedgerItem(const IntKey&, V) = delete;  // a fraction into an integer key is a mistake
+
+    std::string_view key() const { return key_.view(); }
+    const PrefValue& value() const { return value_; }
+
+private:
+    KeyName key_;
+    PrefValue value_;
 };
 
 struct Purchase {

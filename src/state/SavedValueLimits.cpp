@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device/HouseAdNetwork.h"
 #include "platform/store/PrefStore.h"
 #include "rules/Inventory.h"
 #include "rules/Rewards.h"
@@ -57,7 +58,7 @@ constexpr Indices LEDGER_RING{0, keys::kLedgerRing - 1};
 
 }  // namespace
 
-// The limits of every key declared in state/SavedKeys.def, in the order declared.
+// The limits of every key declared in state/SavedKeys.def, in the order declared, then the engine's.
 std::vector<PrefLimit> SavedValueLimits::all() {
     using L = PrefLimit;
     std::vector<PrefLimit> limits;
@@ -83,6 +84,8 @@ std::vector<PrefLimit> SavedValueLimits::all() {
 #undef SAVED_INTS_OR
 #undef SAVED_REALS
 #undef SAVED_TEXTS
+    // The engine's own keys, declared beside the code that keeps them.
+    for (PrefLimit& l : HouseAdNetwork::savedLimits()) limits.push_back(std::move(l));
     return limits;
 }
 

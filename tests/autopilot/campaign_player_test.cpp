@@ -88,7 +88,7 @@ protected:
 // the ones they name.
 std::vector<LedgerItem> giftsTaken(std::vector<LedgerItem> items) {
     for (int i = 0; i < rules::kQuestCount; ++i)
-        if (rules::quests()[i].target <= 0) items.push_back({keys::questAccepet(i), PrefValue(int32_t{1})});
+        if (rules::quests()[i].target <= 0) items.push_back({keys::questAccepet(i), 1});
     return items;
 }
 
@@ -106,7 +106,7 @@ TEST_F(CampaignBot, short_of_coins_for_the_fuel_it_watches_a_video_before_it_bor
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start(c.rewardedFill);
-        Ledger::apply(Ledger::settingWallet(LedgerKind::Adjustment, 0, giftsTaken({{keys::TRAIN_WASH, PrefValue(int32_t{1})}})));
+        Ledger::apply(Ledger::settingWallet(LedgerKind::Adjustment, 0, giftsTaken({{keys::TRAIN_WASH, 1}})));
         const nlohmann::json line = playFirstLevel();
         ASSERT_FALSE(line.is_null()) << player_->stuckReport(options_.stuckSeconds) << player_->why();
         EXPECT_EQ(line["outcome"], "completed");
@@ -123,7 +123,7 @@ TEST_F(CampaignBot, going_round_the_same_screens_ends_as_stuck_naming_the_screen
     // Coins for the fuel but not for the wash, and neither the bank (which the fuel tile offers
     // only while the fuel is short) nor a video to be had: the wash is refused every time.
     start(0.0);
-    Ledger::apply(Ledger::settingWallet(LedgerKind::Adjustment, rules::kWashPrice - 1, giftsTaken({{keys::TRAIN_WASH, PrefValue(int32_t{0})}})));
+    Ledger::apply(Ledger::settingWallet(LedgerKind::Adjustment, rules::kWashPrice - 1, giftsTaken({{keys::TRAIN_WASH, 0}})));
     const nlohmann::json line = playFirstLevel(options_.stuckSeconds + 300);
     EXPECT_TRUE(line.is_null());
     ASSERT_TRUE(player_->stuckFor(options_.stuckSeconds));

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/store/MemoryPrefBackend.h"
@@ -63,7 +64,7 @@ TEST_F(LedgerTest, EachPurchaseMovesTheCoinsAndSetsItsItemsInOneEntry) {
         const LedgerBooks before = Ledger::books();
         EXPECT_EQ(Ledger::apply(c.purchase), c.paid);
         EXPECT_EQ(Ledger::wallet(), c.walletAfter);
-        for (const LedgerItem& item : c.purchase.items) EXPECT_EQ(PrefStore::Named::HasKey(item.key), c.paid) << item.key;
+        for (const LedgerItem& item : c.purchase.items) EXPECT_EQ(PrefStore::Named::HasKey(item.key()), c.paid) << item.key();
         const LedgerBooks after = Ledger::books();
         EXPECT_EQ(after.entries, before.entries + (c.paid ? 1 : 0));
         EXPECT_EQ(after.balance(), Ledger::wallet());
@@ -83,16 +84,26 @@ TEST_F(LedgerTest, APurchaseWhoseNeedsDoNotHoldIsRefusedSoASecondPressPaysOnce) 
 }
 
 TEST_F(LedgerTest, AnItemThatSetsTheWalletOrTheBooksIsRefusedAndMovesNothing) {
-    for (const std::string key : {std::string(keys::TOTAL_XP), std::string("TOTAL_XP"), std::string(keys::LEDGER_START),
-                                  std::string(keys::LEDGER_SUM), std::string(keys::LEDGER_ENTRIES), std::string(keys::ledgerLast(3))}) {
-        SCOPED_TRACE(key);
+    // The typed keys cannot name them (see below); a key named at run time still can.
+    const LedgerItem named[] = {{IntKey("TOTAL_XP"), 999999},  {IntKey("LEDGER_START"), 999999},
+                                {IntKey("LEDGER_SUM"), 999999}, {IntKey("LEDGER_ENTRIES"), 999999},
+                                {keys::ledgerLast(3), "#1 payout +999999 wallet 999999"}};
+    for (const LedgerItem& item : named) {
+        SCOPED_TRACE(item.key());
         startWith(1000);
         const LedgerBooks before = Ledger::books();
-        EXPECT_FALSE(Ledger::apply({LedgerKind::Train, -10, {{keys::trainBuy(2), 1}, {key, 999999}}}));
+        EXPECT_FALSE(Ledger::apply({LedgerKind::Train, -10, {{keys::trainBuy(2), 1}, item}}));
         EXPECT_EQ(Ledger::wallet(), 1000);
         EXPECT_EQ(Ledger::books().entries, before.entries);
         EXPECT_EQ(PrefStore::GetInt(keys::trainBuy(2)), 0);
     }
+    // An item's value has its key's type, and the wallet's keys are no key an item takes.
+    static_assert(!std::is_constructible_v<LedgerItem, LedgerKey, int>);
+    static_assert(!std::is_constructible_v<LedgerItem, std::string, int>);
+    static_assert(!std::is_constructible_v<LedgerItem, const char*, int>);
+    static_assert(!std::is_constructible_v<LedgerItem, IntKey, double>);
+    static_assert(!std::is_constructible_v<LedgerItem, FloatKey, std::string>);
+    static_assert(!std::is_constructible_v<LedgerItem, TextKey, int>);
     // The spins and the loan are what purchases set.
     EXPECT_TRUE(Ledger::apply({LedgerKind::Wheel, 0, {{keys::TOTAL_SPIN, 2}, {keys::Total_Borrow_Money, 0}}}));
 }

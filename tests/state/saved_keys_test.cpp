@@ -114,6 +114,17 @@ TEST(SavedKeys, ASaveWrittenBeforeTheKeysWereTypedLoadsAsItWasWritten) {
     log::setSink(nullptr);
 }
 
+TEST(SavedKeys, EveryKeyAWholeCampaignSavedHasALimit) {
+    // campaign.txt is every key a campaign left: a key the game writes without a limit escapes
+    // the store's check of damaged data.
+    std::vector<PrefLimit> limits = SavedValueLimits::all();
+    for (const std::string& line : linesOf(kSaves + "campaign.txt")) {
+        const std::string key = line.substr(0, line.find(" = "));
+        EXPECT_TRUE(std::any_of(limits.begin(), limits.end(), [&](const PrefLimit& l) { return l.key == key; }))
+            << key << " has no limit";
+    }
+}
+
 TEST(SavedKeys, APatternsLongestNameFitsAKeyName) {
     // The longest patterned names, at the largest index each pattern takes.
     for (const IntKey& key : {keys::trainQuestTotalDriveSec(4), keys::trainQuestRouteComplete(4), keys::levelFreeEntry(11),

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/content/ContentReport.h"
 #include "platform/content/FieldValueReader.h"
@@ -49,6 +50,12 @@ struct ContentLoader::Scope {
     std::vector<Entry> entries;       // top-level objects of the file, in order
     std::vector<PendingParent> parents;
     std::vector<PendingReference> references;
+    // Where each component read from this file stands in its object's "components", and its "fields".
+    struct Listed {
+        size_t index;
+        const json* fields;
+    };
+    std::unordered_map<const Component*, Listed> componentIndex;
 };
 
 namespace {
@@ -78,6 +85,19 @@ std::string chainText(const std::vector<std::string>& chain, const std::string& 
     std::string out;
     for (const std::string& name : chain) out += name + " -> ";
     return out + last;
+}
+
+// Whether a component's "fields" give a value (not null) at "Type.field" or "Type.field[2]".
+bool givesValue(const json* fields, const std::string& label) {
+    if (!fields || !fields->is_object()) return false;
+    const size_t dot = label.find('.'), bracket = label.find('[');
+    const std::string name = label.substr(dot + 1, bracket == std::string::npos ? std::string::npos : bracket - dot - 1);
+    const json* v = memberOf(*fields, name.c_str());
+    for (size_t at = bracket; v && at != std::string::npos; at = label.find('[', at + 1)) {
+        const size_t i = std::stoul(label.substr(at + 1));
+        v = v->is_array() && i < v->size() ? &(*v)[i] : nullptr;
+    }
+    return v && !v->is_null();
 }
 
 std::string positionText(const JsonDocument& doc, const std::string& pointer) {
@@ -113,6 +133,7 @@ void ContentLoader::buildScene(const JsonDocument& doc) {
     Scope scope(&doc, {});
     buildObjects(scope, doc.root(), ErrorPlace(&doc));
     link(scope);
+    checkReferences(scope);
 }
 
 bool ContentLoader::buildSceneSome(const JsonDocument& doc, const std::function<bool()>& timeUp) {
@@ -129,6 +150,7 @@ bool ContentLoader::buildSceneSome(const JsonDocument& doc, const std::function<
         if (timeUp()) return false;
     }
     link(*slices_);
+    checkReferences(*slices_);
     slices_.reset();
     sliceObjects_ = nullptr;
     return true;
@@ -297,6 +319,8 @@ void ContentLoader::readComponents(Scope& scope, SceneObject& object, const json
             report_.add(at().key("type"), type + " cannot be added: it is an abstract base type");
             continue;
         }
+        if (!info->checkedFields().empty())  // only these can be reported
+            scope.componentIndex[component] = {i, memberOf(entry, "fields")};
         const json* fields = memberOf(entry, "fields");
         if (!fields) continue;
         if (!fields->is_object()) {
@@ -509,7 +533,44 @@ void ContentLoader::link(Scope& scope) {
         }
         p.child->setParent(parent, false);
     }
-    for (const PendingReference& ref : scope.references) resolve(scope, ref);
+    for (const PendingReference& ref : scope.references)
+        if (!resolve(scope, ref) && ref.field->needed) {
+            // Reported already: the check of needed references need not say it again.
+            std::string label = ref.component->typeInfo().name() + "." + ref.field->name;
+            for (size_t index : ref.indices) label += "[" + std::to_string(index) + "]";
+            unresolved_.emplace(ref.component, std::move(label));
+        }
+}
+
+void ContentLoader::checkReferences(const Scope& scope) {
+    std::unordered_set<const SceneObject*> entries;
+    for (const Scope::Entry& e : scope.entries) entries.insert(e.object);
+    for (size_t e = 0; e < scope.entries.size(); ++e) checkTree(scope, entries, *scope.entries[e].object, e, "");
+}
+
+// An entry's own components are reported where the file lists them; the objects of a prefab
+// instance at the instance, by their path below it.
+void ContentLoader::checkTree(const Scope& scope, const std::unordered_set<const SceneObject*>& entries,
+                              const SceneObject& object, size_t entry, const std::string& path) {
+    const ErrorPlace& entryPlace = scope.entries[entry].place;
+    for (const auto& component : object.components()) {
+        const std::vector<ReferenceProblem> problems = referenceProblems(*component, names_);
+        if (problems.empty()) continue;
+        ErrorPlace at = entryPlace;
+        const json* fields = nullptr;
+        if (auto it = scope.componentIndex.find(component.get()); path.empty() && it != scope.componentIndex.end()) {
+            at = entryPlace.key("components").index(it->second.index);
+            fields = it->second.fields;
+        }
+        for (const ReferenceProblem& p : problems) {
+            // A value the file gives that could not be used was reported when it was read.
+            if (p.unset && (unresolved_.count({component.get(), p.field}) || givesValue(fields, p.field))) continue;
+            report_.add(at.withField(path.empty() ? p.field : path + "/" + p.field), p.message);
+        }
+    }
+    for (const SceneObject* child : object.children())
+        if (!entries.count(child))  // an entry of its own is checked as one
+            checkTree(scope, entries, *child, entry, path.empty() ? child->name() : path + "/" + child->name());
 }
 
 SceneObject* ContentLoader::lookup(Scope& scope, const json& id, PlaceRef place) {
@@ -542,12 +603,12 @@ SceneObject* ContentLoader::lookup(Scope& scope, const json& id, PlaceRef place)
     return object;
 }
 
-void ContentLoader::resolve(Scope& scope, const PendingReference& ref) {
+bool ContentLoader::resolve(Scope& scope, const PendingReference& ref) {
     // Walk to the value again; an array set anew since then has dropped this element.
     void* address = ref.field->address(*ref.component);
     const FieldType* type = ref.field->type.get();
     for (size_t index : ref.indices) {
-        if (type->kind != FieldKind::Array || index >= type->size(address)) return;
+        if (type->kind != FieldKind::Array || index >= type->size(address)) return true;
         address = type->at(address, index);
         type = type->element.get();
     }
@@ -555,24 +616,24 @@ void ContentLoader::resolve(Scope& scope, const PendingReference& ref) {
     const auto place = [&ref] { return ref.place(); };
     switch (type->kind) {
         case FieldKind::ObjectRef:
-            if (SceneObject* target = lookup(scope, v, PlaceRef::of(place))) type->setRef(address, target);
-            return;
+            if (SceneObject* target = lookup(scope, v, PlaceRef::of(place))) return type->setRef(address, target);
+            return false;
         case FieldKind::ComponentRef: {
             // The shape was checked when the value was read: "object" is there and "type", if given, is a name.
             const json* typeName = v.is_object() ? memberOf(v, "type") : nullptr;
             const json& id = v.is_object() ? *memberOf(v, "object") : v;
             const std::string wanted = typeName ? typeName->get<std::string>() : type->refType;
             SceneObject* target = lookup(scope, id, PlaceRef::of(place));
-            if (!target) return;
+            if (!target) return false;
             Component* component = target->GetComponent(wanted);
             if (!component) {
                 report_.add(place(), "object \"" + id.get<std::string>() + "\" (" + target->name() + ") has no " + wanted);
-                return;
+                return false;
             }
-            if (!type->setRef(address, component))
-                report_.add(place(), "reference to the wrong component type: the field holds a " + type->refType +
-                                           ", and " + component->typeInfo().name() + " is not one");
-            return;
+            if (type->setRef(address, component)) return true;
+            report_.add(place(), "reference to the wrong component type: the field holds a " + type->refType +
+                                       ", and " + component->typeInfo().name() + " is not one");
+            return false;
         }
         case FieldKind::Call: {
             auto& call = *static_cast<BoundCall*>(address);
@@ -582,14 +643,12 @@ void ContentLoader::resolve(Scope& scope, const PendingReference& ref) {
                                            call.type + " to call " + call.method + " on");
                 target = nullptr;
             }
-            if (target)
-                type->setRef(address, target);
-            else
-                call = BoundCall{};
-            return;
+            if (target) return type->setRef(address, target);
+            call = BoundCall{};
+            return false;
         }
         default:
-            return;
+            return true;
     }
 }
 

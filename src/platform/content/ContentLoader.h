@@ -9,16 +9,20 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/content/ContentError.h"
+#include "platform/content/SceneReferences.h"
 
 namespace tsim {
 
+class Component;
 class ContentReport;
 class Engine;
 class JsonDocument;
@@ -50,6 +54,10 @@ public:
     // Objects created so far, prefab contents included.
     int objectCount() const { return objectCount_; }
 
+    // What a scene's names are checked against once it is built (the game's own libraries unless
+    // told otherwise: the validator checks a content folder against that folder's sounds).
+    void setReferenceNames(ReferenceNames names) { names_ = std::move(names); }
+
 private:
     struct Scope;
 
@@ -67,7 +75,12 @@ private:
     void readComponents(Scope& scope, SceneObject& object, const nlohmann::json& list, PlaceRef place);
     void applyOverrides(Scope& outer, SceneObject& root, const nlohmann::json& overrides, const ErrorPlace& place);
     void link(Scope& scope);
-    void resolve(Scope& scope, const PendingReference& ref);
+    // Each built object's references by what its types declare (SceneReferences.h).
+    void checkReferences(const Scope& scope);
+    void checkTree(const Scope& scope, const std::unordered_set<const SceneObject*>& entries, const SceneObject& object,
+                   size_t entry, const std::string& path);
+    // False when a reference the file gives could not be set (the problem is reported).
+    bool resolve(Scope& scope, const PendingReference& ref);
     SceneObject* lookup(Scope& scope, const nlohmann::json& id, PlaceRef place);
     bool checkKeys(const nlohmann::json& object, std::initializer_list<std::string_view> allowed, PlaceRef place,
                    const char* what);
@@ -80,7 +93,10 @@ private:
     Engine& engine_;
     PrefabLibrary& prefabs_;
     ContentReport& report_;
+    ReferenceNames names_ = ReferenceNames::ofTheGame();
     int objectCount_ = 0;
+    // Needed references whose value was given but could not be set, as (component, "Type.field[i]").
+    std::set<std::pair<const Component*, std::string>> unresolved_;
     std::map<std::string, PrefabUse> prefabUses_;
     // A scene built a few objects at a time: its file's scope and the next object to build.
     std::unique_ptr<Scope> slices_;

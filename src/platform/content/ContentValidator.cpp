@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <tuple>
@@ -40,6 +42,14 @@ int ContentValidator::run(std::ostream& out, std::ostream& err) {
     const std::string scenesDir = directory_ + "/scenes";
     if (!fs::is_directory(scenesDir, ec)) addFileError(report_, scenesDir, "there is no scenes folder here");
 
+    // The folder's own sounds, which its scenes' sound names must be among.
+    ReferenceNames names;
+    const std::string sounds = SoundLibrary::pathIn(directory_);
+    if (fs::exists(sounds, ec)) {
+        auto recipes = std::make_shared<const std::map<std::string, SynthRecipe>>(SoundLibrary::readFile(sounds, report_));
+        names.sound = [recipes](const std::string& name) { return recipes->count(name) > 0; };
+    }
+
     Engine engine;  // a world of its own: nothing built here ever wakes
     PrefabLibrary prefabs(directory_ + "/prefabs");
     int objects = 0;
@@ -62,14 +72,11 @@ int ContentValidator::run(std::ostream& out, std::ostream& err) {
         if (!doc) continue;
         engine.buildDetached([&] {
             ContentLoader loader(engine, prefabs, report_);
+            loader.setReferenceNames(names);
             loader.buildScene(*doc);
             objects += loader.objectCount();
         });
     }
-
-    // The sound list, when the folder has one.
-    const std::string sounds = SoundLibrary::pathIn(directory_);
-    if (fs::exists(sounds, ec)) SoundLibrary::readFile(sounds, report_);
 
     // The game reads the settings at start and falls back to its built-in values; here a fault is a fault.
     const std::string settingsPath = directory_ + "/settings.json";

@@ -33,8 +33,19 @@ std::vector<Behaviour*> behavioursOf(const SceneObject& o) {
 }
 }  // namespace
 
+namespace {
+std::string sceneErrorSite(const Component& where, const std::string& field) {
+    return where.gameObject().name() + "/" + where.typeInfo().name() + "." + field;
+}
+}  // namespace
+
 void throwSceneError(const Component& where, const std::string& field, const std::string& problem) {
-    throw SceneError(where.gameObject().name() + "/" + where.typeInfo().name() + "." + field, problem);
+    throw SceneError(sceneErrorSite(where, field), problem);
+}
+
+void reportSceneError(const Component& where, const std::string& field, const std::string& problem) {
+    const std::string site = sceneErrorSite(where, field);
+    log::errorOnce(site, site + ": " + problem);
 }
 
 Engine::Engine()

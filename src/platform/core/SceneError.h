@@ -12,6 +12,8 @@ namespace tsim {
 
 class Component;
 
+inline constexpr const char* kNotSetText = "is not set";  // the wording of an unset reference, everywhere
+
 class SceneError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -25,8 +27,12 @@ private:
     std::string site_;
 };
 
-// "<object>/<Type>.<field>: <problem>"
+// The two ways a behaviour meets a fault of its scene, both logged once per place as
+// "<object>/<Type>.<field>: <problem>": a fault it cannot go on past skips the rest of the
+// callback (thrown, and caught by the engine around each callback); one it can do without (a
+// sound that is not there) is only reported.
 [[noreturn]] void throwSceneError(const Component& where, const std::string& field, const std::string& problem);
+void reportSceneError(const Component& where, const std::string& field, const std::string& problem);
 
 // Checked access to an array field that the scene fills.
 template <class T>
@@ -41,10 +47,11 @@ const T& at(const std::vector<T>& v, long long index, const Component& owner, co
     return at(const_cast<std::vector<T>&>(v), index, owner, field);
 }
 
-// A reference the behaviour cannot do without.
+// A reference the behaviour cannot do without (declared with TypeInfo::needed, so content that
+// leaves it unset is reported as it loads; here it may be gone since).
 template <class T>
 T& require(const Ref<T>& ref, const Component& owner, const char* field) {
-    if (!ref) throwSceneError(owner, field, "is not set");
+    if (!ref) throwSceneError(owner, field, kNotSetText);
     return *ref;
 }
 

@@ -16,6 +16,24 @@ std::vector<const FieldInfo*> TypeInfo::fields() const {
     return out;
 }
 
+const std::vector<const FieldInfo*>& TypeInfo::checkedFields() const {
+    if (!checked_) {
+        std::vector<const FieldInfo*> out = base_ ? base_->checkedFields() : std::vector<const FieldInfo*>{};
+        for (const FieldInfo& f : fields_)
+            if (f.needed || f.names != NameOf::Nothing) out.push_back(&f);
+        checked_ = std::move(out);
+    }
+    return *checked_;
+}
+
+std::string noneNamed(NameOf kind, const std::string& name) {
+    switch (kind) {
+        case NameOf::Sound: return "no sound named \"" + name + "\"";
+        case NameOf::Nothing: break;
+    }
+    return "nothing named \"" + name + "\"";
+}
+
 const FieldInfo* TypeInfo::findField(const std::string& name) const {
     for (const FieldInfo& f : fields_)
         if (f.name == name) return &f;

@@ -54,12 +54,23 @@ struct FieldRange {
     double highest;
 };
 
+// What a text field names, when it names something the content must have.
+enum class NameOf { Nothing, Sound };
+
 struct FieldInfo {
     std::string name;
     std::shared_ptr<FieldType> type;
     std::function<void*(Component&)> address;
     std::optional<FieldRange> range;  // number fields only
+    // A reference (or each reference of an array) the behaviour cannot do without: content that
+    // leaves it unset is reported where it loads. Other references may stay unset.
+    bool needed = false;
+    NameOf names = NameOf::Nothing;  // a text naming a sound: a name that resolves to none is reported
 };
+
+// The wording of a name that resolves to nothing, the same where content loads and where a
+// behaviour runs: "no sound named \"horn\"".
+std::string noneNamed(NameOf kind, const std::string& name);
 
 // Whether a value of this type can hold references (an object, a component, a bound call's
 // target), itself or in its elements.
@@ -106,6 +117,20 @@ public:
     void field(const char* name, F C::*member, FieldRange range) {
         addField(name, FieldTypeOf<F>::make(), member);
         fields_.back().range = range;
+    }
+    // A reference the behaviour cannot do without, read with require(): content that leaves it
+    // unset (or an element of the array unset) is reported as it loads and by `train-sim validate`.
+    template <class C, class F>
+        requires (FieldTypeOf<F>::kHoldsRef)
+    void needed(const char* name, F C::*member) {
+        addField(name, FieldTypeOf<F>::make(), member);
+        fields_.back().needed = true;
+    }
+    // A text naming a sound ("" for none): a name that resolves to no sound is reported as it loads.
+    template <class C>
+    void soundName(const char* name, std::string C::*member) {
+        field(name, member);
+        fields_.back().names = NameOf::Sound;
     }
     // A field whose storage is shared by every component of the type (a name into the game's
     // state): reading or writing it on any of them reaches the same value.
@@ -168,6 +193,8 @@ public:
 
     // Own fields after the base type's, in declaration order.
     std::vector<const FieldInfo*> fields() const;
+    // The fields whose references content must get right (needed ones, names), base type's first.
+    const std::vector<const FieldInfo*>& checkedFields() const;
     const FieldInfo* findField(const std::string& name) const;
     const MethodInfo* findMethod(const std::string& name) const;
     std::vector<const MethodInfo*> methods() const;
@@ -213,6 +240,7 @@ private:
     const TypeInfo* base_;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
+    mutable std::optional<std::vector<const FieldInfo*>> checked_;  // worked out when first asked for
 };
 
 // ---- field types ----------------------------------------------------------------------------
@@ -236,6 +264,7 @@ template <> struct FieldTypeOf<Quat> { static auto make() { return plainFieldTyp
 
 template <class T>
 struct FieldTypeOf<Ref<T>> {
+    static constexpr bool kHoldsRef = true;
     static std::shared_ptr<FieldType> make() {
         auto t = plainFieldType<Ref<T>>(std::is_same_v<T, SceneObject> ? FieldKind::ObjectRef : FieldKind::ComponentRef);
         if constexpr (!std::is_same_v<T, SceneObject>) t->refType = T::kTypeName;
@@ -256,6 +285,7 @@ struct FieldTypeOf<Ref<T>> {
 
 template <class T>
 struct FieldTypeOf<std::vector<T>> {
+    static constexpr bool kHoldsRef = requires { requires FieldTypeOf<T>::kHoldsRef; };
     static std::shared_ptr<FieldType> make() {
         auto t = plainFieldType<std::vector<T>>(FieldKind::Array);
         t->element = FieldTypeOf<T>::make();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/store/PrefLimits.h"
 #include "platform/store/PrefStore.h"
 
 namespace tsim {
@@ -27,6 +28,7 @@ const char* describe(AdErrorCode code) {
 
 constexpr double kPlaySaveSeconds = 10;
 constexpr int kMostCounted = 1000000;  // counts stop here; the policy only asks for a few
+constexpr float kMostPlaySeconds = 1e9f;  // some thirty years of play
 
 // A saved count or time that a damaged store made unsound reads as none.
 int savedCount(const IntKey& key) { return std::clamp(PrefStore::GetInt(key), 0, kMostCounted); }
@@ -305,6 +307,16 @@ void HouseAdNetwork::showUnit(std::map<std::string, Unit>& units, AdKind kind, c
 }
 
 // ---- the player's record and the interstitial policy ----
+
+std::vector<PrefLimit> HouseAdNetwork::savedLimits() {
+    using L = PrefLimit;
+    return {L::real(std::string(kPlaySecondsKey.name()), 0, kMostPlaySeconds),
+            L::integer(std::string(kCompletedDrivesKey.name()), 0, kMostCounted),
+            L::integer(std::string(kFailuresInARowKey.name()), 0, kMostCounted),
+            L::integer(std::string(kShownInFailureRunKey.name()), 0, kMostCounted),
+            // -1: no interstitial shown yet
+            L::real(std::string(kLastShownAtKey.name()), -1, kMostPlaySeconds).orElse(-1.0f)};
+}
 
 void HouseAdNetwork::loadAudience() {
     // The counts are saved as they change, so the store holds the last word on them (a restored

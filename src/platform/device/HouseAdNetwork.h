@@ -28,6 +28,8 @@
 
 namespace tsim {
 
+struct PrefLimit;
+
 class HouseAdNetwork : public AdNetworkClient {
 public:
     struct FullScreenAd {
@@ -90,6 +92,9 @@ public:
     static constexpr IntKey kFailuresInARowKey{"HOUSE_ADS_FAILURES_IN_A_ROW"};
     static constexpr IntKey kShownInFailureRunKey{"HOUSE_ADS_SHOWN_IN_FAILURE_RUN"};
     static constexpr FloatKey kLastShownAtKey{"HOUSE_ADS_LAST_SHOWN_AT"};
+    // What each of them may hold. The game's table of saved keys takes these in with its own (the
+    // engine cannot name that table), so the store checks them as it checks every other key.
+    static std::vector<PrefLimit> savedLimits();
     const AdSettings& settings() const { return settings_; }
 
 private:

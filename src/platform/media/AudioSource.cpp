@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/media/AudioClips.h"
@@ -15,7 +16,7 @@ namespace tsim {
 TSIM_REGISTER(AudioSource);
 
 void AudioSource::describe(TypeInfo& t) {
-    t.field("clip", &AudioSource::clip_);
+    t.soundName("clip", &AudioSource::clip_);
     t.field("loop", &AudioSource::loop_);
     t.field("volume", &AudioSource::volume_);
     t.field("pitch", &AudioSource::pitch_);
@@ -73,8 +74,7 @@ void AudioSource::Play() {
     if (!canPlay("Play")) return;
     auto c = clipAsset();
     if (!c) {
-        log::errorOnce(gameObject().name() + "/AudioSource.clip: " +
-                       (clip_.empty() ? std::string("no clip is set") : "no audio clip named \"" + clip_ + "\""));
+        reportSceneError(*this, "clip", clip_.empty() ? kNotSetText : noneNamed(NameOf::Sound, clip_));
         return;
     }
     system();
@@ -108,7 +108,7 @@ void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
     if (!canPlay("PlayOneShot")) return;
     auto c = AudioClips::get(clip);
     if (!c) {
-        log::errorOnce(gameObject().name() + "/AudioSource.PlayOneShot: no audio clip named \"" + clip + "\"");
+        reportSceneError(*this, "PlayOneShot", noneNamed(NameOf::Sound, clip));
         return;
     }
     system();
@@ -120,7 +120,7 @@ void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
 
 void AudioSource::PlayClipAtPoint(const std::string& clip, const Vec3& position, float volume) {
     if (!AudioClips::has(clip)) {
-        log::errorOnce("AudioSource.PlayClipAtPoint: no audio clip named \"" + clip + "\"");
+        log::errorOnce("AudioSource.PlayClipAtPoint: " + noneNamed(NameOf::Sound, clip));
         return;
     }
     SceneObject* holder = Engine::current().createObject("One shot audio");
