@@ -326,11 +326,10 @@ private:
         return spins() > 0 || (spinTimerOver() && spinTimerUse_ == SpinTimerUse::SpinVideo && videoWanted());
     }
     bool shopCoinsDue() const { return spinTimerOver() && spinTimerUse_ == SpinTimerUse::ShopCoins; }
-    // The last levels are not on the map: only the result popup's next button leads to them, so
-    // the bot does not leave their route for the rewards (a train to buy excepted).
+    // Every level is on the map, so the bot may leave any route for the rewards and come back.
     bool wantHome() const {
         const bool rewardsDue = questsDue_ || dailyDue() || wheelDue() || shopCoinsDue();
-        return wantTrain_ || (rewardsDue && GameManager::levelNo < Level_Manager::kMapLevels);
+        return wantTrain_ || rewardsDue;
     }
 
     bool menus() {
@@ -367,10 +366,8 @@ private:
             if (shown("LevelMap_Can")) return act("LevelMap_Can/BackBtn"), true;
         }
         if (shown("RouteSelectScreen")) return act("RouteSelectScreen/BottomBar/NextBtn"), true;
-        // The map shows the first ten levels; the last two are reached by "next" from the one
-        // before, so a campaign resumed on them plays the map's last level again first.
         if (shown("LevelMap_Can")) {
-            const int level = replaying_ ? replayLevel() : std::min(GameManager::levelNo, Level_Manager::kMapLevels - 1);
+            const int level = replaying_ ? replayLevel() : std::clamp(GameManager::levelNo, 0, Level_Manager::kMapLevels - 1);
             return act("LevelBtn_" + std::to_string(level)), true;
         }
         if (shown("Home_Can")) return home();

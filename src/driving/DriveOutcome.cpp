@@ -11,6 +11,7 @@
 #include "rules/Coins.h"
 #include "rules/Ledger.h"
 #include "rules/Payout.h"
+#include "rules/RouteTable.h"
 #include "rules/TrainFigures.h"
 #include "state/GameManager.h"
 #include "state/GameState.h"
@@ -72,6 +73,8 @@ void recordStars() {
 
 void recordProgress() {
     if (GameManager::levelNo >= PrefStore::GetInt(keys::LVL_COMPLETE)) PrefStore::SetInt(keys::LVL_COMPLETE, GameManager::levelNo);
+    // The highest level completed cannot say which others were: the menus mark each level on its own.
+    if (GameManager::levelNo >= 0 && GameManager::levelNo < rules::kLevelCount) PrefStore::SetInt(keys::levelDone(GameManager::levelNo), 100);
     int train = 0;
     const bool trainKnown = selectedTrain(train);
     const int unlocked = GameManager::getLevelUnlocked();

@@ -12,6 +12,7 @@
 #include "platform/store/PrefStore.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -31,10 +32,10 @@ constexpr const char* kInfoScreen = "Route_Select_Info";
 }
 
 void Route_Select_Info::describe(TypeInfo& t) {
-    t.field("SelectedLvl_Obj", &Route_Select_Info::SelectedLvl_Obj);
+    t.needed("SelectedLvl_Obj", &Route_Select_Info::SelectedLvl_Obj);
     t.field("Inventaty_BG", &Route_Select_Info::Inventaty_BG);
     t.field("SelectedRoute_Obj", &Route_Select_Info::SelectedRoute_Obj);
-    t.field("Train_Route_Obj", &Route_Select_Info::Train_Route_Obj);
+    t.needed("Train_Route_Obj", &Route_Select_Info::Train_Route_Obj);
     t.field("Route_BT", &Route_Select_Info::Route_BT);
     t.field("Route_On_Off_Img", &Route_Select_Info::Route_On_Off_Img);
     t.field("TrainType_Index", &Route_Select_Info::TrainType_Index);
@@ -60,7 +61,13 @@ void Route_Select_Info::describe(TypeInfo& t) {
     t.field("Quest_Claim_Require_Can", &Route_Select_Info::Quest_Claim_Require_Can);
     t.method("Unlock_Animation", &Route_Select_Info::Unlock_Animation);
     t.method("All_Route_Diaplay", &Route_Select_Info::All_Route_Diaplay);
+    t.field("All_Route_On_Obj", &Route_Select_Info::All_Route_On_Obj);
+    t.field("Scroll_Up_BT", &Route_Select_Info::Scroll_Up_BT);
+    t.field("Scroll_Down_BT", &Route_Select_Info::Scroll_Down_BT);
+    t.field("Notice_TXT", &Route_Select_Info::Notice_TXT);
     t.method("Demo_Play", &Route_Select_Info::Demo_Play);
+    t.method("Scroll_Up", &Route_Select_Info::Scroll_Up);
+    t.method("Scroll_Down", &Route_Select_Info::Scroll_Down);
 }
 
 Color Route_Select_Info::groupTint(int trainType) {
@@ -88,6 +95,8 @@ Route_Select_Info::Group Route_Select_Info::group(int trainType) {
 void Route_Select_Info::showAllRoutes(bool on) {
     for (Ref<SceneObject>& list : Train_Route_Obj)
         if (list) list->SetActive(on);
+    for (Ref<SceneObject>& o : All_Route_On_Obj)
+        if (o && o->activeSelf() != on) o->SetActive(on);
 }
 
 void Route_Select_Info::Start() {
@@ -111,16 +120,39 @@ void Route_Select_Info::Start() {
 }
 
 void Route_Select_Info::Unlock_Animation() {
-    isnextpress = true;
     // A level the list does not hold scrolls to the first group.
     const int level = GameManager::levelNo;
-    lft_riht = kGroupScroll[rules::isLevelNumber(level) ? rules::trainOfLevel(level) - 1 : 0];
+    scrollToGroup(rules::isLevelNumber(level) ? rules::trainOfLevel(level) - 1 : 0);
+}
+
+void Route_Select_Info::scrollToGroup(int group) {
+    groupInView_ = std::clamp(group, 0, rules::kTrainCount - 1);
+    isnextpress = true;
+    lft_riht = kGroupScroll[groupInView_];
     if (Level_Panel) Level_Panel->setOffsetMin({0.0f, -(kPanelHeight + lft_riht)});
+    if (Scroll_Up_BT) Scroll_Up_BT->interactable = groupInView_ > 0;
+    if (Scroll_Down_BT) Scroll_Down_BT->interactable = groupInView_ < rules::kTrainCount - 1;
+}
+
+void Route_Select_Info::Scroll_Up() {
+    BT_Sound();
+    scrollToGroup(groupInView_ - 1);
+}
+
+void Route_Select_Info::Scroll_Down() {
+    BT_Sound();
+    scrollToGroup(groupInView_ + 1);
+}
+
+void Route_Select_Info::showNotice(const std::string& text) {
+    noticeUntil_ = text.empty() ? 0 : Time::unscaledTime() + kNoticeSeconds;
+    if (Notice_TXT) Notice_TXT->text = text;
 }
 
 void Route_Select_Info::Update() {
     const bool all = PrefStore::GetInt(keys::All_Route_Enable) == 1;
     if (Route_BT) Route_BT->texture = at(Route_On_Off_Img, all ? 1 : 0, *this, "Route_On_Off_Img");
+    if (noticeUntil_ > 0 && Time::unscaledTime() >= noticeUntil_) showNotice("");
 
     if (isnextpress && Level_Panel) {
         Vec2 upper = Level_Panel->offsetMax();
@@ -175,6 +207,8 @@ void Route_Select_Info::All_Route_Diaplay() {
     const bool wasOn = PrefStore::GetInt(keys::All_Route_Enable) == 1;
     PrefStore::SetInt(keys::All_Route_Enable, wasOn ? 0 : 1);
     showAllRoutes(!wasOn);
+    // Back to one train's routes: the list returns to the chosen level's, wherever it was scrolled.
+    if (wasOn) Unlock_Animation();
 }
 
 void Route_Select_Info::Demo_Play() {

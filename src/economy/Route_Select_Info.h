@@ -11,6 +11,7 @@
 
 namespace tsim {
 
+class Button;
 class RawImage;
 class RectTransform;
 class Text;
@@ -55,6 +56,13 @@ public:
 
     Ref<SceneObject> Quest_Claim_Require_Can;  // a quest reward waits to be claimed
 
+    // What the all-routes toggle changes besides the lists: shown exactly while it is on (the
+    // tick in its box, the arrows that scroll from one train's routes to the next).
+    std::vector<Ref<SceneObject>> All_Route_On_Obj;
+    Ref<Button> Scroll_Up_BT, Scroll_Down_BT;  // each usable while there is a group that way
+    Ref<Text> Notice_TXT;  // a short word to the player, such as what opens a locked route
+    static constexpr double kNoticeSeconds = 4;
+
     // The group tints (bytes 0, 84, 255 and so on as fractions).
     static Color groupTint(int trainType);
 
@@ -68,6 +76,12 @@ public:
     // it switches the level itself, since the route screen is hidden by then.
     void handOverLevel();
     void All_Route_Diaplay();  // show or hide every group's list
+    // The arrows: scroll to the train group before or after the one in view.
+    void Scroll_Up();
+    void Scroll_Down();
+    int groupInView() const { return groupInView_; }
+    // Shows a text for a few seconds; "" clears it.
+    void showNotice(const std::string& text);
     void Demo_Play();          // level 0 through the loading screen
 
 private:
@@ -80,7 +94,10 @@ private:
     };
     Group group(int trainType);
     void showAllRoutes(bool on);
+    void scrollToGroup(int group);
     void BT_Sound();
+    int groupInView_ = 0;
+    double noticeUntil_ = 0;
 };
 
 }  // namespace tsim

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 
+#include "economy/LevelProgress.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneError.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rules/LevelLock.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -21,33 +23,38 @@ namespace tsim {
 
 TSIM_REGISTER(Level_Manager);
 
-const int Level_Manager::kNeedStars[Level_Manager::kMapLevels] = {0, 2, 4, 7, 8, 10, 13, 17, 21, 25};
+const int Level_Manager::kNeedStars[Level_Manager::kNeedStarLevels] = {0, 2, 4, 7, 8, 10, 13, 17, 21, 25};
 
 namespace {
-// The slide's left-edge targets for levels 0 to 9: level 1 moves the panel 333 units, every
-// further level up to 8 another 700, and level 9 reaches the panel's far end.
-constexpr std::array<float, Level_Manager::kMapLevels> kSlideTargets = {0,     -333,  -1033, -1733, -2433,
-                                                                         -3133, -3833, -4533, -5233, -5482};
+// The slide's left-edge targets: level 1 moves the panel 333 units, every further level up to 8
+// another 700, and level 9 the last 249 of the first ten's panel. The two levels after it lie
+// 700 apart beyond, so each comes into view where level 9 does.
+constexpr std::array<float, Level_Manager::kMapLevels> kSlideTargets = {
+    0, -333, -1033, -1733, -2433, -3133, -3833, -4533, -5233, -5482, -6182, -6882};
 constexpr float kArrivedWithin = 10;
 constexpr float kSlideShare = 0.1f;  // of the remaining way, per frame
 constexpr int kArrowStep = 2;        // levels a press of an arrow moves the view
 }  // namespace
 
 void Level_Manager::describe(TypeInfo& t) {
-    t.field("Level_Panel", &Level_Manager::Level_Panel);
+    t.needed("Level_Panel", &Level_Manager::Level_Panel);
     t.field("lft_riht", &Level_Manager::lft_riht);
     t.field("xx", &Level_Manager::xx);
     t.field("yy", &Level_Manager::yy);
     t.field("isBackPressed", &Level_Manager::isBackPressed);
     t.field("isnextpress", &Level_Manager::isnextpress);
     t.field("totalStar_Img", &Level_Manager::totalStar_Img);
-    t.field("starLevel", &Level_Manager::starLevel);
+    t.needed("starLevel", &Level_Manager::starLevel);
     t.field("SelectedLvl_Obj", &Level_Manager::SelectedLvl_Obj);
-    t.field("Lock_Obj", &Level_Manager::Lock_Obj);
-    t.field("Star_Obj", &Level_Manager::Star_Obj);
-    t.field("LVL_BTN", &Level_Manager::LVL_BTN);
+    t.needed("Lock_Obj", &Level_Manager::Lock_Obj);
+    t.needed("Star_Obj", &Level_Manager::Star_Obj);
+    t.needed("LVL_BTN", &Level_Manager::LVL_BTN);
     t.field("Total_Star_TXT", &Level_Manager::Total_Star_TXT);
     t.field("NeedStar_TXT", &Level_Manager::NeedStar_TXT);
+    t.field("Star_Slots", &Level_Manager::Star_Slots);
+    t.field("Star_Slot_Img", &Level_Manager::Star_Slot_Img);
+    t.field("Done_Obj", &Level_Manager::Done_Obj);
+    t.field("Lock_TXT", &Level_Manager::Lock_TXT);
     t.field("Achive_Star", &Level_Manager::Achive_Star);
 
     t.method("starCalculate", &Level_Manager::starCalculate);
@@ -69,7 +76,7 @@ void Level_Manager::Start() {
     Achive_Star = static_cast<int>(std::clamp<long long>(stars, INT_MIN, INT_MAX));
     PrefStore::SetInt(keys::ALL_LVL_STAR, Achive_Star);
 
-    for (int i = 0; i < kMapLevels; ++i) PrefStore::SetInt(keys::lvlNeedStar(i), kNeedStars[i]);
+    for (int i = 0; i < kNeedStarLevels; ++i) PrefStore::SetInt(keys::lvlNeedStar(i), kNeedStars[i]);
     for (size_t i = 0; i < NeedStar_TXT.size(); ++i)
         if (NeedStar_TXT[i]) NeedStar_TXT[i]->text = NumberFormat::integer(PrefStore::GetInt(keys::lvlNeedStar(static_cast<int>(i))));
 }
@@ -95,12 +102,29 @@ void Level_Manager::starCalculate() {
             require(starLevel[i], *this, "starLevel").texture = picture;
         });
     }
+    showStarSlots();
     const int open = openLevel();
-    for (int k = 0; k < kMapLevels; ++k) {
+    // A map laid out for the first ten levels still works: the levels it has no card for are skipped.
+    const int cards = static_cast<int>(std::min({Lock_Obj.size(), Star_Obj.size(), LVL_BTN.size()}));
+    for (int k = 0; k < std::max(cards, kNeedStarLevels); ++k) {
         const bool locked = k > open;
         require(at(Lock_Obj, k, *this, "Lock_Obj"), *this, "Lock_Obj").SetActive(locked);
         require(at(Star_Obj, k, *this, "Star_Obj"), *this, "Star_Obj").SetActive(!locked);
         require(at(LVL_BTN, k, *this, "LVL_BTN"), *this, "LVL_BTN").interactable = !locked;
+        if (SceneObject* done = k < static_cast<int>(Done_Obj.size()) ? Done_Obj[static_cast<size_t>(k)].get() : nullptr)
+            done->SetActive(levelProgress::done(k));
+        if (Text* why = k < static_cast<int>(Lock_TXT.size()) ? Lock_TXT[static_cast<size_t>(k)].get() : nullptr)
+            why->text = locked ? rules::whyLevelLocked(k) : "";
+    }
+}
+
+void Level_Manager::showStarSlots() {
+    if (Star_Slots.empty()) return;
+    const std::string& empty = at(Star_Slot_Img, 0, *this, "Star_Slot_Img");
+    const std::string& filled = at(Star_Slot_Img, 1, *this, "Star_Slot_Img");
+    for (size_t i = 0; i < Star_Slots.size(); ++i) {
+        const int level = static_cast<int>(i) / kStarSlots, slot = static_cast<int>(i) % kStarSlots;
+        if (RawImage* picture = Star_Slots[i].get()) picture->texture = GameManager::getStarCalculate(level) > slot ? filled : empty;
     }
 }
 
@@ -144,7 +168,7 @@ void Level_Manager::slideStep() {
 
 void Level_Manager::highlightChosenLevel() {
     const int level = GameManager::levelNo;
-    // The chosen level may lie beyond the map (levels 10 and 11 are chosen on the route screen).
+    // A map with fewer cards than levels highlights none for a level it lacks.
     if (level < 0 || level >= static_cast<int>(SelectedLvl_Obj.size())) {
         for (const Ref<SceneObject>& o : SelectedLvl_Obj)
             if (o && o->activeSelf()) o->SetActive(false);

@@ -36,6 +36,12 @@ public:
     std::vector<Ref<Button>> LVL_BTN;           // per level: its button
     Ref<Text> Total_Star_TXT;
     std::vector<Ref<Text>> NeedStar_TXT;        // per level: the stars it needs
+    // Three star slots per level, in level order, each filled while the level's stored stars
+    // reach it: [empty, filled] pictures.
+    std::vector<Ref<RawImage>> Star_Slots;
+    std::vector<std::string> Star_Slot_Img;
+    std::vector<Ref<SceneObject>> Done_Obj;     // per level: shown once it was driven to its end
+    std::vector<Ref<Text>> Lock_TXT;            // per level: what opens it, on its lock
 private:
     int Achive_Star = 0;                        // stored stars, summed at start
 public:
@@ -50,14 +56,16 @@ public:
     void Slide_Left();
     void Slide_Right();
 
-    // The map's levels and the stars each needs.
-    static constexpr int kMapLevels = 10;
+    // The map's levels (every level of the game) and the stars the first ten need.
+    static constexpr int kMapLevels = 12;
+    static constexpr int kNeedStarLevels = 10;
     static constexpr int kStarsOnMap = 30;
-    static constexpr int kLastLevel = 11;  // of the game, not of the map
-    static const int kNeedStars[kMapLevels];
+    static constexpr int kLastLevel = kMapLevels - 1;
+    static constexpr int kStarSlots = 3;
+    static const int kNeedStars[kNeedStarLevels];
     // How much wider the panel is than its view.
     static constexpr float kPanelOverhang = 5482;
-    // The slide's target left-edge offset for a level (0 for an index outside 1 to 9).
+    // The slide's target left-edge offset for a level (0 for an index outside 1 to 11).
     static float slideTarget(int level);
 
     bool sliding() const { return isnextpress; }
@@ -65,6 +73,7 @@ public:
 private:
     Routine Wait_Unlock_Animation();  // nothing starts it
     void slideTo(int level);
+    void showStarSlots();
     void slideStep();
     void highlightChosenLevel();
     // The highest open level, kept inside the map: a saved value beyond it is reported once.

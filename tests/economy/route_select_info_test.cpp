@@ -1,5 +1,7 @@
 #include "EconomyFixture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tsim::test {
@@ -98,6 +100,46 @@ TEST_F(RoutesTest, TheAllRoutesToggleShowsEveryListAndIsRemembered) {
     world.step();
     EXPECT_TRUE(routes->Train_Route_Obj[0]->activeSelf()) << "then the chosen group's list again";
     EXPECT_FALSE(routes->Train_Route_Obj[1]->activeSelf());
+}
+
+TEST_F(RoutesTest, TheArrowsScrollOneTrainGroupAtATimeAndStopAtTheFirstAndTheLast) {
+    openRoutes();
+    press("AllRoutesBtn");
+    struct Step {
+        bool down;
+        int group;
+        bool upUsable, downUsable;
+    };
+    const Step steps[] = {{true, 1, true, true}, {true, 2, true, true}, {true, 3, true, false}, {true, 3, true, false},
+                          {false, 2, true, true}, {false, 1, true, true}, {false, 0, false, true}, {false, 0, false, true}};
+    for (const Step& s : steps) {
+        s.down ? routes->Scroll_Down() : routes->Scroll_Up();
+        EXPECT_EQ(routes->groupInView(), s.group);
+        EXPECT_FLOAT_EQ(routes->lft_riht, Route_Select_Info::kGroupScroll[s.group]);
+        EXPECT_EQ(routes->Scroll_Up_BT->interactable, s.upUsable) << "group " << s.group;
+        EXPECT_EQ(routes->Scroll_Down_BT->interactable, s.downUsable) << "group " << s.group;
+    }
+}
+
+TEST_F(RoutesTest, TurningAllRoutesOffScrollsBackToTheChosenLevelsTrain) {
+    GameManager::levelNo = 4;
+    openRoutes();
+    press("AllRoutesBtn");
+    EXPECT_TRUE(routes->Scroll_Up_BT->gameObject().activeSelf());
+    routes->Scroll_Down();
+    routes->Scroll_Down();
+    press("AllRoutesBtn");
+    EXPECT_EQ(routes->groupInView(), 1);
+    EXPECT_FALSE(routes->Scroll_Up_BT->gameObject().activeSelf());
+}
+
+TEST_F(RoutesTest, ANoticeGoesAfterAFewSeconds) {
+    openRoutes();
+    routes->showNotice("Nagpur - Nizamuddin is locked.");
+    world.runFor(Route_Select_Info::kNoticeSeconds - 0.5);
+    EXPECT_EQ(routes->Notice_TXT->text, "Nagpur - Nizamuddin is locked.");
+    world.runFor(1);
+    EXPECT_EQ(routes->Notice_TXT->text, "");
 }
 
 TEST_F(RoutesTest, TheDemoRideAlwaysStartsLevelZero) {

@@ -28,7 +28,12 @@ protected:
             levels->Star_Obj.emplace_back(world.create("Stars" + n, map));
             levels->LVL_BTN.emplace_back(world.create("LevelBtn" + n, map)->AddComponent<Button>());
             levels->NeedStar_TXT.emplace_back(world.create("NeedStar" + n, map)->AddComponent<Text>());
+            levels->Done_Obj.emplace_back(world.create("Done" + n, map));
+            levels->Lock_TXT.emplace_back(world.create("Why" + n, map)->AddComponent<Text>());
+            for (int slot = 1; slot <= Level_Manager::kStarSlots; ++slot)
+                levels->Star_Slots.emplace_back(world.create("Slot" + n + "_" + std::to_string(slot), map)->AddComponent<RawImage>());
         }
+        levels->Star_Slot_Img = {"empty", "filled"};
         this->map = map;
     }
     void open() {
@@ -48,7 +53,7 @@ TEST_F(LevelMapTest, LevelsUpToTheOpenOneArePlayableAndTheRestLocked) {
         int lastOpen;      // on the map
         bool reported;     // a saved value out of range is a scene error, once for the map
     };
-    const Case cases[] = {{0, 0, false}, {3, 3, false}, {9, 9, false}, {11, 9, false}, {99, 9, true}, {-1, 0, false}};
+    const Case cases[] = {{0, 0, false}, {3, 3, false}, {9, 9, false}, {10, 10, false}, {11, 11, false}, {99, 11, true}, {-1, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unlocked);
         world.errors.clear();
@@ -61,6 +66,7 @@ TEST_F(LevelMapTest, LevelsUpToTheOpenOneArePlayableAndTheRestLocked) {
             EXPECT_EQ(locked(k), !open) << "level " << k;
             EXPECT_EQ(playable(k), open) << "level " << k;
             EXPECT_EQ(levels->Star_Obj[k]->activeSelf(), open) << "level " << k;
+            EXPECT_EQ(levels->Lock_TXT[k]->text, open ? "" : "Finish level " + std::to_string(k) + " to open it");
         }
         EXPECT_EQ(world.errors.size(), c.reported ? 1u : 0u);
         EXPECT_EQ(PrefStore::GetInt(keys::UnlockedLevel), c.unlocked) << "the saved value is left as it was";
@@ -72,7 +78,7 @@ TEST_F(LevelMapTest, AFreshMapShowsNoStarsOfThirtyAndTheStarsEachLevelNeeds) {
     EXPECT_EQ(levels->Total_Star_TXT->text, "0/30");
     EXPECT_EQ(PrefStore::GetInt(keys::ALL_LVL_STAR), 0);
     const int needs[] = {0, 2, 4, 7, 8, 10, 13, 17, 21, 25};
-    for (int k = 0; k < Level_Manager::kMapLevels; ++k) {
+    for (int k = 0; k < Level_Manager::kNeedStarLevels; ++k) {
         EXPECT_EQ(levels->NeedStar_TXT[k]->text, std::to_string(needs[k]));
         EXPECT_EQ(PrefStore::GetInt(keys::lvlNeedStar(k)), needs[k]);
         EXPECT_EQ(levels->starLevel[k]->texture, "stars0");
@@ -86,6 +92,25 @@ TEST_F(LevelMapTest, StoredStarsPickEachLevelsPictureAndAddUp) {
     EXPECT_EQ(levels->starLevel[0]->texture, "stars3");
     EXPECT_EQ(levels->starLevel[4]->texture, "stars2");
     EXPECT_EQ(levels->Total_Star_TXT->text, "5/30");
+}
+
+TEST_F(LevelMapTest, EveryLevelHasThreeStarSlotsFilledUpToItsStoredStars) {
+    const int stored[Level_Manager::kMapLevels] = {0, 1, 2, 3, 0, 0, 0, 0, 0, 0, 2, 3};
+    for (int k = 0; k < Level_Manager::kMapLevels; ++k) GameManager::setStarCalculate(k, stored[k]);
+    open();
+    for (int k = 0; k < Level_Manager::kMapLevels; ++k)
+        for (int slot = 0; slot < Level_Manager::kStarSlots; ++slot)
+            EXPECT_EQ(levels->Star_Slots[static_cast<size_t>(k * Level_Manager::kStarSlots + slot)]->texture,
+                      slot < stored[k] ? "filled" : "empty")
+                << "level " << k << " slot " << slot;
+}
+
+TEST_F(LevelMapTest, OnlyTheLevelsDrivenToTheirEndAreMarkedDone) {
+    for (int k : {0, 4, 11}) PrefStore::SetInt(keys::levelDone(k), 100);
+    PrefStore::SetInt(keys::LVL_COMPLETE, 11);  // the highest completed says nothing of the others
+    open();
+    for (int k = 0; k < Level_Manager::kMapLevels; ++k)
+        EXPECT_EQ(levels->Done_Obj[k]->activeSelf(), k == 0 || k == 4 || k == 11) << "level " << k;
 }
 
 TEST_F(LevelMapTest, AStarCountWithoutAPictureIsReportedAndTheOtherLevelsStillShowTheirs) {
@@ -102,12 +127,16 @@ TEST_F(LevelMapTest, OnlyTheChosenLevelIsHighlightedAndALevelBeyondTheMapHighlig
     for (int k = 0; k < Level_Manager::kMapLevels; ++k) EXPECT_EQ(levels->SelectedLvl_Obj[k]->activeSelf(), k == 4);
     GameManager::levelNo = 11;
     world.step();
+    for (int k = 0; k < Level_Manager::kMapLevels; ++k) EXPECT_EQ(levels->SelectedLvl_Obj[k]->activeSelf(), k == 11);
+    GameManager::levelNo = 12;
+    world.step();
     for (int k = 0; k < Level_Manager::kMapLevels; ++k) EXPECT_FALSE(levels->SelectedLvl_Obj[k]->activeSelf());
     EXPECT_TRUE(world.errors.empty());
 }
 
 TEST_F(LevelMapTest, ASlideEndsWithTheLeftEdgeNearItsTargetAndTheRightEdgeExactly) {
-    const std::pair<int, float> cases[] = {{0, 0}, {1, -333}, {2, -1033}, {5, -3133}, {8, -5233}, {9, -5482}, {12, 0}};
+    const std::pair<int, float> cases[] = {{0, 0},        {1, -333},     {2, -1033},    {5, -3133}, {8, -5233},
+                                           {9, -5482},    {10, -6182},   {11, -6882},   {12, 0},    {-1, 0}};
     for (const auto& [level, target] : cases) {
         SCOPED_TRACE(level);
         open();
@@ -136,10 +165,11 @@ TEST_F(LevelMapTest, TheArrowsMoveTheViewTwoLevelsAndStopAtTheEnds) {
     open();
     levels->Slide_Left();
     EXPECT_EQ(levels->Level_Panel->offsetMax().x, Level_Manager::kPanelOverhang) << "already at the first level";
-    for (int press = 0; press < 6; ++press) levels->Slide_Right();
-    EXPECT_EQ(levels->Level_Panel->offsetMax().x, 0) << "the last level";
+    for (int press = 0; press < 7; ++press) levels->Slide_Right();
+    EXPECT_EQ(levels->Level_Panel->offsetMax().x, Level_Manager::slideTarget(11) + Level_Manager::kPanelOverhang)
+        << "the last level";
     levels->Slide_Left();
-    EXPECT_EQ(levels->Level_Panel->offsetMax().x, Level_Manager::slideTarget(7) + Level_Manager::kPanelOverhang);
+    EXPECT_EQ(levels->Level_Panel->offsetMax().x, Level_Manager::slideTarget(9) + Level_Manager::kPanelOverhang);
 }
 
 }  // namespace

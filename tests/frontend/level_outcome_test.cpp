@@ -102,6 +102,8 @@ TEST_F(LevelOutcomeTest, TheCompletionOpensTheNextLevelOnlyFromTheHighestOpenOne
         EXPECT_EQ(PrefStore::GetInt(keys::LVL_COMPLETE), c.completedAfter);
         EXPECT_EQ(GameManager::getLevelUnlocked(), c.unlockedAfter);
         EXPECT_EQ(PrefStore::GetInt(keys::trainQuestRouteComplete(1)), c.routeCompletions);
+        for (int level = 0; level <= 11; ++level)
+            EXPECT_EQ(PrefStore::GetInt(keys::levelDone(level)) != 0, level == c.level) << "only the driven level is marked done";
     }
 }
 

@@ -124,19 +124,19 @@ TEST_F(FrameBuilderTest, ASmallStepOfColourIsAFadeThatMayWaitAndAnythingElseIsNo
 
 TEST_F(FrameBuilderTest, TheAreaToDrawAgainCoversTheChangedWidgetWhereItWasAndWhereItIs) {
     const gl::FrameContent shown = build();
-    EXPECT_EQ(gl::changedArea(build(), shown, 1.0f), gl::PixelRect{}) << "nothing changed";
+    EXPECT_EQ(gl::changedAreas(build(), shown, 1.0f), std::vector<gl::PixelRect>{}) << "nothing changed";
 
     // The button moves right by 100 canvas units: 50 pixels at half the reference size.
     playBtn->gameObject().GetComponent<RectTransform>()->setOffsetMin({600, 0});
     playBtn->gameObject().GetComponent<RectTransform>()->setOffsetMax({800, 100});
-    const std::optional<gl::PixelRect> area = gl::changedArea(build(), shown, 1.0f);
-    ASSERT_TRUE(area);
+    const std::optional<std::vector<gl::PixelRect>> areas = gl::changedAreas(build(), shown, 1.0f);
+    ASSERT_TRUE(areas);
     // Canvas x 500..800 is 250..400 px; y 0..100 from the bottom is 490..540 px from the top.
-    EXPECT_EQ(*area, (gl::PixelRect{248, 488, 402, 540})) << "both places, two pixels of margin, cut at the edge";
+    EXPECT_EQ(*areas, (std::vector{gl::PixelRect{248, 488, 402, 540}})) << "both places, two pixels of margin, cut at the edge";
 
-    EXPECT_FALSE(gl::changedArea(build(), shown, 0.01f)) << "more of the window than asked: the whole is drawn";
+    EXPECT_FALSE(gl::changedAreas(build(), shown, 0.01f)) << "more of the window than asked: the whole is drawn";
     camera->gameObject().transform().setPosition({0, 3, -10});
-    EXPECT_FALSE(gl::changedArea(build(), shown, 1.0f)) << "the scene moved under the UI";
+    EXPECT_FALSE(gl::changedAreas(build(), shown, 1.0f)) << "the scene moved under the UI";
 }
 
 TEST_F(FrameBuilderTest, APopupOverADimLeavesTheScreenItCoversTheSameWhateverThePopupDoes) {

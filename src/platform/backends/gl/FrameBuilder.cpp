@@ -10,6 +10,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/backends/gl/UiLayers.h"
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/backends/gl/WorldMatrix.h"
 #include "platform/core/Engine.h"
@@ -55,6 +56,26 @@ void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec
     }
 }
 
+// The first enabled spot light on an active object: a headlamp, aimed a little down at the track.
+void lampOf(const std::vector<const Light*>& lights, SceneView& v) {
+    v.lampColor = glm::vec3(0);
+    for (const Light* light : lights) {
+        if (!light->enabled() || light->type != LightType::Spot || !light->gameObject().activeInHierarchy()) continue;
+        const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
+        const float range = std::isfinite(light->range) ? std::max(0.0f, light->range) : 0.0f;
+        const float angle = std::isfinite(light->spotAngle) ? std::clamp(light->spotAngle, 1.0f, 170.0f) : 30.0f;
+        if (intensity <= 0 || range <= 0) continue;
+        const Transform& t = light->transform();
+        constexpr float kDip = 0.06f;  // of the way down for each of the way on: the beam meets the rails ahead
+        v.lampAt = t.position();
+        v.lampAim = glm::normalize(t.forward() - t.up() * kDip);
+        v.lampColor = rgb(light->color) * intensity;
+        v.lampRange = range;
+        v.lampCone = std::cos(glm::radians(angle / 2));
+        return;
+    }
+}
+
 template <class T>
 bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
@@ -64,6 +85,7 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 bool FrameContent::sameScene(const FrameContent& o) const {
     if (stillMeshesChanged || width != o.width || height != o.height || hasCamera != o.hasCamera) return false;
+    if (sceneHidden && o.sceneHidden) return true;  // whatever moves behind a menu's backdrop is not seen
     return !hasCamera || (view == o.view && movingOpaque == o.movingOpaque && sameBytes(moving, o.moving) &&
                           sameBytes(lines, o.lines) && sameBytes(glows, o.glows));
 }
@@ -152,31 +174,9 @@ bool onlyFading(const FrameContent& now, const FrameContent& shown) {
     return fadingOnly(now.ui, shown.ui, now.ui.size());
 }
 
-std::optional<PixelRect> changedArea(const FrameContent& now, const FrameContent& shown, float maxShare) {
-    if (!now.sameScene(shown) || now.ui.size() != shown.ui.size()) return std::nullopt;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    auto cover = [&](const UiVertex* triangle) {
-        for (int k = 0; k < 3; ++k) {
-            x0 = std::min(x0, triangle[k].x);
-            y0 = std::min(y0, triangle[k].y);
-            x1 = std::max(x1, triangle[k].x);
-            y1 = std::max(y1, triangle[k].y);
-        }
-    };
-    for (size_t i = 0; i + 3 <= now.ui.size(); i += 3) {
-        if (std::memcmp(&now.ui[i], &shown.ui[i], 3 * sizeof(UiVertex)) == 0) continue;
-        cover(&now.ui[i]);
-        cover(&shown.ui[i]);
-    }
-    if (x1 < x0) return PixelRect{};  // nothing changed
-    // A pixel's edge and the smoothing of shapes' and glyphs' edges reach a little past the corners.
-    constexpr int kMargin = 2;
-    const PixelRect area{std::max(0, static_cast<int>(std::floor(x0)) - kMargin), std::max(0, static_cast<int>(std::floor(y0)) - kMargin),
-                         std::min(now.width, static_cast<int>(std::ceil(x1)) + kMargin),
-                         std::min(now.height, static_cast<int>(std::ceil(y1)) + kMargin)};
-    if (area.x1 <= area.x0 || area.y1 <= area.y0) return PixelRect{};  // off the screen
-    if (static_cast<float>(area.area()) > maxShare * static_cast<float>(now.width) * static_cast<float>(now.height)) return std::nullopt;
-    return area;
+std::optional<std::vector<PixelRect>> changedAreas(const FrameContent& now, const FrameContent& shown, float maxShare) {
+    if (!now.sameScene(shown)) return std::nullopt;
+    return changedAreas(now.ui, now.ui.size(), shown.ui, shown.ui.size(), now.width, now.height, maxShare);
 }
 
 void FrameBuilder::build(Engine& engine, int width, int height, const std::vector<const SceneObject*>& pressed, FrameContent& out) {
@@ -189,6 +189,7 @@ void FrameBuilder::build(Engine& engine, int width, int height, const std::vecto
     if (const Toast::Message* toast = Device::toast().current())
         ui_.addToast(toast->text, Vec2(static_cast<float>(width), static_cast<float>(height)), out.ui);
     out.coveredVertices = coveredVertices(out.ui, width, height);
+    out.sceneHidden = out.hasCamera && opaqueOverWindow(out.ui, out.ui.size(), width, height);
 }
 
 void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameContent& out) {
@@ -217,6 +218,9 @@ void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameConten
     const Sky& sky = skyOf(scene_.skies());
     v.fogDensity = 1.0f / sky.fogReach(camera->effectiveFar() * kFogRangeShare);
     v.lightColor *= std::isfinite(sky.sunlight) ? std::clamp(sky.sunlight, 0.0f, 1.0f) : 1.0f;
+    // The lamp shows most where the sun is weak: at dusk, under the storm, in a tunnel's gloom.
+    lampOf(scene_.lights(), v);
+    v.lampColor *= 1.0f - 0.6f * std::clamp(glm::dot(v.lightColor, glm::vec3(0.3f, 0.59f, 0.11f)) / 1.1f, 0.0f, 1.0f);
     v.zenith = rgb(sky.zenith);
     v.horizon = rgb(sky.horizon);
     v.ambientSky = rgb(sky.ambientSky);
@@ -233,9 +237,11 @@ void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameConten
     batcher_.update(scene_.meshes(), scene_.seenVersion(), changes.everything ? nullptr : &changes.objects);
     out.stillMeshesChanged = batcher_.staticChanged();
     const SceneBatch& moving = batcher_.dynamicBatch();
+    // What moves is drawn without the ground's grain, which would slide over it.
     out.moving.assign(moving.opaque.begin(), moving.opaque.end());
+    out.moving.insert(out.moving.end(), moving.grained.begin(), moving.grained.end());
     out.moving.insert(out.moving.end(), moving.transparent.begin(), moving.transparent.end());
-    out.movingOpaque = moving.opaque.size();
+    out.movingOpaque = moving.opaque.size() + moving.grained.size();
     buildEffects(out);
 }
 

@@ -10,6 +10,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/backends/gl/ChangedAreas.h"
 #include "platform/backends/gl/ParticleSampler.h"
 #include "platform/backends/gl/SceneBatcher.h"
 #include "platform/backends/gl/SceneIndex.h"
@@ -36,6 +37,11 @@ struct SceneView {
     glm::vec3 clearColor{0};  // the horizon under the sky's dome, or the camera's own colour
     glm::vec3 fogColor{0};
     float fogDensity = 0;
+    // The train's headlamp (the first enabled spot light on an active object): a cone of light
+    // from `lampAt` along `lampAim`, out to `lampRange` metres. No lamp: a black `lampColor`.
+    glm::vec3 lampAt{0}, lampAim{0, 0, 1}, lampColor{0};
+    float lampRange = 0, lampCone = 1;  // lampCone: the cosine of the cone's half angle
+    bool lampOn() const { return lampColor != glm::vec3(0); }
     bool sky = false;  // the dome is drawn over what the surfaces leave open
     bool operator==(const SceneView&) const = default;
 };
@@ -54,10 +60,11 @@ struct FrameContent {
     // draw again at every frame. 0 when nothing covers the window.
     size_t coveredVertices = 0;
     bool stillMeshesChanged = false;  // a chunk was baked again: what the GPU holds must follow
+    bool sceneHidden = false;  // an opaque panel of the UI covers the whole window
 
     // The same picture as `other`, once the GPU holds the same still meshes.
     bool samePicture(const FrameContent& other) const;
-    // The same 3D scene as `other` (the UI may differ).
+    // The same 3D scene as `other` (the UI may differ), or one as hidden behind the UI.
     bool sameScene(const FrameContent& other) const;
     // The same covered screen as `other`'s, up to fades under way (onlyFading) when `fadesToo`.
     bool sameCoveredScreen(const FrameContent& other, bool fadesToo) const;
@@ -85,18 +92,12 @@ size_t coveredVertices(const std::vector<UiVertex>& ui, int width, int height);
 // menu): the rest can be drawn once as a covered screen. 0 when too much moves.
 size_t stillVertices(const FrameContent& now, const FrameContent& shown);
 
-// A rectangle of the window in pixels, origin top-left as the UI's vertices have it.
-struct PixelRect {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the last pixel
-    int area() const { return (x1 - x0) * (y1 - y0); }
-    bool operator==(const PixelRect&) const = default;
-};
-
 // Where `now` differs from `shown`, when that is only some of the UI's triangles (a fade, a
-// number counting) over the same scene: the pixels both versions of those triangles cover.
-// Nothing when the whole picture must be drawn again (the scene, the size or the number of
-// triangles changed, or the changes cover more than `maxShare` of the window).
-std::optional<PixelRect> changedArea(const FrameContent& now, const FrameContent& shown, float maxShare);
+// number counting, people strolling) over the same scene: a few areas of the window, each
+// covering the changed triangles near it where they were and where they are. Nothing when the
+// whole picture must be drawn again (the scene, the size or the number of triangles changed,
+// or the changes cover more than `maxShare` of the window).
+std::optional<std::vector<PixelRect>> changedAreas(const FrameContent& now, const FrameContent& shown, float maxShare);
 
 class FrameBuilder {
 public:

@@ -24,6 +24,7 @@
 #include "platform/device/Device.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Glow.h"
+#include "platform/media/GroundGrain.h"
 #include "platform/media/Light.h"
 #include "platform/media/ParticleEffect.h"
 
@@ -73,7 +74,12 @@ void set(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::va
 }  // namespace
 
 GlRenderer::GlRenderer(const std::string& fontPath) {
-    sceneProgram_.build("scene", shaders::kSceneVertex, shaders::kSceneFragment);
+    for (auto [program, name, grain, lamp] : {std::tuple{&sceneProgram_, "scene", false, false}, {&grainProgram_, "scene-grain", true, false},
+                                              {&lampProgram_, "scene-lamp", false, true}, {&grainLampProgram_, "scene-grain-lamp", true, true}}) {
+        const std::string vertex = shaders::scene(shaders::kSceneVertex, grain, lamp);
+        const std::string fragment = shaders::scene(shaders::kSceneFragment, grain, lamp);
+        program->build(name, vertex.c_str(), fragment.c_str());
+    }
     skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     sunProgram_.build("sun", shaders::kSunVertex, shaders::kSunFragment);
     stretchProgram_.build("stretch", shaders::kStretchVertex, shaders::kStretchFragment);
@@ -102,6 +108,19 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
+    // The ground's grain, drawn here rather than shipped, repeated over the world and faded
+    // into its smaller copies with distance.
+    const std::vector<std::uint8_t> grain = GroundGrain::picture();
+    glGenTextures(1, &grainTexture_);
+    glBindTexture(GL_TEXTURE_2D, grainTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, GroundGrain::kSide, GroundGrain::kSide, 0, GL_RG, GL_UNSIGNED_BYTE, grain.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) makeBuffer(*b, b == &ui_);
     glBindVertexArray(ui_.vao);
     glGenBuffers(1, &uiIndices_);
@@ -126,7 +145,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
 }
 
 void GlRenderer::checkShaders() {
-    for (GlProgram* p : {&sceneProgram_, &skyProgram_, &sunProgram_, &stretchProgram_, &glowProgram_, &lineProgram_})
+    for (GlProgram* p : {&sceneProgram_, &grainProgram_, &lampProgram_, &grainLampProgram_, &skyProgram_, &sunProgram_, &stretchProgram_, &glowProgram_, &lineProgram_})
         p->check();
     for (GlProgram& p : uiPrograms_) p.check();
 }
@@ -135,7 +154,9 @@ GlRenderer::~GlRenderer() {
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_, &sky_, &sun_}) freeBuffer(*b);
     for (auto& [square, chunk] : chunkBuffers_) freeBuffer(chunk.buffer);
     freeSceneTarget();
-    freeCover();
+    freeCover(cover_);
+    freeCover(picture_);
+    glDeleteTextures(1, &grainTexture_);
     glDeleteBuffers(1, &uiIndices_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
@@ -274,33 +295,99 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     // Without a dim, a menu whose UI stands still but for a few triangles at its end is drawn
     // as a covered screen too: the still part once, the rest over it.
     if (frame_.coveredVertices == 0 && shownValid_) frame_.coveredVertices = stillVertices(frame_, shown_);
-    const std::optional<PixelRect> part = always ? std::nullopt : partToDraw();
-    if (part) {
-        // Everything is drawn, but only the pixels inside the part are touched.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(part->x0, height - part->y1, part->x1 - part->x0, part->y1 - part->y0);
+    stats_ = FrameStats{};
+    const float window = static_cast<float>(width) * static_cast<float>(height);
+    const std::optional<std::vector<PixelRect>> parts = always ? std::nullopt : partsToDraw();
+    if (parts) {
+        // Everything is drawn in each part, but only the pixels inside it are touched.
+        for (const PixelRect& part : *parts) {
+            scissor(scissor_ = part, height);
+            draw(frame_, renderScale(), sceneSamples());
+            stats_.redrawnShare += static_cast<float>(part.area()) / window;
+        }
+        scissor(scissor_ = std::nullopt, height);
     } else {
         lastWholeFrame_ = start;
+        drawWhole(frame_, renderScale(), sceneSamples());
     }
-    draw(frame_, renderScale(), sceneSamples());
-    glDisable(GL_SCISSOR_TEST);
     std::swap(shown_, frame_);  // the old picture's buffers are the next frame's to fill
     shownValid_ = true;
     lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return true;
 }
 
-std::optional<PixelRect> GlRenderer::partToDraw() const {
-    // Past this share of the window, drawing a part saves too little to be worth it.
+std::optional<std::vector<PixelRect>> GlRenderer::partsToDraw() const {
+    // Past this share of the window, drawing parts saves too little to be worth it.
     constexpr float kMaxShare = 0.25f;
     // A whole frame at least this often, in case the kept picture was spoiled after all (a
     // window system that flips its buffers only at times).
     constexpr double kWholeFrameSeconds = 5.0;
     if (!swapKeepsPicture_ || !shownValid_) return std::nullopt;
     if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastWholeFrame_).count() > kWholeFrameSeconds) return std::nullopt;
-    // A scene drawn into its own target is stretched over the whole window.
-    if (sceneToDraw(frame_) && (renderScale() < 1 || sceneSamples() > 0)) return std::nullopt;
-    return changedArea(frame_, shown_, kMaxShare);
+    if (sceneDrawnApart(frame_)) return std::nullopt;
+    return changedAreas(frame_, shown_, kMaxShare);
+}
+
+bool GlRenderer::sceneDrawnApart(const FrameContent& frame) const {
+    return sceneToDraw(frame) && (renderScale() < 1 || sceneSamples() > 0);
+}
+
+GlRenderer::CoverUse GlRenderer::pictureUse(const FrameContent& frame, std::vector<PixelRect>& patch) const {
+    // Past this share, patching the picture and showing it costs about what drawing all does.
+    constexpr float kMaxShare = 0.5f;
+    if (sceneDrawnApart(frame)) return CoverUse::None;
+    if (picture_.framebuffer && picture_.width == frame.width && picture_.height == frame.height) {
+        if (std::optional<std::vector<PixelRect>> areas = changedAreas(frame, picture_.drawn, kMaxShare)) {
+            patch = std::move(*areas);
+            return CoverUse::Patch;
+        }
+    }
+    // Made only of a screen that changes little from frame to frame: a drive's, whose scene
+    // moves at every frame, is drawn straight.
+    if (shownValid_ && changedAreas(frame, shown_, kMaxShare)) return CoverUse::Build;
+    return CoverUse::None;
+}
+
+void GlRenderer::drawWhole(const FrameContent& frame, float scale, int samples) {
+    // A picture not needed for this long is given back: a drive would hold it for nothing.
+    constexpr double kUnusedSeconds = 1.0;
+    const int width = frame.width, height = frame.height;
+    const CoverUse use = pictureUse(frame, picturePatch_);
+    const auto now = std::chrono::steady_clock::now();
+    if (use == CoverUse::None) {
+        if (picture_.framebuffer && std::chrono::duration<double>(now - picture_.builtAt).count() > kUnusedSeconds) freeCover(picture_);
+        picture_.drawn = FrameContent{};  // whatever it holds is no longer this screen's
+        stats_.redrawnShare = 1;
+        draw(frame, scale, samples);
+        return;
+    }
+    if (use == CoverUse::Build) {
+        useCover(picture_, width, height);
+        draw(frame, scale, samples, picture_.framebuffer);
+        stats_.redrawnShare = 1;
+    } else {
+        for (const PixelRect& part : picturePatch_) {
+            scissor(scissor_ = part, height);
+            draw(frame, scale, samples, picture_.framebuffer);
+            stats_.redrawnShare += static_cast<float>(part.area()) / (static_cast<float>(width) * static_cast<float>(height));
+        }
+        scissor(scissor_ = std::nullopt, height);
+    }
+    picture_.drawn = frame;
+    picture_.builtAt = now;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    stretch(picture_.texture);
+}
+
+void GlRenderer::scissor(const std::optional<PixelRect>& area, int height) {
+    clip_ = area;
+    if (!area) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area->x0, height - area->y1, area->x1 - area->x0, area->y1 - area->y0);
 }
 
 void GlRenderer::learnWhetherSwapKeepsPicture(int width, int height, const std::function<void()>& swap) {
@@ -335,6 +422,10 @@ bool GlRenderer::sceneToDraw(const FrameContent& frame) const {
 void GlRenderer::warmUp(Engine& engine, int width, int height) {
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
     shownValid_ = false;  // and the first frame after it is drawn whatever it shows
+    stats_ = FrameStats{};
+    // What was kept is of the screen before.
+    freeCover(cover_);
+    freeCover(picture_);
     builder_->build(engine, width, height, {}, frame_);
 #ifdef __EMSCRIPTEN__
     // A page that waits for the GPU holds everything on it, taps and its own drawing: the
@@ -385,8 +476,7 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     }
 }
 
-void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
-    stats_ = FrameStats{};
+void GlRenderer::draw(const FrameContent& frame, float scale, int samples, GLuint into) {
     const int width = frame.width, height = frame.height;
     if (width <= 0 || height <= 0) return;
     glDepthMask(GL_TRUE);
@@ -398,22 +488,30 @@ void GlRenderer::draw(const FrameContent& frame, float scale, int samples) {
     if (!sceneToDraw(frame)) samples = 0, scale = 1;
     stats_.scale = scale;
     stats_.samples = samples;
-    const CoverUse cover = coverUse(frame);
+    const CoverUse cover = coverUse(frame, coverPatch_);
     if (cover == CoverUse::None) {
-        freeCover();
-        drawScreen(frame, frame.ui.size(), scale, samples, 0);
+        freeCover(cover_);
+        drawScreen(frame, frame.ui.size(), scale, samples, into);
     } else {
         if (cover == CoverUse::Build) {
             // Whole, whatever part of the window this frame touches.
-            const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
-            glDisable(GL_SCISSOR_TEST);
-            useCover(width, height);
+            useCover(cover_, width, height);
+            scissor(std::nullopt, height);
             drawScreen(frame, frame.coveredVertices, scale, samples, cover_.framebuffer);
+        } else if (cover == CoverUse::Patch) {
+            // Where the covered screen changed (people strolling under the dim), whatever part
+            // of the window this frame touches.
+            for (const PixelRect& part : coverPatch_) {
+                scissor(part, height);
+                drawScreen(frame, frame.coveredVertices, scale, samples, cover_.framebuffer);
+            }
+        }
+        if (cover != CoverUse::Reuse) {
             cover_.drawn = frame;
             cover_.builtAt = std::chrono::steady_clock::now();
-            if (scissored) glEnable(GL_SCISSOR_TEST);
+            scissor(scissor_, height);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, into);
         glViewport(0, 0, width, height);
         drawUi(frame, frame.coveredVertices, frame.ui.size(), cover_.texture);  // the popup over it
     }
@@ -442,41 +540,52 @@ void GlRenderer::drawScreen(const FrameContent& frame, size_t uiEnd, float scale
     drawUi(frame, 0, uiEnd);
 }
 
-GlRenderer::CoverUse GlRenderer::coverUse(const FrameContent& frame) const {
+GlRenderer::CoverUse GlRenderer::coverUse(const FrameContent& frame, std::vector<PixelRect>& patch) const {
     // A fade under the dim steps at the rate fades on screen do.
     constexpr double kFadeStepSeconds = 1.0 / kFadeStepsPerSecond;
+    // Past this share of the window, the covered screen is drawn again whole.
+    constexpr float kMaxPatchShare = 0.5f;
     if (frame.coveredVertices == 0) return CoverUse::None;
     const bool young = std::chrono::duration<double>(std::chrono::steady_clock::now() - cover_.builtAt).count() < kFadeStepSeconds;
     if (cover_.framebuffer && frame.sameCoveredScreen(cover_.drawn, young)) return CoverUse::Reuse;
+    if (cover_.framebuffer && cover_.width == frame.width && cover_.height == frame.height && !sceneDrawnApart(frame) &&
+        cover_.drawn.coveredVertices == frame.coveredVertices && frame.sameScene(cover_.drawn)) {
+        if (std::optional<std::vector<PixelRect>> areas =
+                changedAreas(frame.ui, frame.coveredVertices, cover_.drawn.ui, frame.coveredVertices, frame.width, frame.height,
+                             kMaxPatchShare)) {
+            patch = std::move(*areas);
+            return CoverUse::Patch;
+        }
+    }
     // Made only of a covered screen that stood still since the frame before: one that moves at
     // every frame (a drive going on behind a hint) is drawn as it is, not twice.
     if (shownValid_ && frame.sameCoveredScreen(shown_, true)) return CoverUse::Build;
     return CoverUse::None;
 }
 
-void GlRenderer::useCover(int width, int height) {
-    if (cover_.framebuffer && (cover_.width != width || cover_.height != height)) freeCover();
-    if (!cover_.framebuffer) {
-        cover_.texture = drawableTexture(width, height, GL_NEAREST);
-        glGenRenderbuffers(1, &cover_.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, cover_.depth);
+void GlRenderer::useCover(Cover& cover, int width, int height) {
+    if (cover.framebuffer && (cover.width != width || cover.height != height)) freeCover(cover);
+    if (!cover.framebuffer) {
+        cover.texture = drawableTexture(width, height, GL_NEAREST);
+        glGenRenderbuffers(1, &cover.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, cover.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glGenFramebuffers(1, &cover_.framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, cover_.framebuffer);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cover_.texture, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, cover_.depth);
-        cover_.width = width;
-        cover_.height = height;
+        glGenFramebuffers(1, &cover.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, cover.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, cover.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, cover.depth);
+        cover.width = width;
+        cover.height = height;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, cover_.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, cover.framebuffer);
 }
 
-void GlRenderer::freeCover() {
-    if (!cover_.framebuffer) return;
-    glDeleteFramebuffers(1, &cover_.framebuffer);
-    glDeleteTextures(1, &cover_.texture);
-    glDeleteRenderbuffers(1, &cover_.depth);
-    cover_ = Cover{};
+void GlRenderer::freeCover(Cover& cover) {
+    if (!cover.framebuffer) return;
+    glDeleteFramebuffers(1, &cover.framebuffer);
+    glDeleteTextures(1, &cover.texture);
+    glDeleteRenderbuffers(1, &cover.depth);
+    cover = Cover{};
 }
 
 void GlRenderer::drawScene(const FrameContent& frame) {
@@ -495,14 +604,17 @@ void GlRenderer::drawScene(const FrameContent& frame) {
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawMeshes(v, frustum, false);
+    // The ground last of the solid surfaces: what stands on it hides some of it, whose pixels
+    // then pay nothing for its grain.
+    drawMeshes(v, frustum, Surfaces::Opaque);
+    drawMeshes(v, frustum, Surfaces::Grained);
     // The sky after the solid surfaces, at the far plane, so only the pixels they left open
     // pay for its shading.
     if (v.sky) drawSky(v);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawMeshes(v, frustum, true);
+    drawMeshes(v, frustum, Surfaces::Transparent);
     drawEffects(frame);
     glDepthMask(GL_TRUE);
 }
@@ -531,10 +643,12 @@ void GlRenderer::syncChunks() {
         ChunkBuffer& gpu = chunkBuffers_[square];
         if (gpu.revision == chunk.revision) continue;
         if (!gpu.buffer.vao) makeBuffer(gpu.buffer, false);
-        chunkScratch_.assign(chunk.batch.opaque.begin(), chunk.batch.opaque.end());
+        chunkScratch_.assign(chunk.batch.grained.begin(), chunk.batch.grained.end());
+        chunkScratch_.insert(chunkScratch_.end(), chunk.batch.opaque.begin(), chunk.batch.opaque.end());
         chunkScratch_.insert(chunkScratch_.end(), chunk.batch.transparent.begin(), chunk.batch.transparent.end());
         upload(gpu.buffer, chunkScratch_.data(), chunkScratch_.size() * sizeof(SceneVertex));
         gpu.revision = chunk.revision;
+        gpu.grainedCount = chunk.batch.grained.size();
         gpu.opaqueCount = chunk.batch.opaque.size();
         gpu.transparentCount = chunk.batch.transparent.size();
         gpu.min = chunk.min;
@@ -542,16 +656,37 @@ void GlRenderer::syncChunks() {
     }
 }
 
-void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool transparent) {
-    sceneProgram_.use();
-    glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
-    set(sceneProgram_.uniform("uToLight"), v.toLight);
-    set(sceneProgram_.uniform("uLightColor"), v.lightColor);
-    set(sceneProgram_.uniform("uAmbientSky"), v.ambientSky);
-    set(sceneProgram_.uniform("uAmbientGround"), v.ambientGround);
-    set(sceneProgram_.uniform("uCamera"), v.eye);
-    set(sceneProgram_.uniform("uFogColor"), v.fogColor);
-    glUniform1f(sceneProgram_.uniform("uFogDensity"), v.fogDensity);
+GlProgram& GlRenderer::useSceneProgram(const SceneView& v, bool grained, bool transparent) {
+    GlProgram& program = grained ? (v.lampOn() ? grainLampProgram_ : grainProgram_) : (v.lampOn() ? lampProgram_ : sceneProgram_);
+    program.use();
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+    set(program.uniform("uToLight"), v.toLight);
+    set(program.uniform("uLightColor"), v.lightColor);
+    set(program.uniform("uAmbientSky"), v.ambientSky);
+    set(program.uniform("uAmbientGround"), v.ambientGround);
+    set(program.uniform("uCamera"), v.eye);
+    set(program.uniform("uFogColor"), v.fogColor);
+    glUniform1f(program.uniform("uFogDensity"), v.fogDensity);
+    glUniform1f(program.uniform("uSeeThrough"), transparent ? 1.0f : 0.0f);
+    if (grained) {
+        glUniform2f(program.uniform("uGrainScale"), 1.0f / GroundGrain::kGroundMetres, 1.0f / GroundGrain::kGravelMetres);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, grainTexture_);
+        glUniform1i(program.uniform("uGrainPicture"), 0);
+    }
+    if (v.lampOn()) {
+        set(program.uniform("uLampAt"), v.lampAt);
+        set(program.uniform("uLampAim"), v.lampAim);
+        set(program.uniform("uLampColor"), v.lampColor);
+        glUniform1f(program.uniform("uLampRange"), v.lampRange);
+        glUniform1f(program.uniform("uLampCone"), v.lampCone);
+    }
+    return program;
+}
+
+void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, Surfaces which) {
+    const bool transparent = which == Surfaces::Transparent;
+    useSceneProgram(v, which == Surfaces::Grained, transparent);
     auto draw = [&](Buffer& b, size_t first, size_t count) {
         if (!count) return;
         glBindVertexArray(b.vao);
@@ -560,7 +695,7 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool tra
     };
     // The static chunks the camera may see: the solid ones nearest first, so that what they
     // hide fails the depth test before it is shaded; the see-through ones farthest first.
-    if (!transparent) {
+    if (which == Surfaces::Opaque) {
         visibleChunks_.clear();
         for (auto& [square, c] : chunkBuffers_) {
             if (!frustum.mayContain(c.min, c.max)) continue;
@@ -572,13 +707,14 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool tra
     }
     for (size_t n = 0; n < visibleChunks_.size(); ++n) {
         ChunkBuffer& c = *visibleChunks_[transparent ? visibleChunks_.size() - 1 - n : n].second;
-        const size_t count = transparent ? c.transparentCount : c.opaqueCount;
-        draw(c.buffer, transparent ? c.opaqueCount : 0, count);
+        const size_t first = which == Surfaces::Grained ? 0 : which == Surfaces::Opaque ? c.grainedCount : c.grainedCount + c.opaqueCount;
+        const size_t count = which == Surfaces::Grained ? c.grainedCount : which == Surfaces::Opaque ? c.opaqueCount : c.transparentCount;
+        draw(c.buffer, first, count);
         if (count) stats_.staticVerticesDrawn += count;
     }
-    if (transparent)
+    if (which == Surfaces::Transparent)
         draw(dynamicScene_, dynamicOpaqueCount_, dynamicCount_ - dynamicOpaqueCount_);
-    else
+    else if (which == Surfaces::Opaque)
         draw(dynamicScene_, 0, dynamicOpaqueCount_);
 }
 
@@ -643,7 +779,7 @@ void GlRenderer::drawUi(const FrameContent& frame, size_t first, size_t end, GLu
         if (backdrop) stretch(backdrop);
         return;
     }
-    splitUiLayers(ui, uiLayers_, first, end);
+    splitUiLayers(ui, uiLayers_, first, end, clip_ ? &*clip_ : nullptr);
     uiIndexScratch_.assign(uiLayers_.opaque.begin(), uiLayers_.opaque.end());
     uiIndexScratch_.insert(uiIndexScratch_.end(), uiLayers_.blended.begin(), uiLayers_.blended.end());
     glBindVertexArray(ui_.vao);

@@ -47,6 +47,8 @@ struct FrameStats {
     // rounded and from the atlas (what each pixel of them costs differs).
     float uiOpaqueFill = 0;
     float uiBlendedFill[3] = {0, 0, 0};
+    // The share of the window drawn again; the rest was kept from the picture before.
+    float redrawnShare = 0;
 };
 
 class GlRenderer {
@@ -73,6 +75,7 @@ public:
     // swapping each. Only then does a frame that changes a small part of the UI draw that part
     // alone over the picture kept; else every frame that changes is drawn whole.
     void learnWhetherSwapKeepsPicture(int width, int height, const std::function<void()>& swap);
+    bool swapKeepsPicture() const { return swapKeepsPicture_; }
     // While a level loads: draws the scene unseen, so the first frames find its chunks baked
     // and on the GPU and the shaders built; when the choice is automatic, also times a plain
     // and a smoothed frame and leaves smoothing out at once if it does not fit. The next
@@ -105,11 +108,12 @@ private:
         GLuint vao = 0, vbo = 0;
         size_t capacity = 0;
     };
-    // A static chunk's copy on the GPU: its opaque vertices, then its see-through ones.
+    // A static chunk's copy on the GPU: its grained vertices, its other opaque ones, then its
+    // see-through ones.
     struct ChunkBuffer {
         Buffer buffer;
         uint64_t revision = 0;
-        size_t opaqueCount = 0, transparentCount = 0;
+        size_t grainedCount = 0, opaqueCount = 0, transparentCount = 0;
         Vec3 min{0.0f}, max{0.0f};
     };
     // Where the scene is drawn when it is drawn smaller than the window or smoothed: without
@@ -121,15 +125,18 @@ private:
         GLuint resolved = 0, texture = 0;              // `resolved` only when smoothed
         int width = 0, height = 0, samples = 0;
     };
-    // The covered screen under a modal's dim, drawn once into a picture of its own while it
-    // stands still and then shown under the popup as one opaque full-window quad.
+    // A picture of the window kept in a texture of its own: the covered screen under a modal's
+    // dim, drawn once while it stands still and then shown under the popup as one opaque
+    // full-window quad; or the whole frame, patched where it changes and shown with one quad.
     struct Cover {
         GLuint framebuffer = 0, texture = 0, depth = 0;
         int width = 0, height = 0;
         FrameContent drawn;  // what the picture holds
         std::chrono::steady_clock::time_point builtAt;
     };
-    enum class CoverUse { None, Reuse, Build };
+    // How a kept picture serves a frame: not at all, as it is, drawn again in a few areas
+    // (`patch_`), or drawn again whole.
+    enum class CoverUse { None, Reuse, Patch, Build };
     // A fade draws its steps at this rate, not at every frame: fast enough to look smooth on a
     // glow or a dim, slow enough that a screen whose only motion is a fade costs little.
     static constexpr double kFadeStepsPerSecond = 15;
@@ -139,24 +146,35 @@ private:
     void freeSceneTarget();
     void stretch(GLuint texture);
     void drawStretched(GLuint texture);
-    void draw(const FrameContent& frame, float scale, int samples);
+    void draw(const FrameContent& frame, float scale, int samples, GLuint into = 0);
+    // A frame drawn over the whole window: through the kept picture of the whole frame when
+    // only a few areas of it changed, else straight.
+    void drawWhole(const FrameContent& frame, float scale, int samples);
     void drawScreen(const FrameContent& frame, size_t uiEnd, float scale, int samples, GLuint into);
     // Whether the camera has anything to draw: a camera over nothing (a menu scene's) shows
     // only its sky or colour, which has no edges to smooth and gains nothing drawn smaller.
     bool sceneToDraw(const FrameContent& frame) const;
-    CoverUse coverUse(const FrameContent& frame) const;
-    void useCover(int width, int height);
-    void freeCover();
-    // The part of the window that need be drawn again over the picture the back buffer keeps,
+    // The scene drawn into a target of its own and stretched over the window: no part of the
+    // window can then be drawn alone.
+    bool sceneDrawnApart(const FrameContent& frame) const;
+    CoverUse coverUse(const FrameContent& frame, std::vector<PixelRect>& patch) const;
+    CoverUse pictureUse(const FrameContent& frame, std::vector<PixelRect>& patch) const;
+    static void useCover(Cover& cover, int width, int height);
+    static void freeCover(Cover& cover);
+    // Confines drawing to `area` of a window `height` pixels high (nothing: the whole).
+    void scissor(const std::optional<PixelRect>& area, int height);
+    // The parts of the window that need be drawn again over the picture the back buffer keeps,
     // or nothing for the whole window.
-    std::optional<PixelRect> partToDraw() const;
+    std::optional<std::vector<PixelRect>> partsToDraw() const;
     static void makeBuffer(Buffer& buffer, bool ui);
     static void freeBuffer(Buffer& buffer);
     void upload(Buffer& buffer, const void* data, size_t bytes);
     void syncChunks();
     void uploadMoving(const FrameContent& frame);
     void drawScene(const FrameContent& frame);
-    void drawMeshes(const SceneView& view, const Frustum& frustum, bool transparent);
+    enum class Surfaces { Grained, Opaque, Transparent };
+    void drawMeshes(const SceneView& view, const Frustum& frustum, Surfaces which);
+    GlProgram& useSceneProgram(const SceneView& view, bool grained, bool transparent);
     void drawSky(const SceneView& view);
     void drawEffects(const FrameContent& frame);
     // The UI's vertices [first, end); `backdrop`, when given, is a picture of the window shown
@@ -164,6 +182,8 @@ private:
     void drawUi(const FrameContent& frame, size_t first, size_t end, GLuint backdrop = 0);
 
     GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_;
+    // The scene's surfaces, plain and with the ground's grain, each without and with a headlamp.
+    GlProgram grainProgram_, lampProgram_, grainLampProgram_;
     GlProgram uiPrograms_[3];  // by the UI vertex's mode: flat (opaque or not), rounded, atlas
     GLuint uiIndices_ = 0;
     UiLayers uiLayers_;
@@ -173,6 +193,10 @@ private:
     size_t skyVertexCount_ = 0;
     SceneTarget target_;
     Cover cover_;
+    Cover picture_;  // the whole frame, when the window must be drawn whole at every frame
+    std::vector<PixelRect> coverPatch_, picturePatch_;
+    std::optional<PixelRect> scissor_;  // what the frame being drawn is confined to
+    std::optional<PixelRect> clip_;     // what drawing is confined to now (a part of the frame, of the covered screen)
     RenderScale scaleChoice_{1.0f};
     int maxSamples_ = 0;  // what the GPU offers for the scene's buffers
     std::chrono::steady_clock::time_point lastFrameStart_;
@@ -183,6 +207,7 @@ private:
     // them before it is shaded.
     std::vector<std::pair<float, ChunkBuffer*>> visibleChunks_;
     GLuint atlasTexture_ = 0;
+    GLuint grainTexture_ = 0;  // GroundGrain's picture
     size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0, dynamicCount_ = 0;
 
     std::unique_ptr<AtlasImage> atlas_;

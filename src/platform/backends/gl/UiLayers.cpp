@@ -53,13 +53,20 @@ bool opaqueOverWindow(const std::vector<UiVertex>& vertices, size_t end, int wid
     return false;
 }
 
-void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out, size_t first, size_t end) {
+void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out, size_t first, size_t end, const PixelRect* within) {
     out.opaque.clear();
     out.blended.clear();
     out.draws.clear();
     const std::size_t triangles = std::min(end, vertices.size()) / 3;
+    // A triangle wholly outside the part drawn would only be clipped away, vertex by vertex.
+    auto outside = [&](std::size_t t) {
+        if (!within) return false;
+        const Box b = boxOf(&vertices[t * 3]);
+        return !(b.x1 >= static_cast<float>(within->x0) && b.x0 <= static_cast<float>(within->x1) &&
+                 b.y1 >= static_cast<float>(within->y0) && b.y0 <= static_cast<float>(within->y1));
+    };
     for (std::size_t t = triangles; t-- > first / 3;)
-        if (isOpaque(&vertices[t * 3]))
+        if (isOpaque(&vertices[t * 3]) && !outside(t))
             for (uint32_t k = 0; k < 3; ++k) out.opaque.push_back(static_cast<uint32_t>(t * 3 + k));
 
     // Each blended triangle's level: the draws go level by level, the kinds in order within one.
@@ -72,7 +79,7 @@ void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out, size_t 
     std::vector<Placed> placed;
     Box extent{1e30f, 1e30f, -1e30f, -1e30f};
     for (std::size_t t = first / 3; t < triangles; ++t) {
-        if (isOpaque(&vertices[t * 3])) continue;
+        if (isOpaque(&vertices[t * 3]) || outside(t)) continue;
         const Box b = boxOf(&vertices[t * 3]);
         extent = {std::min(extent.x0, b.x0), std::min(extent.y0, b.y0), std::max(extent.x1, b.x1), std::max(extent.y1, b.y1)};
         placed.push_back({static_cast<uint32_t>(t), 0, kindOf(vertices[t * 3])});

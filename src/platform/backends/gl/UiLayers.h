@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backends/gl/ChangedAreas.h"
 #include "platform/backends/gl/UiVertex.h"
 
 namespace tsim::gl {
@@ -38,7 +39,9 @@ bool isOpaque(const UiVertex* triangle);
 // backdrop): nothing drawn under the UI would show.
 bool opaqueOverWindow(const std::vector<UiVertex>& vertices, size_t end, int width, int height);
 
-// Of the vertices [first, end) only (a whole number of triangles each).
-void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out, size_t first = 0, size_t end = SIZE_MAX);
+// Of the vertices [first, end) only (a whole number of triangles each); with `within`, only
+// the triangles that reach into it (the part of the window being drawn again).
+void splitUiLayers(const std::vector<UiVertex>& vertices, UiLayers& out, size_t first = 0, size_t end = SIZE_MAX,
+                   const PixelRect* within = nullptr);
 
 }  // namespace tsim::gl
