@@ -14,6 +14,9 @@ namespace {
 
 void declare(CLI::App& app, GameOptions& o) {
     app.add_option("--level", o.level, "start in this level (0 to 11)")->check(CLI::Range(0, 11));
+    app.add_flag_function(
+        "--returning", [&o](std::int64_t) { o.freshPlayer = false; },
+        "the level (--level) is a returning player's drive: the first drive's welcome and hints already seen");
     app.add_option("--data-dir", o.startup.dataDir, "where the saved data lives (default: the platform's data folder)");
     app.add_option("--content", o.startup.contentDir, "the content folder")->capture_default_str();
     app.add_option("--screenshot", o.screenshot, "render some frames, write this PNG file and exit");

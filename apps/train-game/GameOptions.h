@@ -30,7 +30,7 @@ struct GameOptions {
     bool autopilotAsked = false;  // --autopilot was given (with or without a mode)
     std::string hands = "keys";   // how the bot works the controls
     std::string scenario;         // a scenario file played in the window
-    bool freshPlayer = true;      // a level started directly is a first drive ever, unless a scenario's header says not
+    bool freshPlayer = true;      // a level started directly is a first drive ever, unless --returning or a scenario's header says not
     bool campaign = false;        // the bot plays the whole game through the menus in the window
     float renderScale = 0;        // share of the window the 3D scene is drawn at (0.5..1); 0: the saved setting
     std::string expect;           // "completed" or "failed": play the level until its result popup opens
