@@ -58,5 +58,18 @@ TEST(FarDetailTest, TheBandOfADistance) {
     for (const auto& [metres, band] : cases) EXPECT_EQ(FarDetail::bandAt(metres), band) << metres << " m";
 }
 
+// A chunk draws its ground's grain while its nearest point is in the nearest band; the grain
+// has faded out before that band ends, so a chunk drawn without it meets a grained one with
+// no seam.
+TEST(FarDetailTest, OnlyChunksInTheNearestBandDrawTheGroundsGrain) {
+    const std::pair<float, bool> cases[] = {
+        {0, true}, {FarDetail::kGrainFadeFrom, true}, {FarDetail::kGrainTo - 0.01f, true}, {FarDetail::kGrainTo, false}, {1e6f, false}};
+    for (const auto& [metres, grained] : cases) {
+        EXPECT_EQ(FarDetail::grainShows(metres), grained) << metres << " m";
+        EXPECT_EQ(FarDetail::grainShows(metres), FarDetail::bandAt(metres) == 0) << metres << " m";
+    }
+    EXPECT_LT(FarDetail::kGrainFadeFrom, FarDetail::kGrainTo) << "the grain must be gone where a chunk stops drawing it";
+}
+
 }  // namespace
 }  // namespace tsim::gl

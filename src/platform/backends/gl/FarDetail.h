@@ -32,6 +32,16 @@ struct FarDetail {
     static int farthestBand(float thickness);
     // The band of something whose nearest point is this many metres from the camera.
     static int bandAt(float metres);
+
+    // The ground's grain belongs to the nearest band. Farther off its picture is under a pixel
+    // wherever the ground is seen at a slant, which is nearly all the ground there is; the
+    // shader fades it out over the band's last stretch, so the ground of a chunk wholly beyond
+    // is drawn by the plain program, one texture fetch a pixel less, and looks the same: no
+    // seam where the grained ground ends.
+    static constexpr float kGrainFadeFrom = 200;
+    static constexpr float kGrainTo = kBandFrom[0];
+    // Whether a chunk whose nearest point is this many metres off draws its ground's grain.
+    static bool grainShows(float metres) { return metres < kGrainTo; }
 };
 
 }  // namespace tsim::gl

@@ -680,6 +680,7 @@ GlProgram& GlRenderer::useSceneProgram(const SceneView& v, bool grained, bool tr
     glUniform1f(program.uniform("uSeeThrough"), transparent ? 1.0f : 0.0f);
     if (grained) {
         glUniform2f(program.uniform("uGrainScale"), 1.0f / GroundGrain::kGroundMetres, 1.0f / GroundGrain::kGravelMetres);
+        glUniform2f(program.uniform("uGrainFade"), FarDetail::kGrainFadeFrom, FarDetail::kGrainTo);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, grainTexture_);
         glUniform1i(program.uniform("uGrainPicture"), 0);
@@ -718,9 +719,15 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, Surfaces
         }
         std::sort(visibleChunks_.begin(), visibleChunks_.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     }
+    bool grained = which == Surfaces::Grained;
     for (size_t n = 0; n < visibleChunks_.size(); ++n) {
         const VisibleChunk& seen = visibleChunks_[transparent ? visibleChunks_.size() - 1 - n : n];
         ChunkBuffer& c = *seen.chunk;
+        // Nearest first: past the grain's reach, the rest of the ground needs no grain.
+        if (grained && !FarDetail::grainShows(seen.distance)) {
+            useSceneProgram(v, false, false);
+            grained = false;
+        }
         const size_t first = which == Surfaces::Grained ? 0 : which == Surfaces::Opaque ? c.grainedCount : c.grainedCount + c.opaqueCount;
         const size_t count = which == Surfaces::Grained ? c.grainedIn[seen.band]
                              : which == Surfaces::Opaque ? c.opaqueIn[seen.band]

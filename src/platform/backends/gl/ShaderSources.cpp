@@ -25,6 +25,7 @@ uniform float uSeeThrough;  // 1 while drawing the blended surfaces
 out vec4 vColor;
 #ifdef GRAIN
 uniform vec2 uGrainScale;  // pictures per metre: soil, stones
+uniform vec2 uGrainFade;   // metres from the camera where the grain starts to fade and is gone
 out highp vec2 vGrainAt;
 out float vGrain;
 out float vStones;
@@ -47,7 +48,7 @@ void main() {
     vColor = vec4(mix(lit, uFogColor, fog), uSeeThrough > 0.5 ? aColor.a : 1.0);
 #ifdef GRAIN
     vStones = aColor.a > 0.25 ? 1.0 : 0.0;
-    vGrain = (1.0 - fog) * 0.55;
+    vGrain = (1.0 - fog) * 0.55 * (1.0 - smoothstep(uGrainFade.x, uGrainFade.y, length(toEye)));
     vGrainAt = aPosition.xz * mix(uGrainScale.x, uGrainScale.y, vStones);
 #endif
 #ifdef LAMP
