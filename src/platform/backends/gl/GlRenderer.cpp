@@ -276,6 +276,7 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     // as a covered screen too: the still part once, the rest over it.
     if (frame_.coveredVertices == 0 && shownValid_) frame_.coveredVertices = stillVertices(frame_, shown_);
     stats_ = FrameStats{};
+    ++frameSerial_;
     const float window = static_cast<float>(width) * static_cast<float>(height);
     const std::optional<std::vector<PixelRect>> parts = always ? std::nullopt : partsToDraw();
     if (parts) {
@@ -403,6 +404,7 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
     shownValid_ = false;  // and the first frame after it is drawn whatever it shows
     stats_ = FrameStats{};
+    ++frameSerial_;
     // What was kept is of the screen before.
     freeCover(cover_);
     freeCover(picture_);
@@ -460,10 +462,16 @@ void GlRenderer::draw(const FrameContent& frame, float scale, int samples, GLuin
     const int width = frame.width, height = frame.height;
     if (width <= 0 || height <= 0) return;
     glDepthMask(GL_TRUE);
-    if (frame.stillMeshesChanged) syncChunks();
-    uploadMoving(frame);
+    // A frame drawn in several parts goes to the GPU once: writing a buffer again that the
+    // part before still draws from would wait for it.
+    if (uploaded_ != &frame || uploadedSerial_ != frameSerial_) {
+        if (frame.stillMeshesChanged) syncChunks();
+        uploadMoving(frame);
+        if (!frame.ui.empty()) upload(ui_, frame.ui.data(), frame.ui.size() * sizeof(UiVertex));
+        uploaded_ = &frame;
+        uploadedSerial_ = frameSerial_;
+    }
     stats_.uiVertices = frame.ui.size();
-    if (!frame.ui.empty()) upload(ui_, frame.ui.data(), frame.ui.size() * sizeof(UiVertex));
     // Without a scene there is nothing to draw finer or coarser.
     if (!sceneToDraw(frame)) samples = 0, scale = 1;
     stats_.scale = scale;

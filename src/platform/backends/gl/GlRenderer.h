@@ -191,6 +191,9 @@ private:
     Cover picture_;  // the whole frame, when the window must be drawn whole at every frame
     std::vector<PixelRect> coverPatch_, picturePatch_;
     std::optional<PixelRect> scissor_;  // what the frame being drawn is confined to
+    // The frame whose vertices the GPU's buffers hold: drawn in several parts, it is sent once.
+    const FrameContent* uploaded_ = nullptr;
+    uint64_t frameSerial_ = 0, uploadedSerial_ = 0;
     std::optional<PixelRect> clip_;     // what drawing is confined to now (a part of the frame, of the covered screen)
     RenderScale scaleChoice_{1.0f};
     int maxSamples_ = 0;  // what the GPU offers for the scene's buffers
