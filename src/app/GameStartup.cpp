@@ -2,6 +2,7 @@
 
 #include "app/StartClock.h"
 #include "economy/OwedRewards.h"
+#include "levels/HomeBackdrop.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/Content.h"
 #include "platform/content/FailureScreen.h"
@@ -50,6 +51,7 @@ GameStartup::GameStartup(Engine& engine, const StartupOptions& options) {
     // "level0" ... "level11", built from their route files when they load.
     setContentDirectory(options.contentDir);
     registerSceneFolder(engine.scenes());
+    HomeBackdrop::registerHomeScene(engine.scenes());
     engine.scenes().setFailureScreen(buildFailureScreen);
     LevelScenes::registerAll(engine.scenes());
     // The menus play the same clips as the levels (the reward pop-ups).

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "levels/GroundColours.h"
 #include "levels/LevelContext.h"
 #include "levels/LineClearance.h"
 #include "levels/LineStructures.h"
@@ -49,11 +50,13 @@ public:
     static constexpr int kCoarseCells = 4;     // cells a side of a coarse tile
     static constexpr int kCells = 3;           // of a middle one
     static constexpr int kNearCells = 6;       // of a tile by the line
+    static constexpr int kRiverCells = 16;     // of a tile a river runs through: its banks follow its bends
     static constexpr float kNearWithin = 150;  // metres from the line to a tile's middle
     static constexpr float kFineWithin = 420;  // metres from the line where the tiles are not coarse
     static constexpr float kPad = 1300;        // metres of ground around everything on the line
 
-    GroundTiles(LevelContext& level, const Terrain& terrain) : level_(level), terrain_(terrain) {}
+    GroundTiles(LevelContext& level, const Terrain& terrain)
+        : level_(level), terrain_(terrain), colours_(terrain, GroundPalette::fromMaterials()) {}
 
     void build() {
         Vec3 lo(1e9f), hi(-1e9f);
@@ -80,8 +83,8 @@ public:
                     for (int a = 0; a < per; ++a) {
                         const int fi = i * per + a, fk = k * per + b;
                         const float fx = x0_ + (static_cast<float>(fi) + 0.5f) * kFine, fz = z0_ + (static_cast<float>(fk) + 0.5f) * kFine;
-                        step_[static_cast<size_t>(fk * columns_ * per + fi)] =
-                            kFine / static_cast<float>(terrain_.distanceToLine(fx, fz) < kNearWithin ? kNearCells : kCells);
+                        const int cells = byRiver(fx, fz) ? kRiverCells : terrain_.distanceToLine(fx, fz) < kNearWithin ? kNearCells : kCells;
+                        step_[static_cast<size_t>(fk * columns_ * per + fi)] = kFine / static_cast<float>(cells);
                     }
             }
         for (int k = 0; k < rows_; ++k)
@@ -102,6 +105,15 @@ public:
 private:
     static constexpr int kPer = static_cast<int>(kCoarse / kFine);
 
+    // Whether a river's valley reaches into the 160 m square around the point (looked for every
+    // 40 m, finer than the narrowest valley).
+    bool byRiver(float cx, float cz) const {
+        for (int b = -2; b <= 2; ++b)
+            for (int a = -2; a <= 2; ++a)
+                if (terrain_.inRiverValley(cx + static_cast<float>(a) * kFine / 4, cz + static_cast<float>(b) * kFine / 4)) return true;
+        return false;
+    }
+
     // The cell size of the tile over a point (off the grid's lines); coarse outside the grid.
     float stepAt(float x, float z) const {
         const int i = static_cast<int>(std::floor((x - x0_) / kFine)), k = static_cast<int>(std::floor((z - z0_) / kFine));
@@ -109,14 +121,27 @@ private:
         return step_[static_cast<size_t>(k * columns_ * kPer + i)];
     }
 
+    // The ground at a corner: its height and colour.
+    struct Corner {
+        float height;
+        Color color;
+    };
+    Corner sample(float x, float z) const {
+        const float h = terrain_.heightAt(x, z);
+        return {h, colours_.at(x, z, h)};
+    }
+
     // A corner on a tile's edge next to a coarser tile lies on the straight line between that
-    // tile's corners either side of it.
-    float cornerHeight(float x, float z, float step, bool west, bool east, bool south, bool north) const {
+    // tile's corners either side of it, and takes its colour between theirs.
+    Corner corner(float x, float z, float step, bool west, bool east, bool south, bool north) const {
         auto along = [&](float u, float origin, float fixed, bool xRuns, float coarser) {
             const float a = origin + std::floor((u - origin) / coarser + 1e-4f) * coarser, b = a + coarser, t = (u - a) / coarser;
-            const float ha = xRuns ? terrain_.heightAt(a, fixed) : terrain_.heightAt(fixed, a);
-            const float hb = xRuns ? terrain_.heightAt(b, fixed) : terrain_.heightAt(fixed, b);
-            return ha + (hb - ha) * t;
+            const Corner ca = xRuns ? sample(a, fixed) : sample(fixed, a);
+            const Corner cb = xRuns ? sample(b, fixed) : sample(fixed, b);
+            const Color& ka = ca.color;
+            const Color& kb = cb.color;
+            return Corner{ca.height + (cb.height - ca.height) * t,
+                          {ka.r + (kb.r - ka.r) * t, ka.g + (kb.g - ka.g) * t, ka.b + (kb.b - ka.b) * t, 1}};
         };
         const float across = step / 2;
         if (south || north) {
@@ -127,30 +152,31 @@ private:
             const float coarser = stepAt(west ? x - across : x + across, z + 0.5f);
             if (coarser > step) return along(z, z0_, x, false, coarser);
         }
-        return terrain_.heightAt(x, z);
+        return sample(x, z);
     }
 
     void tile(float x, float z, float side, int cells) {
         const float step = side / static_cast<float>(cells);
-        std::vector<float> heights;
+        std::vector<float> heights, tints;
         heights.reserve(static_cast<size_t>((cells + 1) * (cells + 1)));
-        float lowest = 1e9f, sum = 0;
+        tints.reserve(3 * heights.capacity());
+        float lowest = 1e9f;
         for (int k = 0; k <= cells; ++k)
             for (int i = 0; i <= cells; ++i) {
                 const float px = x + step * static_cast<float>(i), pz = z + step * static_cast<float>(k);
-                const float h = SceneDocument::round(cornerHeight(px, pz, step, i == 0, i == cells, k == 0, k == cells));
+                const Corner c = corner(px, pz, step, i == 0, i == cells, k == 0, k == cells);
+                const float h = SceneDocument::round(c.height);
                 heights.push_back(h);
+                for (float v : {c.color.r, c.color.g, c.color.b}) tints.push_back(std::round(v * 1000) / 1000);
                 lowest = std::min(lowest, h);
-                sum += h;
             }
-        const float mean = sum / static_cast<float>(heights.size());
         const Vec3 centre(x + side / 2, 0, z + side / 2);
         json ground = SceneDocument::object(level_.doc.uniqueId("ground"), "Ground");
         SceneDocument::place(ground, centre);
         SceneDocument::component(ground, "MeshRenderer",
                                  {{"mesh", "terrain"}, {"size", SceneDocument::vec(Vec3(side, 1, side))}, {"segments", cells},
-                                  {"heights", std::move(heights)},
-                                  {"materials", json::array({materialOf(centre, mean, lowest, side < kCoarse)})}});
+                                  {"heights", std::move(heights)}, {"tints", std::move(tints)},
+                                  {"materials", json::array({"level_ground"})}});
         level_.doc.add(Layer::Scenery, std::move(ground));
         if (lowest < Terrain::kWaterLevel) {
             json water = SceneDocument::object(level_.doc.uniqueId("water"), "Water");
@@ -161,33 +187,9 @@ private:
         }
     }
 
-    // The tile's look: grass along the line, and further out the country's fields, woods,
-    // rock, beaches and town lots.
-    std::string materialOf(const Vec3& centre, float mean, float lowest, bool fine) const {
-        const Country c = terrain_.countryAt(centre.x, centre.z);
-        const float near = terrain_.distanceToLine(centre.x, centre.z);
-        const float pick = terrain_.pick(static_cast<int>(std::floor(centre.x / kFine)), static_cast<int>(std::floor(centre.z / kFine)));
-        switch (c) {
-            case Country::Plains:
-                if (near < 90 || !fine) return "level_grass";
-                return pick < 0.22f ? "level_field_mustard" : pick < 0.46f ? "level_field_crop" : pick < 0.62f ? "level_field_ploughed" : "level_grass";
-            case Country::Hills:
-                if (mean > 34) return "level_crag";
-                if (mean > 11 || (!fine && pick < 0.7f)) return "level_forest";
-                return "level_grass";
-            case Country::Coast:
-                // The shore: tiles that reach down into the water.
-                if (lowest < Terrain::kWaterLevel + 0.3f && mean > Terrain::kWaterLevel - 4 && near > 60) return "level_sand";
-                return "level_grass_coast";
-            case Country::City:
-                if (near < 90 || !fine) return "level_grass_city";
-                return pick < 0.3f ? "level_grass_dry" : pick < 0.42f ? "level_field_ploughed" : "level_grass_city";
-        }
-        return "level_grass";
-    }
-
     LevelContext& level_;
     const Terrain& terrain_;
+    const GroundColours colours_;
     float x0_ = 0, z0_ = 0;
     int columns_ = 0, rows_ = 0;
     std::vector<float> step_;  // the cell size of each 160 m square

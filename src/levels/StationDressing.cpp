@@ -30,7 +30,9 @@ struct Part {
 constexpr float kTop = 1.1f;              // the platform's surface
 constexpr float kBuildingAt = -18;        // the building's middle, metres ahead of the platform's
 constexpr float kBuildingFace = -3.1f;    // its wall towards the track
-constexpr float kLetterHeight = 0.75f;    // the name on the building
+constexpr float kLetterHeight = 0.9f;     // the name on the building
+constexpr float kNameY = 6.2f;            // the middle of its board, standing on the eaves
+constexpr float kNameFace = -2.6f;        // the board's back, at the roof's edge
 constexpr float kEndLetterHeight = 0.8f;  // on the board facing the arriving train
 constexpr float kEndBoardAhead = 49;      // just past the platform's far end
 
@@ -108,12 +110,13 @@ void StationDressing::build(LevelContext& level, const std::string& platform, co
     level.doc.add(Layer::Scenery, std::move(roofHolder));
     add("StationRoofTiles", "cone", Vec3(0), Vec3(11.3f, 2.2f, 11.3f), Vec3(0, 45, 0), "level_tile", roof, {{"segments", 4}});
 
-    // The name over the door, facing the track (lettering faces -z: a quarter turn brings it to +x).
+    // The name along the hall's eaves, facing the track (lettering faces -z: a quarter turn
+    // brings it to +x): above the canopy and the roof of a train at the platform, so that it
+    // shows from the cab and from behind the train alike.
     const float nameWidth = letteringWidth(name, kLetterHeight);
-    const float nameY = 4.75f;
-    add("NameBoard", "box", Vec3(kBuildingFace - 0.06f, nameY, kBuildingAt * ahead), Vec3(0.1f, 1.2f, nameWidth + 1.2f),
+    add("NameBoard", "box", Vec3(kNameFace + 0.06f, kNameY, kBuildingAt * ahead), Vec3(0.1f, 1.2f, nameWidth + 1.2f),
         Vec3(0), "level_name_board", platform);
-    add("Name", "lettering", Vec3(kBuildingFace - 0.14f, nameY, kBuildingAt * ahead), Vec3(0, kLetterHeight, 0.06f),
+    add("Name", "lettering", Vec3(kNameFace + 0.14f, kNameY, kBuildingAt * ahead), Vec3(0, kLetterHeight, 0.06f),
         Vec3(0, -90, 0), "level_name_letters", platform, {{"text", name}});
 
     // The board at the far end faces the arriving train.

@@ -18,8 +18,8 @@ constexpr float kHorizonFull = 1150;
 constexpr float kTunnelHill = 16;       // metres the hill over a tunnel stands above the line
 constexpr float kTunnelWidth = 20;      // half the width of the tunnel's walls
 constexpr float kTunnelSlope = 150;     // metres the hill takes to come down to its country
-constexpr float kRiverWater = 16;       // metres either side of a river's middle at its full depth
-constexpr float kRiverValley = 62;      // metres from its middle where the land comes down to it
+constexpr float kRiverWater = 5;        // metres either side of a river's middle at its full depth
+constexpr float kRiverValley = 30;      // metres from its middle where the land comes down to it
 constexpr float kRiverReach = 1000;     // metres up and down stream from the line, where it fades out
 constexpr float kRiverEvery = 4500;     // metres of line for each river
 
@@ -153,6 +153,12 @@ float Terrain::riverCut(const River& r, float x, float z) const {
     return (1 - smoothstep(kRiverWater, kRiverValley, u)) * (1 - smoothstep(kRiverReach * 0.7f, kRiverReach, std::abs(t)));
 }
 
+bool Terrain::inRiverValley(float x, float z) const {
+    for (const River& r : rivers_)
+        if (riverCut(r, x, z) > 0) return true;
+    return false;
+}
+
 float Terrain::pick(int i, int k) const { return unit(seed_ + 7, i, k); }
 
 float Terrain::noise(float x, float z) const {
@@ -178,6 +184,27 @@ Terrain::Nearest Terrain::nearestOnLine(float x, float z) const {
 }
 
 float Terrain::distanceToLine(float x, float z) const { return nearestOnLine(x, z).distance; }
+
+Terrain::ByLine Terrain::byLine(float x, float z) const {
+    const Nearest n = nearestOnLine(x, z);
+    return {n.point ? along(n, x, z) : 0, n.distance};
+}
+
+float Terrain::along(const Nearest& n, float x, float z) const {
+    // Along the piece of line to the sample before or after, whichever the point lies by.
+    const size_t i = static_cast<size_t>(n.point - line_.data());
+    float s = n.point->s;
+    const float forward = (x - n.point->x) * n.point->dx + (z - n.point->z) * n.point->dz;
+    const LinePoint* other = forward >= 0 ? (i + 1 < line_.size() ? &line_[i + 1] : nullptr) : (i > 0 ? &line_[i - 1] : nullptr);
+    if (other) {
+        const float px = other->x - n.point->x, pz = other->z - n.point->z, length2 = px * px + pz * pz;
+        if (length2 > 0) {
+            const float t = std::clamp(((x - n.point->x) * px + (z - n.point->z) * pz) / length2, 0.0f, 1.0f);
+            s += (other->s - n.point->s) * t;
+        }
+    }
+    return s;
+}
 
 float Terrain::levelDistance(float x, float z) const {
     const int ci = static_cast<int>(std::floor((x - originX_) / kCell)), ck = static_cast<int>(std::floor((z - originZ_) / kCell));
@@ -240,7 +267,8 @@ float Terrain::heightAt(float x, float z) const {
     const Nearest n = nearestOnLine(x, z);
     if (!n.point) return kGround;
     float relief = 0, far = 0;
-    for (const Share& share : countriesAt(n.point->s)) {
+    // Where one country becomes the next, the share of each follows the point smoothly.
+    for (const Share& share : countriesAt(along(n, x, z))) {
         relief += share.weight * reliefOf(share.country, x, z, n.across);
         // Ridges on the horizon: high behind hills, low behind the town, none out at sea.
         const float ridge = share.country == Country::Hills  ? 95

@@ -27,6 +27,13 @@ public:
     Country countryAt(float x, float z) const;
     // Metres to the main line (capped far out).
     float distanceToLine(float x, float z) const;
+    // Where a point lies by the main line: metres along it to the point nearest (worked out
+    // between the line's samples, so it moves smoothly with the point) and metres off it.
+    struct ByLine {
+        float s;
+        float distance;
+    };
+    ByLine byLine(float x, float z) const;
     // A number in 0..1 fixed for a place and the route: for choosing fields and colours.
     float pick(int i, int k) const;
 
@@ -45,6 +52,8 @@ public:
         float dx, dz;  // along the river (unit), square to the line there
     };
     const std::vector<River>& rivers() const { return rivers_; }
+    // Whether a river's valley reaches the point: there the ground is carved down to its water.
+    bool inRiverValley(float x, float z) const;
 
 private:
     struct LinePoint {
@@ -58,6 +67,7 @@ private:
         float across = 0;  // to the right of the line (negative: left)
     };
     Nearest nearestOnLine(float x, float z) const;
+    float along(const Nearest& n, float x, float z) const;  // metres along the line, between its samples
     float levelDistance(float x, float z) const;
     float reliefOf(Country c, float x, float z, float across) const;
     float noise(float x, float z) const;  // smooth, about -1..1

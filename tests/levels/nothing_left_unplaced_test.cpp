@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "levels/HomeBackdrop.h"
 #include "levels/LevelScenes.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/content/ContentReport.h"
@@ -76,6 +77,10 @@ TEST(NothingLeftUnplaced, EveryBehaviourIsOnAnObjectOfTheGamesContentOrSaysWhyNo
             const ContentReport built = LevelScenes::buildLevel(engine, level);
             for (const ContentError& e : built.errors()) report.add(e);
         }, placed);
+    collect(engine, [&] {
+        const ContentReport built = HomeBackdrop::buildInto(engine);
+        for (const ContentError& e : built.errors()) report.add(e);
+    }, placed);
     EXPECT_TRUE(report.ok()) << "the game's content loads cleanly";
 
     for (const TypeInfo* type : TypeRegistry::all()) {

@@ -189,6 +189,17 @@ TEST_F(RouteBuilderTest, StationNamesFaceTheTrackAndTheArrivingTrain) {
             const Vec3 wanted = std::string(board) == "Name" ? g.main().pointAt(g.main().nearest(at).s) - at : -g.main().directionAt(stop.at);
             EXPECT_GT(glm::dot(glm::normalize(Vec3(facing.x, 0, facing.z)), glm::normalize(Vec3(wanted.x, 0, wanted.z))), 0.95f)
                 << board << " at " << stop.name;
+            if (std::string(board) != "Name") continue;
+            // The building's name stands clear of its wall, higher than the roof of a train at the
+            // platform, so that neither the canopy nor the train hides it.
+            const SceneObject* hall = nullptr;
+            for (const SceneObject* o : named(world.engine, "StationHall"))
+                if (!hall || flatDistance(o->transform().position(), at) < flatDistance(hall->transform().position(), at)) hall = o;
+            ASSERT_NE(hall, nullptr);
+            auto offLine = [&](const Vec3& p) { return flatDistance(p, g.main().pointAt(g.main().nearest(p).s)); };
+            const float wall = offLine(hall->transform().position()) - hall->GetComponent<MeshRenderer>()->size.x / 2;
+            EXPECT_LT(offLine(at), wall) << "the name on the hall at " << stop.name << " is in front of its wall";
+            EXPECT_GT(at.y - onLine.y, 5.5f) << "the name on the hall at " << stop.name << " is above a train's roof";
         }
     }
 }

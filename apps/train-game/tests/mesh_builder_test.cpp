@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -128,6 +130,52 @@ TEST(MeshBuilderTest, ATerrainStandsOnItsCornersOrLiesFlatWhenTheyDoNotFit) {
     other.heights.assign(slope.rbegin(), slope.rend());
     EXPECT_NE(raised.heightsKey(), other.heightsKey()) << "two lands must not share one mesh";
     EXPECT_NE(raised.heightsKey(), 0u);
+}
+
+// A tile's corner tints colour the ground at its corners (times the material's colour), so the
+// colours blend across each cell; tints that do not fit the corners leave the material's colour,
+// and two tiles of one shape but other colours never share one mesh.
+TEST(MeshBuilderTest, ATerrainsCornerTintsColourItsVerticesOrLeaveTheMaterialsColour) {
+    // 3 cells a side, 4 × 4 corners, each its own tint.
+    auto tintOf = [](int i, int k) { return Vec3(0.2f * static_cast<float>(i), 0.3f * static_cast<float>(k), 1.0f); };
+    std::vector<float> tints;
+    for (int k = 0; k <= 3; ++k)
+        for (int i = 0; i <= 3; ++i)
+            for (int c = 0; c < 3; ++c) tints.push_back(tintOf(i, k)[c]);
+    struct Case {
+        const char* what;
+        std::vector<float> tints;
+        bool tinted;
+    };
+    std::vector<float> broken = tints;
+    broken[4] = NAN;
+    const Case cases[] = {{"tints that fit", tints, true},
+                          {"too few tints", std::vector<float>(tints.begin(), tints.end() - 3), false},
+                          {"a tint that is not a number", broken, false}};
+    const Color material{0.5f, 1, 1, 1};
+    for (const Case& c : cases) {
+        MeshRenderer tile;
+        tile.mesh = MeshKind::Terrain;
+        tile.size = {30, 1, 30};
+        tile.segments = 3;
+        tile.tints = c.tints;
+        std::vector<SceneVertex> out;
+        ASSERT_TRUE(MeshBuilder::bake(MeshBuilder::build(tile), glm::mat4(1), material, out));
+        ASSERT_EQ(out.size(), 54u) << c.what;
+        for (const SceneVertex& v : out) {
+            const int i = static_cast<int>(std::lround((v.x + 15) / 10)), k = static_cast<int>(std::lround((v.z + 15) / 10));
+            const Vec3 t = c.tinted ? tintOf(i, k) : Vec3(1);
+            EXPECT_EQ(v.r, std::lround(127.5f * t.x)) << c.what << " at corner " << i << ", " << k;
+            EXPECT_EQ(v.g, std::lround(255 * t.y)) << c.what << " at corner " << i << ", " << k;
+            EXPECT_EQ(v.b, 255) << c.what;
+        }
+    }
+    MeshRenderer red, blue;
+    red.mesh = blue.mesh = MeshKind::Terrain;
+    red.segments = blue.segments = 3;
+    red.tints.assign(48, 0.2f);
+    blue.tints.assign(48, 0.8f);
+    EXPECT_NE(red.shapeKey(), blue.shapeKey()) << "two colourings must not share one mesh";
 }
 
 TEST(MeshBuilderTest, FlatSizesGiveNoTriangles) {

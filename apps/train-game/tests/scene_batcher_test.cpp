@@ -127,6 +127,39 @@ TEST_F(SceneBatcherTest, SeeThroughMissingAndInvisibleMaterials) {
     EXPECT_EQ(still().opaque[0].r, 191) << "a missing material draws light grey";
 }
 
+// A solid surface is never blended, so its alpha says which grain its material's texture
+// asks for, and a grained one joins the others like it; a see-through surface keeps its alpha
+// whatever its texture.
+TEST_F(SceneBatcherTest, SolidSurfacesCarryTheirMaterialsGrainAndSeeThroughOnesTheirAlpha) {
+    struct Case {
+        const char* material;
+        Color color;
+        const char* texture;
+        bool seeThrough;
+        uint8_t alpha;
+    };
+    const Case cases[] = {{"grain_plain", {1, 1, 1, 1}, "", false, kNoGrain},
+                          {"grain_ground", {1, 1, 1, 1}, "ground", false, kGroundGrain},
+                          {"grain_gravel", {1, 1, 1, 1}, "gravel", false, kGravelGrain},
+                          {"grain_unknown", {1, 1, 1, 1}, "marble", false, kNoGrain},
+                          {"grain_glass", {1, 1, 1, 0.4f}, "ground", true, 102}};
+    for (const Case& c : cases) {
+        Material m(c.material, c.color);
+        m.setTexture(c.texture);
+        Materials::add(m);
+        box(c.material, c.material, {static_cast<float>(&c - cases) * 1000, 0, 0});
+    }
+    frame();
+    for (const Case& c : cases) {
+        const Vec3 at{static_cast<float>(&c - cases) * 1000, 0, 0};
+        const auto& chunk = batcher.staticChunks().at({static_cast<int>(std::floor(at.x / SceneBatcher::kChunkSize)), 0});
+        // The grained ones apart, for the program that draws the grain.
+        const auto& vertices = c.seeThrough ? chunk.batch.transparent : c.alpha == kNoGrain ? chunk.batch.opaque : chunk.batch.grained;
+        ASSERT_EQ(vertices.size(), kBoxVertices) << c.material;
+        EXPECT_EQ(vertices[0].a, c.alpha) << c.material;
+    }
+}
+
 TEST_F(SceneBatcherTest, ChildrenFollowTheirParents) {
     SceneObject* train = world.create("train");
     MeshRenderer* wheel = world.add<MeshRenderer>("wheel", train);

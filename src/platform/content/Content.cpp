@@ -48,7 +48,11 @@ struct SceneFileBuild {
 }  // namespace
 
 void registerSceneFile(SceneManager& scenes, const std::string& name, const std::string& path) {
-    scenes.registerSlicedScene(name, [name, path](Engine& engine, std::function<bool()> timeUp) -> SceneManager::Slices {
+    scenes.registerSlicedScene(name, sceneFileFactory(name, path));
+}
+
+SceneManager::SlicedFactory sceneFileFactory(const std::string& name, const std::string& path) {
+    return [name, path](Engine& engine, std::function<bool()> timeUp) -> SceneManager::Slices {
         ContentReport report;
         auto doc = JsonDocument::fromFile(path, report);
         if (!doc) {
@@ -61,7 +65,7 @@ void registerSceneFile(SceneManager& scenes, const std::string& name, const std:
             build->report.log();
             return true;
         };
-    });
+    };
 }
 
 int registerSceneFolder(SceneManager& scenes) {

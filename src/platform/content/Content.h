@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/content/ContentReport.h"
+#include "platform/core/SceneManager.h"
 
 namespace tsim {
 
 class Engine;
-class SceneManager;
 class SceneObject;
 
 // The content folder, holding scenes/ and prefabs/ ("content" by default, from the working
@@ -19,6 +19,8 @@ const std::string& contentDirectory();
 // A scene whose objects are read from a file each time it loads. Problems are logged and the
 // bad parts skipped (see ContentLoader); a file that cannot be read builds an empty scene.
 void registerSceneFile(SceneManager& scenes, const std::string& name, const std::string& path);
+// The factory registerSceneFile registers, for a scene that adds objects of its own to its file's.
+SceneManager::SlicedFactory sceneFileFactory(const std::string& name, const std::string& path);
 // Every scenes/*.json of the content folder, named after its file ("HomeScene.json" is
 // "HomeScene"). Returns how many.
 int registerSceneFolder(SceneManager& scenes);

@@ -17,6 +17,7 @@ void MeshRenderer::describe(TypeInfo& t) {
     t.field("size", &MeshRenderer::size);
     t.field("segments", &MeshRenderer::segments, FieldRange{kMinSegments, kMaxSegments});
     t.field("heights", &MeshRenderer::heights);
+    t.field("tints", &MeshRenderer::tints);
     t.field("text", &MeshRenderer::text);
 }
 
@@ -62,21 +63,42 @@ const std::vector<float>& MeshRenderer::effectiveHeights() const {
     return heights;
 }
 
-std::uint64_t MeshRenderer::heightsKey() const {
-    const std::vector<float>& h = effectiveHeights();
-    if (h.empty()) return 0;
-    // FNV-1a over the values' bits; never 0, which means "flat".
-    std::uint64_t key = 1469598103934665603ull;
-    for (float v : h) {
+const std::vector<float>& MeshRenderer::effectiveTints() const {
+    static const std::vector<float> plain;
+    if (mesh != MeshKind::Terrain) return plain;
+    const auto corners = static_cast<size_t>(effectiveSegments() + 1);
+    if (tints.size() != 3 * corners * corners) return plain;
+    for (float t : tints)
+        if (!std::isfinite(t)) return plain;
+    return tints;
+}
+
+namespace {
+// FNV-1a over the values' bits, on from `key`.
+std::uint64_t hashOf(const std::vector<float>& values, std::uint64_t key) {
+    for (float v : values) {
         std::uint32_t bits;
         std::memcpy(&bits, &v, sizeof bits);
         key = (key ^ bits) * 1099511628211ull;
     }
-    return key ? key : 1;
+    return key;
+}
+}  // namespace
+
+std::uint64_t MeshRenderer::heightsKey() const {
+    const std::vector<float>& h = effectiveHeights();
+    if (h.empty()) return 0;
+    const std::uint64_t key = hashOf(h, 1469598103934665603ull);
+    return key ? key : 1;  // never 0, which means "flat"
 }
 
 std::uint64_t MeshRenderer::shapeKey() const {
-    if (mesh == MeshKind::Terrain) return heightsKey();
+    if (mesh == MeshKind::Terrain) {
+        const std::vector<float>& t = effectiveTints();
+        if (t.empty()) return heightsKey();
+        const std::uint64_t key = hashOf(t, heightsKey() ^ 0x9e3779b97f4a7c15ull);
+        return key ? key : 1;
+    }
     if (mesh != MeshKind::Lettering) return 0;
     std::uint64_t key = 1469598103934665603ull;
     for (char c : text) key = (key ^ static_cast<unsigned char>(c)) * 1099511628211ull;

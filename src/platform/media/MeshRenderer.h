@@ -40,6 +40,10 @@ public:
     // Terrain only: the heights of the (segments + 1)² cell corners, row after row from -z to +z,
     // each row from -x to +x. Any other count (or a value that is not a number) lies flat.
     std::vector<float> heights;
+    // Terrain only: a colour for each corner (r, g, b, three numbers each, in the order of
+    // `heights`) that multiplies the material's, blended across each cell so that neighbouring
+    // fields and countries fade into each other. Any other count leaves the material's colour.
+    std::vector<float> tints;
     // Lettering only: the words written.
     std::string text;
 
@@ -50,9 +54,10 @@ public:
     // The terrain's corner heights as drawn (empty when they lie flat), and a key that differs
     // between two different sets of heights: terrain tiles are built one by one, not shared.
     const std::vector<float>& effectiveHeights() const;
+    const std::vector<float>& effectiveTints() const;  // empty when they leave the material's colour
     std::uint64_t heightsKey() const;
-    // What tells two meshes of one kind, size and segments apart: the terrain's heights, the
-    // lettering's text; 0 for the other kinds.
+    // What tells two meshes of one kind, size and segments apart: the terrain's heights and
+    // tints, the lettering's text; 0 for the other kinds.
     std::uint64_t shapeKey() const;
 };
 

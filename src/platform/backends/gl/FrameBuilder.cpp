@@ -56,6 +56,26 @@ void sunOf(const std::vector<const Light*>& lights, glm::vec3& toLight, glm::vec
     }
 }
 
+// The first enabled spot light on an active object: a headlamp, aimed a little down at the track.
+void lampOf(const std::vector<const Light*>& lights, SceneView& v) {
+    v.lampColor = glm::vec3(0);
+    for (const Light* light : lights) {
+        if (!light->enabled() || light->type != LightType::Spot || !light->gameObject().activeInHierarchy()) continue;
+        const float intensity = std::isfinite(light->intensity) ? std::max(0.0f, light->intensity) : 1.0f;
+        const float range = std::isfinite(light->range) ? std::max(0.0f, light->range) : 0.0f;
+        const float angle = std::isfinite(light->spotAngle) ? std::clamp(light->spotAngle, 1.0f, 170.0f) : 30.0f;
+        if (intensity <= 0 || range <= 0) continue;
+        const Transform& t = light->transform();
+        constexpr float kDip = 0.06f;  // of the way down for each of the way on: the beam meets the rails ahead
+        v.lampAt = t.position();
+        v.lampAim = glm::normalize(t.forward() - t.up() * kDip);
+        v.lampColor = rgb(light->color) * intensity;
+        v.lampRange = range;
+        v.lampCone = std::cos(glm::radians(angle / 2));
+        return;
+    }
+}
+
 template <class T>
 bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
@@ -198,6 +218,9 @@ void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameConten
     const Sky& sky = skyOf(scene_.skies());
     v.fogDensity = 1.0f / sky.fogReach(camera->effectiveFar() * kFogRangeShare);
     v.lightColor *= std::isfinite(sky.sunlight) ? std::clamp(sky.sunlight, 0.0f, 1.0f) : 1.0f;
+    // The lamp shows most where the sun is weak: at dusk, under the storm, in a tunnel's gloom.
+    lampOf(scene_.lights(), v);
+    v.lampColor *= 1.0f - 0.6f * std::clamp(glm::dot(v.lightColor, glm::vec3(0.3f, 0.59f, 0.11f)) / 1.1f, 0.0f, 1.0f);
     v.zenith = rgb(sky.zenith);
     v.horizon = rgb(sky.horizon);
     v.ambientSky = rgb(sky.ambientSky);
@@ -214,9 +237,11 @@ void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameConten
     batcher_.update(scene_.meshes(), scene_.seenVersion(), changes.everything ? nullptr : &changes.objects);
     out.stillMeshesChanged = batcher_.staticChanged();
     const SceneBatch& moving = batcher_.dynamicBatch();
+    // What moves is drawn without the ground's grain, which would slide over it.
     out.moving.assign(moving.opaque.begin(), moving.opaque.end());
+    out.moving.insert(out.moving.end(), moving.grained.begin(), moving.grained.end());
     out.moving.insert(out.moving.end(), moving.transparent.begin(), moving.transparent.end());
-    out.movingOpaque = moving.opaque.size();
+    out.movingOpaque = moving.opaque.size() + moving.grained.size();
     buildEffects(out);
 }
 

@@ -37,6 +37,11 @@ struct SceneView {
     glm::vec3 clearColor{0};  // the horizon under the sky's dome, or the camera's own colour
     glm::vec3 fogColor{0};
     float fogDensity = 0;
+    // The train's headlamp (the first enabled spot light on an active object): a cone of light
+    // from `lampAt` along `lampAim`, out to `lampRange` metres. No lamp: a black `lampColor`.
+    glm::vec3 lampAt{0}, lampAim{0, 0, 1}, lampColor{0};
+    float lampRange = 0, lampCone = 1;  // lampCone: the cosine of the cone's half angle
+    bool lampOn() const { return lampColor != glm::vec3(0); }
     bool sky = false;  // the dome is drawn over what the surfaces leave open
     bool operator==(const SceneView&) const = default;
 };

@@ -24,6 +24,7 @@
 #include "platform/device/Device.h"
 #include "platform/media/Camera.h"
 #include "platform/media/Glow.h"
+#include "platform/media/GroundGrain.h"
 #include "platform/media/Light.h"
 #include "platform/media/ParticleEffect.h"
 
@@ -73,7 +74,12 @@ void set(GLint location, const glm::vec3& v) { glUniform3fv(location, 1, glm::va
 }  // namespace
 
 GlRenderer::GlRenderer(const std::string& fontPath) {
-    sceneProgram_.build("scene", shaders::kSceneVertex, shaders::kSceneFragment);
+    for (auto [program, name, grain, lamp] : {std::tuple{&sceneProgram_, "scene", false, false}, {&grainProgram_, "scene-grain", true, false},
+                                              {&lampProgram_, "scene-lamp", false, true}, {&grainLampProgram_, "scene-grain-lamp", true, true}}) {
+        const std::string vertex = shaders::scene(shaders::kSceneVertex, grain, lamp);
+        const std::string fragment = shaders::scene(shaders::kSceneFragment, grain, lamp);
+        program->build(name, vertex.c_str(), fragment.c_str());
+    }
     skyProgram_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     sunProgram_.build("sun", shaders::kSunVertex, shaders::kSunFragment);
     stretchProgram_.build("stretch", shaders::kStretchVertex, shaders::kStretchFragment);
@@ -102,6 +108,19 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
+    // The ground's grain, drawn here rather than shipped, repeated over the world and faded
+    // into its smaller copies with distance.
+    const std::vector<std::uint8_t> grain = GroundGrain::picture();
+    glGenTextures(1, &grainTexture_);
+    glBindTexture(GL_TEXTURE_2D, grainTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, GroundGrain::kSide, GroundGrain::kSide, 0, GL_RG, GL_UNSIGNED_BYTE, grain.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+
     for (Buffer* b : {&dynamicScene_, &glows_, &lines_, &ui_}) makeBuffer(*b, b == &ui_);
     glBindVertexArray(ui_.vao);
     glGenBuffers(1, &uiIndices_);
@@ -126,7 +145,7 @@ GlRenderer::GlRenderer(const std::string& fontPath) {
 }
 
 void GlRenderer::checkShaders() {
-    for (GlProgram* p : {&sceneProgram_, &skyProgram_, &sunProgram_, &stretchProgram_, &glowProgram_, &lineProgram_})
+    for (GlProgram* p : {&sceneProgram_, &grainProgram_, &lampProgram_, &grainLampProgram_, &skyProgram_, &sunProgram_, &stretchProgram_, &glowProgram_, &lineProgram_})
         p->check();
     for (GlProgram& p : uiPrograms_) p.check();
 }
@@ -137,6 +156,7 @@ GlRenderer::~GlRenderer() {
     freeSceneTarget();
     freeCover(cover_);
     freeCover(picture_);
+    glDeleteTextures(1, &grainTexture_);
     glDeleteBuffers(1, &uiIndices_);
     glDeleteVertexArrays(1, &emptyVao_);
     glDeleteTextures(1, &atlasTexture_);
@@ -592,14 +612,17 @@ void GlRenderer::drawScene(const FrameContent& frame) {
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawMeshes(v, frustum, false);
+    // The ground last of the solid surfaces: what stands on it hides some of it, whose pixels
+    // then pay nothing for its grain.
+    drawMeshes(v, frustum, Surfaces::Opaque);
+    drawMeshes(v, frustum, Surfaces::Grained);
     // The sky after the solid surfaces, at the far plane, so only the pixels they left open
     // pay for its shading.
     if (v.sky) drawSky(v);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawMeshes(v, frustum, true);
+    drawMeshes(v, frustum, Surfaces::Transparent);
     drawEffects(frame);
     glDepthMask(GL_TRUE);
 }
@@ -628,10 +651,12 @@ void GlRenderer::syncChunks() {
         ChunkBuffer& gpu = chunkBuffers_[square];
         if (gpu.revision == chunk.revision) continue;
         if (!gpu.buffer.vao) makeBuffer(gpu.buffer, false);
-        chunkScratch_.assign(chunk.batch.opaque.begin(), chunk.batch.opaque.end());
+        chunkScratch_.assign(chunk.batch.grained.begin(), chunk.batch.grained.end());
+        chunkScratch_.insert(chunkScratch_.end(), chunk.batch.opaque.begin(), chunk.batch.opaque.end());
         chunkScratch_.insert(chunkScratch_.end(), chunk.batch.transparent.begin(), chunk.batch.transparent.end());
         upload(gpu.buffer, chunkScratch_.data(), chunkScratch_.size() * sizeof(SceneVertex));
         gpu.revision = chunk.revision;
+        gpu.grainedCount = chunk.batch.grained.size();
         gpu.opaqueCount = chunk.batch.opaque.size();
         gpu.transparentCount = chunk.batch.transparent.size();
         gpu.min = chunk.min;
@@ -639,16 +664,37 @@ void GlRenderer::syncChunks() {
     }
 }
 
-void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool transparent) {
-    sceneProgram_.use();
-    glUniformMatrix4fv(sceneProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
-    set(sceneProgram_.uniform("uToLight"), v.toLight);
-    set(sceneProgram_.uniform("uLightColor"), v.lightColor);
-    set(sceneProgram_.uniform("uAmbientSky"), v.ambientSky);
-    set(sceneProgram_.uniform("uAmbientGround"), v.ambientGround);
-    set(sceneProgram_.uniform("uCamera"), v.eye);
-    set(sceneProgram_.uniform("uFogColor"), v.fogColor);
-    glUniform1f(sceneProgram_.uniform("uFogDensity"), v.fogDensity);
+GlProgram& GlRenderer::useSceneProgram(const SceneView& v, bool grained, bool transparent) {
+    GlProgram& program = grained ? (v.lampOn() ? grainLampProgram_ : grainProgram_) : (v.lampOn() ? lampProgram_ : sceneProgram_);
+    program.use();
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(v.viewProjection));
+    set(program.uniform("uToLight"), v.toLight);
+    set(program.uniform("uLightColor"), v.lightColor);
+    set(program.uniform("uAmbientSky"), v.ambientSky);
+    set(program.uniform("uAmbientGround"), v.ambientGround);
+    set(program.uniform("uCamera"), v.eye);
+    set(program.uniform("uFogColor"), v.fogColor);
+    glUniform1f(program.uniform("uFogDensity"), v.fogDensity);
+    glUniform1f(program.uniform("uSeeThrough"), transparent ? 1.0f : 0.0f);
+    if (grained) {
+        glUniform2f(program.uniform("uGrainScale"), 1.0f / GroundGrain::kGroundMetres, 1.0f / GroundGrain::kGravelMetres);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, grainTexture_);
+        glUniform1i(program.uniform("uGrainPicture"), 0);
+    }
+    if (v.lampOn()) {
+        set(program.uniform("uLampAt"), v.lampAt);
+        set(program.uniform("uLampAim"), v.lampAim);
+        set(program.uniform("uLampColor"), v.lampColor);
+        glUniform1f(program.uniform("uLampRange"), v.lampRange);
+        glUniform1f(program.uniform("uLampCone"), v.lampCone);
+    }
+    return program;
+}
+
+void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, Surfaces which) {
+    const bool transparent = which == Surfaces::Transparent;
+    useSceneProgram(v, which == Surfaces::Grained, transparent);
     auto draw = [&](Buffer& b, size_t first, size_t count) {
         if (!count) return;
         glBindVertexArray(b.vao);
@@ -657,7 +703,7 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool tra
     };
     // The static chunks the camera may see: the solid ones nearest first, so that what they
     // hide fails the depth test before it is shaded; the see-through ones farthest first.
-    if (!transparent) {
+    if (which == Surfaces::Opaque) {
         visibleChunks_.clear();
         for (auto& [square, c] : chunkBuffers_) {
             if (!frustum.mayContain(c.min, c.max)) continue;
@@ -669,13 +715,14 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, bool tra
     }
     for (size_t n = 0; n < visibleChunks_.size(); ++n) {
         ChunkBuffer& c = *visibleChunks_[transparent ? visibleChunks_.size() - 1 - n : n].second;
-        const size_t count = transparent ? c.transparentCount : c.opaqueCount;
-        draw(c.buffer, transparent ? c.opaqueCount : 0, count);
+        const size_t first = which == Surfaces::Grained ? 0 : which == Surfaces::Opaque ? c.grainedCount : c.grainedCount + c.opaqueCount;
+        const size_t count = which == Surfaces::Grained ? c.grainedCount : which == Surfaces::Opaque ? c.opaqueCount : c.transparentCount;
+        draw(c.buffer, first, count);
         if (count) stats_.staticVerticesDrawn += count;
     }
-    if (transparent)
+    if (which == Surfaces::Transparent)
         draw(dynamicScene_, dynamicOpaqueCount_, dynamicCount_ - dynamicOpaqueCount_);
-    else
+    else if (which == Surfaces::Opaque)
         draw(dynamicScene_, 0, dynamicOpaqueCount_);
 }
 

@@ -108,11 +108,12 @@ private:
         GLuint vao = 0, vbo = 0;
         size_t capacity = 0;
     };
-    // A static chunk's copy on the GPU: its opaque vertices, then its see-through ones.
+    // A static chunk's copy on the GPU: its grained vertices, its other opaque ones, then its
+    // see-through ones.
     struct ChunkBuffer {
         Buffer buffer;
         uint64_t revision = 0;
-        size_t opaqueCount = 0, transparentCount = 0;
+        size_t grainedCount = 0, opaqueCount = 0, transparentCount = 0;
         Vec3 min{0.0f}, max{0.0f};
     };
     // Where the scene is drawn when it is drawn smaller than the window or smoothed: without
@@ -171,7 +172,9 @@ private:
     void syncChunks();
     void uploadMoving(const FrameContent& frame);
     void drawScene(const FrameContent& frame);
-    void drawMeshes(const SceneView& view, const Frustum& frustum, bool transparent);
+    enum class Surfaces { Grained, Opaque, Transparent };
+    void drawMeshes(const SceneView& view, const Frustum& frustum, Surfaces which);
+    GlProgram& useSceneProgram(const SceneView& view, bool grained, bool transparent);
     void drawSky(const SceneView& view);
     void drawEffects(const FrameContent& frame);
     // The UI's vertices [first, end); `backdrop`, when given, is a picture of the window shown
@@ -179,6 +182,8 @@ private:
     void drawUi(const FrameContent& frame, size_t first, size_t end, GLuint backdrop = 0);
 
     GlProgram sceneProgram_, skyProgram_, sunProgram_, stretchProgram_, glowProgram_, lineProgram_;
+    // The scene's surfaces, plain and with the ground's grain, each without and with a headlamp.
+    GlProgram grainProgram_, lampProgram_, grainLampProgram_;
     GlProgram uiPrograms_[3];  // by the UI vertex's mode: flat (opaque or not), rounded, atlas
     GLuint uiIndices_ = 0;
     UiLayers uiLayers_;
@@ -205,6 +210,7 @@ private:
     // them before it is shaded.
     std::vector<std::pair<float, ChunkBuffer*>> visibleChunks_;
     GLuint atlasTexture_ = 0;
+    GLuint grainTexture_ = 0;  // GroundGrain's picture
     size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0, dynamicCount_ = 0;
 
     std::unique_ptr<AtlasImage> atlas_;

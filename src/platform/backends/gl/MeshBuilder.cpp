@@ -16,14 +16,15 @@ constexpr float kTwoPi = 6.28318530718f;
 
 // Keeps the triangle's winding in step with its outward side, whatever order the caller used,
 // so that a normal computed later from the corners agrees with the stored one.
-void emit(std::vector<LocalTriangle>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outward) {
+void emit(std::vector<LocalTriangle>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& outward,
+          const Vec3& ta = Vec3(1), const Vec3& tb = Vec3(1), const Vec3& tc = Vec3(1)) {
     const Vec3 n = glm::cross(b - a, c - a);
     const float area2 = glm::length(n);
     if (!(area2 > 1e-12f)) return;
     if (glm::dot(n, outward) < 0)
-        out.push_back({a, c, b, -n / area2});
+        out.push_back({a, c, b, -n / area2, {ta, tc, tb}});
     else
-        out.push_back({a, b, c, n / area2});
+        out.push_back({a, b, c, n / area2, {ta, tb, tc}});
 }
 
 void quad(std::vector<LocalTriangle>& out, const Vec3& p0, const Vec3& p1, const Vec3& p2, const Vec3& p3,
@@ -91,23 +92,31 @@ void sphere(std::vector<LocalTriangle>& out, float radius, int segments) {
 
 // Ground in n×n cells with its corners raised; each cell split along the diagonal that keeps it
 // nearer flat. Tiles side by side share their edge corners, so no crack opens between them.
-void terrain(std::vector<LocalTriangle>& out, const Vec3& half, int n, const std::vector<float>& heights) {
-    const bool raised = heights.size() == static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1);
+void terrain(std::vector<LocalTriangle>& out, const Vec3& half, int n, const std::vector<float>& heights,
+             const std::vector<float>& tints) {
+    const size_t corners = static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1);
+    const bool raised = heights.size() == corners, tinted = tints.size() == 3 * corners;
     auto at = [&](int i, int k) {
         const float h = raised ? heights[static_cast<size_t>(k) * (n + 1) + i] : 0.0f;
         return Vec3(-half.x + 2 * half.x * static_cast<float>(i) / static_cast<float>(n), h,
                     -half.z + 2 * half.z * static_cast<float>(k) / static_cast<float>(n));
     };
+    auto tint = [&](int i, int k) {
+        if (!tinted) return Vec3(1);
+        const size_t c = 3 * (static_cast<size_t>(k) * (n + 1) + i);
+        return Vec3(tints[c], tints[c + 1], tints[c + 2]);
+    };
     const Vec3 up(0, 1, 0);
     for (int k = 0; k < n; ++k)
         for (int i = 0; i < n; ++i) {
             const Vec3 p00 = at(i, k), p10 = at(i + 1, k), p11 = at(i + 1, k + 1), p01 = at(i, k + 1);
+            const Vec3 t00 = tint(i, k), t10 = tint(i + 1, k), t11 = tint(i + 1, k + 1), t01 = tint(i, k + 1);
             if (std::abs(p00.y - p11.y) <= std::abs(p10.y - p01.y)) {
-                emit(out, p00, p10, p11, up);
-                emit(out, p00, p11, p01, up);
+                emit(out, p00, p10, p11, up, t00, t10, t11);
+                emit(out, p00, p11, p01, up, t00, t11, t01);
             } else {
-                emit(out, p00, p10, p01, up);
-                emit(out, p10, p11, p01, up);
+                emit(out, p00, p10, p01, up, t00, t10, t01);
+                emit(out, p10, p11, p01, up, t10, t11, t01);
             }
         }
 }
@@ -130,7 +139,7 @@ void lettering(std::vector<LocalTriangle>& out, const Vec3& half, std::string_vi
 }  // namespace
 
 std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, int segments, const std::vector<float>& heights,
-                                              std::string_view text) {
+                                              std::string_view text, const std::vector<float>& tints) {
     std::vector<LocalTriangle> out;
     const Vec3 half = size * 0.5f;
     switch (kind) {
@@ -154,14 +163,14 @@ std::vector<LocalTriangle> MeshBuilder::build(MeshKind kind, const Vec3& size, i
         case MeshKind::Quad:
             quad(out, {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}, {0, 0, -1});
             break;
-        case MeshKind::Terrain: terrain(out, half, segments, heights); break;
+        case MeshKind::Terrain: terrain(out, half, segments, heights, tints); break;
         case MeshKind::Lettering: lettering(out, half, text); break;
     }
     return out;
 }
 
 std::vector<LocalTriangle> MeshBuilder::build(const MeshRenderer& r) {
-    return build(r.mesh, r.effectiveSize(), r.effectiveSegments(), r.effectiveHeights(), r.text);
+    return build(r.mesh, r.effectiveSize(), r.effectiveSegments(), r.effectiveHeights(), r.text, r.effectiveTints());
 }
 
 bool MeshBuilder::bake(const std::vector<LocalTriangle>& triangles, const glm::mat4& world, const Color& color,
@@ -174,9 +183,14 @@ bool MeshBuilder::bake(const std::vector<LocalTriangle>& triangles, const glm::m
     const uint8_t r = byte(color.r), g = byte(color.g), b = byte(color.b), a = byte(color.a);
     for (const LocalTriangle& t : triangles) {
         const Vec3 n = glm::normalize(normalMatrix * t.normal);
-        for (const Vec3& p : {t.a, t.b, t.c}) {
-            const glm::vec4 w = world * glm::vec4(p, 1.0f);
-            out.push_back({w.x, w.y, w.z, n.x, n.y, n.z, r, g, b, a});
+        const Vec3* corners[3] = {&t.a, &t.b, &t.c};
+        for (int k = 0; k < 3; ++k) {
+            const glm::vec4 w = world * glm::vec4(*corners[k], 1.0f);
+            const Vec3& tint = t.tint[static_cast<size_t>(k)];
+            if (tint == Vec3(1))
+                out.push_back({w.x, w.y, w.z, n.x, n.y, n.z, r, g, b, a});
+            else
+                out.push_back({w.x, w.y, w.z, n.x, n.y, n.z, byte(color.r * tint.x), byte(color.g * tint.y), byte(color.b * tint.z), a});
         }
     }
     return true;

@@ -25,18 +25,31 @@ unsigned long long poseKeyOf(const Transform& t) {
 }
 }  // namespace
 
+GrainByte grainOf(const std::string& texture) {
+    if (texture == "ground") return kGroundGrain;
+    if (texture == "gravel") return kGravelGrain;
+    return kNoGrain;
+}
+
 const std::vector<LocalTriangle>& SceneBatcher::trianglesOf(const Look& look) {
     const ShapeKey key{look.mesh, look.size, look.segments, look.heightsKey};
     if (auto it = shapes_.find(key); it != shapes_.end()) return it->second;
     if (shapes_.size() >= kMaxShapes) shapes_.clear();
     static const std::vector<float> flat;
     return shapes_.emplace(key, MeshBuilder::build(look.mesh, look.size, look.segments, look.heights ? *look.heights : flat,
-                                                          look.text ? std::string_view(*look.text) : std::string_view()))
+                                                          look.text ? std::string_view(*look.text) : std::string_view(),
+                                                          look.tints ? *look.tints : flat))
         .first->second;
 }
 
 void SceneBatcher::bake(const Look& look, SceneBatch& into) {
-    MeshBuilder::bake(trianglesOf(look), look.world, look.color, look.color.a < kSeeThrough ? into.transparent : into.opaque);
+    if (look.color.a < kSeeThrough) {
+        MeshBuilder::bake(trianglesOf(look), look.world, look.color, into.transparent);
+        return;
+    }
+    Color solid = look.color;
+    solid.a = static_cast<float>(look.grain) / 255.0f;
+    MeshBuilder::bake(trianglesOf(look), look.world, solid, look.grain == kNoGrain ? into.opaque : into.grained);
 }
 
 SceneBatcher::Square SceneBatcher::squareOf(const Look& look) {
@@ -138,7 +151,8 @@ void SceneBatcher::look(Entry& e, bool full) {
     const unsigned long long key = poseKeyOf(t);
     const bool raised = r.mesh == MeshKind::Terrain;
     Look now{e.look.world, r.mesh, r.effectiveSize(), r.effectiveSegments(), color, raised ? &r.effectiveHeights() : nullptr,
-             r.shapeKey(), r.mesh == MeshKind::Lettering ? &r.text : nullptr};
+             r.shapeKey(), r.mesh == MeshKind::Lettering ? &r.text : nullptr, raised ? &r.effectiveTints() : nullptr,
+             material ? grainOf(material->texture()) : kNoGrain};
     if (!e.drawn || full || key != e.poseKey) now.world = worldMatrix(t);
     e.poseKey = key;
     if (!e.drawn) {
@@ -185,7 +199,7 @@ void SceneBatcher::rebake() {
         ++rebuilds_;
         c.min = Vec3(INFINITY);
         c.max = Vec3(-INFINITY);
-        for (const auto* vertices : {&c.batch.opaque, &c.batch.transparent})
+        for (const auto* vertices : {&c.batch.grained, &c.batch.opaque, &c.batch.transparent})
             for (const SceneVertex& v : *vertices) {
                 const Vec3 p(v.x, v.y, v.z);
                 c.min = glm::min(c.min, p);

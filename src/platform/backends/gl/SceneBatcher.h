@@ -4,7 +4,9 @@
 // stations) is baked once into the static chunks; what moves (trains, coaches, lamps that
 // blink) is rebuilt every frame in the dynamic batch, and once it has rested for a while it
 // joins the static chunks again. Colours are baked into the vertices, so one batch holds every
-// material; see-through materials go to their own arrays, drawn after the solid ones.
+// material; see-through materials go to their own arrays, drawn after the solid ones, and the
+// ground's (the solid surfaces with a grain) to theirs, drawn by the one program that pays for
+// the grain's lookup per pixel.
 //
 // The static part is laid out in chunks, one per square of ground the things stand on, each
 // with its bounds, so the renderer can leave out the chunks the camera cannot see — and when
@@ -35,13 +37,15 @@ class SceneObject;
 namespace tsim::gl {
 
 struct SceneBatch {
-    std::vector<SceneVertex> opaque;
+    std::vector<SceneVertex> grained;  // solid surfaces that show the ground's grain
+    std::vector<SceneVertex> opaque;   // the other solid ones
     std::vector<SceneVertex> transparent;
     void clear() {
+        grained.clear();
         opaque.clear();
         transparent.clear();
     }
-    size_t vertexCount() const { return opaque.size() + transparent.size(); }
+    size_t vertexCount() const { return grained.size() + opaque.size() + transparent.size(); }
 };
 
 // The things standing still on one square of ground.
@@ -95,6 +99,8 @@ private:
         const std::vector<float>* heights;  // a terrain's corners, else null
         std::uint64_t heightsKey;           // MeshRenderer::shapeKey
         const std::string* text;            // a lettering's words, else null
+        const std::vector<float>* tints;    // a terrain's corner colours, else null
+        uint8_t grain;                      // GrainByte, for a solid surface
         bool operator==(const Look&) const = default;
     };
     using Square = std::pair<int, int>;

@@ -6,6 +6,9 @@ namespace tsim::gl::shaders {
 // distance fog that fades into the horizon colour, all per vertex: a face's vertices share its
 // normal, so per pixel the light would only repeat the same sum, and the software renderer pays
 // for every pixel. Large flat meshes are built in cells small enough for the fog to follow.
+// Built four ways (scene()): with GRAIN, the ground's grain per pixel, its place on the picture
+// worked out from where the surface lies and faded by the fog (the alpha says which grain:
+// SceneVertex.h); with LAMP, a headlamp's cone per pixel.
 const char* const kSceneVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,7 +21,20 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCamera;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+uniform float uSeeThrough;  // 1 while drawing the blended surfaces
 out vec4 vColor;
+#ifdef GRAIN
+uniform vec2 uGrainScale;  // pictures per metre: soil, stones
+out highp vec2 vGrainAt;
+out float vGrain;
+out float vStones;
+#endif
+#ifdef LAMP
+uniform vec3 uLampAt;
+out highp vec3 vFromLamp;
+out vec3 vNormal;
+out vec3 vLit;  // the surface's own colour as the lamp would show it, faded by the fog
+#endif
 void main() {
     vec3 n = normalize(aNormal);
     vec3 toEye = uCamera - aPosition;
@@ -28,7 +44,17 @@ void main() {
     vec3 lit = aColor.rgb * (ambient + uLightColor * diffuse * 0.62);
     float d = length(toEye) * uFogDensity;
     float fog = clamp(1.0 - exp(-d * d), 0.0, 1.0);
-    vColor = vec4(mix(lit, uFogColor, fog), aColor.a);
+    vColor = vec4(mix(lit, uFogColor, fog), uSeeThrough > 0.5 ? aColor.a : 1.0);
+#ifdef GRAIN
+    vStones = aColor.a > 0.25 ? 1.0 : 0.0;
+    vGrain = (1.0 - fog) * 0.55;
+    vGrainAt = aPosition.xz * mix(uGrainScale.x, uGrainScale.y, vStones);
+#endif
+#ifdef LAMP
+    vFromLamp = aPosition - uLampAt;
+    vNormal = n;
+    vLit = aColor.rgb * (1.0 - fog);
+#endif
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -36,9 +62,47 @@ void main() {
 const char* const kSceneFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColor;
+#ifdef GRAIN
+in highp vec2 vGrainAt;
+in float vGrain;
+in float vStones;
+uniform sampler2D uGrainPicture;
+#endif
+#ifdef LAMP
+in highp vec3 vFromLamp;
+in vec3 vNormal;
+in vec3 vLit;
+uniform vec3 uLampAim;
+uniform vec3 uLampColor;
+uniform float uLampRange;
+uniform float uLampCone;
+#endif
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() {
+    vec3 color = vColor.rgb;
+#ifdef LAMP
+    // A cone with a soft edge, fading out with distance; surfaces it meets at a slant (the
+    // track bed ahead) still catch some of it.
+    highp float dist = length(vFromLamp);
+    vec3 dir = vFromLamp / max(dist, 0.001);
+    float cone = smoothstep(uLampCone, mix(uLampCone, 1.0, 0.6), dot(dir, uLampAim));
+    float reach = 1.0 - smoothstep(0.0, uLampRange, dist);
+    float facing = 0.35 + 0.65 * max(dot(normalize(vNormal), -dir), 0.0);
+    color += vLit * uLampColor * (cone * reach * reach * facing);
+#endif
+#ifdef GRAIN
+    vec2 g = texture(uGrainPicture, vGrainAt).rg;
+    color *= 1.0 + (mix(g.r, g.g, vStones) - 0.5) * vGrain;
+#endif
+    fragColor = vec4(color, vColor.a);
+}
 )";
+
+std::string scene(const char* source, bool grain, bool lamp) {
+    std::string text = source;
+    const size_t afterVersion = text.find('\n') + 1;
+    return text.insert(afterVersion, std::string(grain ? "#define GRAIN\n" : "") + (lamp ? "#define LAMP\n" : ""));
+}
 
 // The sky above the horizon: a dome of directions, its gradient and the sun's broad glow worked
 // out per vertex, drawn on the far plane only where the surfaces left the screen open. Below the
