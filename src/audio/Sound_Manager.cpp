@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/AudioSource.h"
@@ -24,21 +24,21 @@ constexpr float kDriveLoopVolume = 0.2f;  // under the engine and the horn
 }
 
 void Sound_Manager::describe(TypeInfo& t) {
-    t.field("BT_Sound", &Sound_Manager::BT_Sound);
-    t.field("BT_Sound_2", &Sound_Manager::BT_Sound_2);
-    t.field("BT_Buy_Sound", &Sound_Manager::BT_Buy_Sound);
-    t.field("Unlock_LVL_Sound", &Sound_Manager::Unlock_LVL_Sound);
-    t.field("Loading_Sound", &Sound_Manager::Loading_Sound);
-    t.field("Reward_Sound", &Sound_Manager::Reward_Sound);
-    t.field("Not_Enough_XP_Sound", &Sound_Manager::Not_Enough_XP_Sound);
-    t.field("LVL_Complete", &Sound_Manager::LVL_Complete);
-    t.field("Rain_Sound", &Sound_Manager::Rain_Sound);
-    t.field("Station_Sou", &Sound_Manager::Station_Sou);
-    t.field("SliderDrag_S", &Sound_Manager::SliderDrag_S);
+    t.needed("BT_Sound", &Sound_Manager::BT_Sound);
+    t.needed("BT_Sound_2", &Sound_Manager::BT_Sound_2);
+    t.needed("BT_Buy_Sound", &Sound_Manager::BT_Buy_Sound);
+    t.needed("Unlock_LVL_Sound", &Sound_Manager::Unlock_LVL_Sound);
+    t.needed("Loading_Sound", &Sound_Manager::Loading_Sound);
+    t.needed("Reward_Sound", &Sound_Manager::Reward_Sound);
+    t.needed("Not_Enough_XP_Sound", &Sound_Manager::Not_Enough_XP_Sound);
+    t.needed("LVL_Complete", &Sound_Manager::LVL_Complete);
+    t.needed("Rain_Sound", &Sound_Manager::Rain_Sound);
+    t.needed("Station_Sou", &Sound_Manager::Station_Sou);
+    t.needed("SliderDrag_S", &Sound_Manager::SliderDrag_S);
     // `instance` is static: it belongs to the run, not to the scene.
-    t.field("Playarea_BG", &Sound_Manager::Playarea_BG);
-    t.field("LVL_Require_XP_Canvas", &Sound_Manager::LVL_Require_XP_Canvas);
-    t.field("Not_Enough_Can", &Sound_Manager::Not_Enough_Can);
+    t.needed("Playarea_BG", &Sound_Manager::Playarea_BG);
+    t.needed("LVL_Require_XP_Canvas", &Sound_Manager::LVL_Require_XP_Canvas);
+    t.needed("Not_Enough_Can", &Sound_Manager::Not_Enough_Can);
 
     t.method("BT_CLICK_Sound", &Sound_Manager::BT_CLICK_Sound);
     t.method("Alert_Open_Sound", &Sound_Manager::Alert_Open_Sound);
@@ -77,7 +77,7 @@ void Sound_Manager::Awake() {
 // ---- helpers ----
 
 AudioSource* Sound_Manager::source(const Ref<AudioSource>& ref, const char* field) const {
-    if (!ref) log::errorOnce(gameObject().name() + "/Sound_Manager." + field + ": is not set; that sound is skipped");
+    if (!ref) reportSceneError(*this, field, std::string(kNotSetText) + "; that sound is skipped");
     return ref.get();
 }
 
@@ -95,7 +95,7 @@ void Sound_Manager::stop(const Ref<AudioSource>& ref, const char* field) const {
 
 void Sound_Manager::setDialog(const Ref<SceneObject>& dialog, const char* field, bool shown) const {
     if (!dialog) {
-        log::errorOnce(gameObject().name() + "/Sound_Manager." + field + ": is not set; the dialog cannot open");
+        reportSceneError(*this, field, std::string(kNotSetText) + "; the dialog cannot open");
         return;
     }
     dialog->SetActive(shown);

@@ -134,9 +134,12 @@ bool ScenarioRunner::play(const ScenarioStep& step, const ScenarioContext& now) 
             events.backKeyUp();
             return true;
         }
-        case Kind::Tap:
-            if (!ui::tap(step.name)) fail(step, "there is no active object named \"" + step.name + "\" on a canvas");
+        case Kind::Tap: {
+            // A path picks one of several objects of a name, as for a press.
+            const SceneObject* target = objectAtPath(step.name);
+            if (!target || !ui::tap(*target)) fail(step, "there is no active object named \"" + step.name + "\" on a canvas");
             return true;
+        }
         case Kind::Slider:
             if (!ui::setSlider(step.name, static_cast<float>(step.number))) fail(step, whyUnusable<Slider>(step.name, "slider"));
             return true;

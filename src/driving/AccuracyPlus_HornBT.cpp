@@ -13,7 +13,7 @@ namespace tsim {
 TSIM_REGISTER(AccuracyPlus_HornBT);
 
 void AccuracyPlus_HornBT::describe(TypeInfo& t) {
-    t.field("Accuracy_Inc_Anim", &AccuracyPlus_HornBT::Accuracy_Inc_Anim);
+    t.needed("Accuracy_Inc_Anim", &AccuracyPlus_HornBT::Accuracy_Inc_Anim);
     t.method("HornPress_Acuuracy", &AccuracyPlus_HornBT::HornPress_Acuuracy);
 }
 

@@ -54,26 +54,26 @@ const char* driveStateName(DriveState state) {
 
 void GamePlayManager::describe(TypeInfo& t) {
     // The static fields (instance, Total_Time, Train_Slider_Val) belong to the drive, not the scene.
-    t.field("cameraObject", &GamePlayManager::cameraObject);
+    t.needed("cameraObject", &GamePlayManager::cameraObject);
     t.field("signalSprite", &GamePlayManager::signalSprite);
-    t.field("totalAITrain", &GamePlayManager::totalAITrain);
+    t.needed("totalAITrain", &GamePlayManager::totalAITrain);
     t.field("All_Camera_Obj", &GamePlayManager::All_Camera_Obj);
-    t.field("speedUpSlider", &GamePlayManager::speedUpSlider);
-    t.field("speedLabel", &GamePlayManager::speedLabel);
-    t.field("timerLbl", &GamePlayManager::timerLbl);
+    t.needed("speedUpSlider", &GamePlayManager::speedUpSlider);
+    t.needed("speedLabel", &GamePlayManager::speedLabel);
+    t.needed("timerLbl", &GamePlayManager::timerLbl);
     t.field("totalTimeLbl", &GamePlayManager::totalTimeLbl);
     t.field("accuracyLbl", &GamePlayManager::accuracyLbl);
     t.field("otherSoundEffect", &GamePlayManager::otherSoundEffect);
     t.field("trainObject", &GamePlayManager::trainObject);
-    t.field("waitingObject", &GamePlayManager::waitingObject);
-    t.field("messageDisplayObject", &GamePlayManager::messageDisplayObject);
-    t.field("blastObject", &GamePlayManager::blastObject);
-    t.field("cylenderObject", &GamePlayManager::cylenderObject);
+    t.needed("waitingObject", &GamePlayManager::waitingObject);
+    t.needed("messageDisplayObject", &GamePlayManager::messageDisplayObject);
+    t.needed("blastObject", &GamePlayManager::blastObject);
+    t.needed("cylenderObject", &GamePlayManager::cylenderObject);
     t.field("boatObject", &GamePlayManager::boatObject);
     t.field("FlyingPlaneObj", &GamePlayManager::FlyingPlaneObj);
-    t.field("leftHandObject", &GamePlayManager::leftHandObject);
-    t.field("rightHandObject", &GamePlayManager::rightHandObject);
-    t.field("signalImg", &GamePlayManager::signalImg);
+    t.needed("leftHandObject", &GamePlayManager::leftHandObject);
+    t.needed("rightHandObject", &GamePlayManager::rightHandObject);
+    t.needed("signalImg", &GamePlayManager::signalImg);
     t.field("signalImg_BG_OBJ", &GamePlayManager::signalImg_BG_OBJ);
     t.field("timer", &GamePlayManager::timer);
     t.field("starEarn", &GamePlayManager::starEarn);
@@ -250,7 +250,7 @@ void GamePlayManager::waitForSpeedLabelIncrease() {
         speedLabel->text = NumberFormat::integer(GameManager::speed);
         recolourSpeedLabel();
     } else {
-        log::errorOnce(gameObject().name() + "/GamePlayManager.speedLabel: is not set; the speed is not shown");
+        reportSceneError(*this, "speedLabel", std::string(kNotSetText) + "; the speed is not shown");
     }
     Invoke("waitForSpeedLabelIncrease", Accelerator_speed);
 }
@@ -341,7 +341,7 @@ Routine GamePlayManager::newStationStopSign() {
             PrefStore::SetInt(keys::SAVE_LAST_AI_TRAIN_RUN, aiIndex);
         }
         if (Train_Coach_CHECK::instance) Train_Coach_CHECK::instance->Coach_POS_Reset();
-        else log::errorOnce(gameObject().name() + "/GamePlayManager: no Train_Coach_CHECK in the scene; the coaches are not put back");
+        else reportSceneError(*this, "Train_Coach_CHECK.instance", "no Train_Coach_CHECK in the scene; the coaches are not put back");
     }
     showBanner(GameManager::msgDisplay);
 

@@ -15,8 +15,8 @@ namespace tsim {
 TSIM_REGISTER(LastSave_Station);
 
 void LastSave_Station::describe(TypeInfo& t) {
-    t.field("Station_POINT", &LastSave_Station::Station_POINT);
-    t.field("Train_OBJ", &LastSave_Station::Train_OBJ);
+    t.needed("Station_POINT", &LastSave_Station::Station_POINT);
+    t.needed("Train_OBJ", &LastSave_Station::Train_OBJ);
     t.field("Save_Index", &LastSave_Station::Save_Index);
     t.field("MAPPATH_Index", &LastSave_Station::MAPPATH_Index);
 }

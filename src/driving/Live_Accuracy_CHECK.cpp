@@ -12,8 +12,8 @@ namespace tsim {
 TSIM_REGISTER(Live_Accuracy_CHECK);
 
 void Live_Accuracy_CHECK::describe(TypeInfo& t) {
-    t.field("Accuracy_TXT", &Live_Accuracy_CHECK::Accuracy_TXT);
-    t.field("Accu_FillBar", &Live_Accuracy_CHECK::Accu_FillBar);
+    t.needed("Accuracy_TXT", &Live_Accuracy_CHECK::Accuracy_TXT);
+    t.needed("Accu_FillBar", &Live_Accuracy_CHECK::Accu_FillBar);
 }
 
 void Live_Accuracy_CHECK::Update() {

@@ -7,7 +7,7 @@ namespace tsim {
 
 TSIM_REGISTER(SignalControlScript);
 
-void SignalControlScript::describe(TypeInfo& t) { t.field("signalObject", &SignalControlScript::signalObject); }
+void SignalControlScript::describe(TypeInfo& t) { t.needed("signalObject", &SignalControlScript::signalObject); }
 
 void SignalControlScript::Start() { StartRoutine("blink", blink()); }
 

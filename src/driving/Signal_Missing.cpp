@@ -11,7 +11,7 @@ namespace tsim {
 
 TSIM_REGISTER(Signal_Missing);
 
-void Signal_Missing::describe(TypeInfo& t) { t.field("Green_Light", &Signal_Missing::Green_Light); }
+void Signal_Missing::describe(TypeInfo& t) { t.needed("Green_Light", &Signal_Missing::Green_Light); }
 
 void Signal_Missing::OnTriggerEnter(Collider& other) {
     if (other.gameObject().name() != "Train") return;

@@ -28,8 +28,8 @@ Ref<Station_Distance_Count> Station_Distance_Count::instance;
 void Station_Distance_Count::describe(TypeInfo& t) {
     // The static fields (instance, NextStation, TotalStation, Current_Dist_KM, TOTAL_Dist) belong
     // to the drive, not to the scene, and are not listed.
-    t.field("Station", &Station_Distance_Count::Station);
-    t.field("Train", &Station_Distance_Count::Train);
+    t.needed("Station", &Station_Distance_Count::Station);
+    t.needed("Train", &Station_Distance_Count::Train);
     t.field("Distance_TXT", &Station_Distance_Count::Distance_TXT);
     t.field("distance", &Station_Distance_Count::distance);
     t.field("KM_Dist", &Station_Distance_Count::KM_Dist);

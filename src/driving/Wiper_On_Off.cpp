@@ -19,8 +19,8 @@ TSIM_REGISTER(Wiper_On_Off);
 
 
 void Wiper_On_Off::describe(TypeInfo& t) {
-    t.field("Wiper1", &Wiper_On_Off::Wiper1);
-    t.field("Wiper2", &Wiper_On_Off::Wiper2);
+    t.needed("Wiper1", &Wiper_On_Off::Wiper1);
+    t.needed("Wiper2", &Wiper_On_Off::Wiper2);
     t.field("wiper_Img", &Wiper_On_Off::wiper_Img);
     t.field("Bonus_Inc_Anim", &Wiper_On_Off::Bonus_Inc_Anim);
     t.method("BT_wiper", &Wiper_On_Off::BT_wiper);

@@ -204,9 +204,9 @@ void Engine_UPGRADE::Update() {
     const int n = train();
     const FloatKey slots[] = {keys::trainSpeedSlot(n), keys::trainBrakeSlot(n), keys::trainControlSlot(n),
                               keys::trainAccuracySlot(n)};
-    for (size_t i = 0; i < 4; ++i)
-        if (Image* bar = at(Fill_Bar, static_cast<long long>(i), *this, "Fill_Bar").get())
-            bar->setFillAmount(slot(slots[i]) / TOTAL_UPGRADE_SLOT);
+    // A shop that shows its figures as numbers has no bars of steps.
+    for (size_t i = 0; i < std::min<size_t>(4, Fill_Bar.size()); ++i)
+        if (Image* bar = Fill_Bar[i].get()) bar->setFillAmount(slot(slots[i]) / TOTAL_UPGRADE_SLOT);
 
     const std::string wallet = NumberFormat::integer(savedWallet(kShopScreen));
     setText(XP_TXT, wallet);

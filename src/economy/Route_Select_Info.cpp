@@ -32,10 +32,10 @@ constexpr const char* kInfoScreen = "Route_Select_Info";
 }
 
 void Route_Select_Info::describe(TypeInfo& t) {
-    t.field("SelectedLvl_Obj", &Route_Select_Info::SelectedLvl_Obj);
+    t.needed("SelectedLvl_Obj", &Route_Select_Info::SelectedLvl_Obj);
     t.field("Inventaty_BG", &Route_Select_Info::Inventaty_BG);
     t.field("SelectedRoute_Obj", &Route_Select_Info::SelectedRoute_Obj);
-    t.field("Train_Route_Obj", &Route_Select_Info::Train_Route_Obj);
+    t.needed("Train_Route_Obj", &Route_Select_Info::Train_Route_Obj);
     t.field("Route_BT", &Route_Select_Info::Route_BT);
     t.field("Route_On_Off_Img", &Route_Select_Info::Route_On_Off_Img);
     t.field("TrainType_Index", &Route_Select_Info::TrainType_Index);

@@ -19,7 +19,7 @@ void Train_Info::describe(TypeInfo& t) {
     t.field("Accelerator_TXT", &Train_Info::Accelerator_TXT);
     t.field("Speed_Fillbar", &Train_Info::Speed_Fillbar);
     t.field("acceleratorFillbar", &Train_Info::acceleratorFillbar);
-    t.field("Selected_Obj", &Train_Info::Selected_Obj);
+    t.needed("Selected_Obj", &Train_Info::Selected_Obj);
     t.method("select_BT", &Train_Info::select_BT);
 }
 

@@ -21,8 +21,8 @@ namespace tsim {
 TSIM_REGISTER(Complete_Dialog);
 
 void Complete_Dialog::describe(TypeInfo& t) {
-    t.field("Fill_Star_Obj", &Complete_Dialog::Fill_Star_Obj);
-    t.field("BT_DoubleXP", &Complete_Dialog::BT_DoubleXP);
+    t.needed("Fill_Star_Obj", &Complete_Dialog::Fill_Star_Obj);
+    t.needed("BT_DoubleXP", &Complete_Dialog::BT_DoubleXP);
     t.method("Star_Calculation", &Complete_Dialog::Star_Calculation);
     t.method("BT_Double_XP", &Complete_Dialog::BT_Double_XP);
     t.method("BT_Double_XP_Completed", &Complete_Dialog::BT_Double_XP_Completed);

@@ -15,7 +15,7 @@ TSIM_REGISTER(EarnStarScript);
 
 void EarnStarScript::describe(TypeInfo& t) {
     t.field("totalStar", &EarnStarScript::totalStar);
-    t.field("starLevel", &EarnStarScript::starLevel);
+    t.needed("starLevel", &EarnStarScript::starLevel);
     t.method("starCalculate", &EarnStarScript::starCalculate);
 }
 

@@ -51,7 +51,7 @@ TSIM_REGISTER(GeneralFunctions);
 Ref<GeneralFunctions> GeneralFunctions::instance;
 
 void GeneralFunctions::describe(TypeInfo& t) {
-    t.field("popupBG", &GeneralFunctions::popupBG);
+    t.needed("popupBG", &GeneralFunctions::popupBG);
     t.field("lockLevel", &GeneralFunctions::lockLevel);
     t.field("unlockLevel", &GeneralFunctions::unlockLevel);
     t.field("starLevel", &GeneralFunctions::starLevel);

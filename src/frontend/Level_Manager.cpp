@@ -37,18 +37,18 @@ constexpr int kArrowStep = 2;        // levels a press of an arrow moves the vie
 }  // namespace
 
 void Level_Manager::describe(TypeInfo& t) {
-    t.field("Level_Panel", &Level_Manager::Level_Panel);
+    t.needed("Level_Panel", &Level_Manager::Level_Panel);
     t.field("lft_riht", &Level_Manager::lft_riht);
     t.field("xx", &Level_Manager::xx);
     t.field("yy", &Level_Manager::yy);
     t.field("isBackPressed", &Level_Manager::isBackPressed);
     t.field("isnextpress", &Level_Manager::isnextpress);
     t.field("totalStar_Img", &Level_Manager::totalStar_Img);
-    t.field("starLevel", &Level_Manager::starLevel);
+    t.needed("starLevel", &Level_Manager::starLevel);
     t.field("SelectedLvl_Obj", &Level_Manager::SelectedLvl_Obj);
-    t.field("Lock_Obj", &Level_Manager::Lock_Obj);
-    t.field("Star_Obj", &Level_Manager::Star_Obj);
-    t.field("LVL_BTN", &Level_Manager::LVL_BTN);
+    t.needed("Lock_Obj", &Level_Manager::Lock_Obj);
+    t.needed("Star_Obj", &Level_Manager::Star_Obj);
+    t.needed("LVL_BTN", &Level_Manager::LVL_BTN);
     t.field("Total_Star_TXT", &Level_Manager::Total_Star_TXT);
     t.field("NeedStar_TXT", &Level_Manager::NeedStar_TXT);
     t.field("Star_Slots", &Level_Manager::Star_Slots);

@@ -13,12 +13,12 @@ namespace tsim {
 TSIM_REGISTER(AITrainScript);
 
 void AITrainScript::describe(TypeInfo& t) {
-    t.field("path", &AITrainScript::path);
+    t.needed("path", &AITrainScript::path);
     t.field("redLight", &AITrainScript::redLight);
     t.field("greenLight", &AITrainScript::greenLight);
     t.field("isAITrainStart", &AITrainScript::isAITrainStart);
     t.field("Look_Obj", &AITrainScript::Look_Obj);
-    t.field("Coach", &AITrainScript::Coach);
+    t.needed("Coach", &AITrainScript::Coach);
     t.field("Signal_Obj", &AITrainScript::Signal_Obj);
     t.field("Sig_NEW_Matirial", &AITrainScript::Sig_NEW_Matirial);
     t.method("signalOnForUserTrain", &AITrainScript::signalOnForUserTrain);

@@ -9,7 +9,7 @@ namespace tsim {
 TSIM_REGISTER(AI_Coach);
 
 void AI_Coach::describe(TypeInfo& t) {
-    t.field("path", &AI_Coach::path);
+    t.needed("path", &AI_Coach::path);
     t.field("isAIStart", &AI_Coach::isAIStart);
     t.field("Look_Obj", &AI_Coach::Look_Obj);
 }

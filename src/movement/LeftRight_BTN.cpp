@@ -20,7 +20,7 @@ bool directionChosen(int g) { return g == LeftRight_BTN::kLeft || g == LeftRight
 TSIM_REGISTER(LeftRight_BTN);
 
 void LeftRight_BTN::describe(TypeInfo& t) {
-    t.field("GEAR_RAW", &LeftRight_BTN::GEAR_RAW);
+    t.needed("GEAR_RAW", &LeftRight_BTN::GEAR_RAW);
     t.field("Gear_Img", &LeftRight_BTN::Gear_Img);
     t.method("BT_Left_Turn", &LeftRight_BTN::BT_Left_Turn);
     t.method("BT_Right_Turn", &LeftRight_BTN::BT_Right_Turn);

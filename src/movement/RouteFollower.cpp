@@ -20,14 +20,14 @@ TSIM_REGISTER(RouteFollower);
 void RouteFollower::describeFollower(TypeInfo& t, bool currentPointSetInScene) {
     t.field("trainSound", &RouteFollower::trainSound);
     t.field("totalTurns", &RouteFollower::totalTurns);
-    t.field("path", &RouteFollower::path);
-    t.field("firstRightPath", &RouteFollower::firstRightPath);
-    t.field("firstLeftPath", &RouteFollower::firstLeftPath);
-    t.field("secondRightPath", &RouteFollower::secondRightPath);
-    t.field("secondLeftPath", &RouteFollower::secondLeftPath);
-    t.field("thirdLeftPath", &RouteFollower::thirdLeftPath);
-    t.field("thirdRightPath", &RouteFollower::thirdRightPath);
-    t.field("fourthRightPath", &RouteFollower::fourthRightPath);
+    t.needed("path", &RouteFollower::path);
+    t.needed("firstRightPath", &RouteFollower::firstRightPath);
+    t.needed("firstLeftPath", &RouteFollower::firstLeftPath);
+    t.needed("secondRightPath", &RouteFollower::secondRightPath);
+    t.needed("secondLeftPath", &RouteFollower::secondLeftPath);
+    t.needed("thirdLeftPath", &RouteFollower::thirdLeftPath);
+    t.needed("thirdRightPath", &RouteFollower::thirdRightPath);
+    t.needed("fourthRightPath", &RouteFollower::fourthRightPath);
     if (currentPointSetInScene) t.field("currentPoint", &RouteFollower::currentPoint);
     t.field("Look_Obj", &RouteFollower::Look_Obj);
 }

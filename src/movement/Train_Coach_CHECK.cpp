@@ -14,8 +14,8 @@ TSIM_REGISTER(Train_Coach_CHECK);
 Ref<Train_Coach_CHECK> Train_Coach_CHECK::instance;
 
 void Train_Coach_CHECK::describe(TypeInfo& t) {
-    t.field("Coach_Obj", &Train_Coach_CHECK::Coach_Obj);
-    t.field("Coach_POS_Obj", &Train_Coach_CHECK::Coach_POS_Obj);
+    t.needed("Coach_Obj", &Train_Coach_CHECK::Coach_Obj);
+    t.needed("Coach_POS_Obj", &Train_Coach_CHECK::Coach_POS_Obj);
     t.method("Coach_POS_Reset", &Train_Coach_CHECK::Coach_POS_Reset);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -188,6 +189,51 @@ TEST_F(SceneBatcherTest, StillThingsAreChunkedByTheSquareTheyStandOn) {
     EXPECT_EQ(farChunk.batch.opaque.size(), kBoxVertices);
     EXPECT_EQ(farChunk.batch.transparent.size(), kBoxVertices) << "see-through things join the chunk they stand in";
     EXPECT_EQ(chunks.at({0, 0}).batch.opaque.size(), 2 * kBoxVertices);
+}
+
+// A far band draws the start of its chunk's vertices: the land and everything thick enough
+// first, so the ground of a far chunk is the near one's, vertex for vertex, and no gap opens
+// between chunks drawn at different bands.
+TEST_F(SceneBatcherTest, FarBandsDrawTheSameGroundAndLeaveOutOnlyThinParts) {
+    MeshRenderer* rail = box("rail", "batch_red", {10, 0.5f, 10});
+    rail->size = {0.12f, 0.16f, 12};
+    MeshRenderer* sleeper = box("sleeper", "batch_glass", {12, 0.4f, 10});
+    sleeper->mesh = MeshKind::Plane;
+    sleeper->size = {2.6f, 0, 0.3f};
+    MeshRenderer* head = box("head", "batch_red", {30, 1.6f, 10});
+    head->mesh = MeshKind::Sphere;
+    head->size = {0.27f, 0.27f, 0.27f};
+    head->segments = 8;
+    MeshRenderer* ground = box("ground", "batch_red", {60, 0, 60});
+    ground->mesh = MeshKind::Terrain;
+    ground->size = {160, 1, 160};
+    ground->segments = 3;
+    ground->heights.assign(16, 1.0f);
+    ground->heights[5] = 4.0f;
+    box("house", "batch_red", {40, 1, 40});
+    frame();
+    ASSERT_EQ(batcher.staticChunks().size(), 1u);
+    const StaticChunk all = batcher.staticChunks().begin()->second;
+
+    // The ground and the house alone, as the nearest band draws them.
+    for (MeshRenderer* r : {rail, sleeper, head}) r->gameObject().SetActive(false);
+    frame();
+    const std::vector<SceneVertex> land = batcher.staticChunks().begin()->second.batch.opaque;
+    ASSERT_EQ(land.size(), 9 * 2 * 3 + kBoxVertices);
+
+    // The farthest band draws exactly those vertices, the first of the chunk's.
+    ASSERT_EQ(all.opaqueIn[2], land.size());
+    EXPECT_EQ(std::memcmp(all.batch.opaque.data(), land.data(), land.size() * sizeof(SceneVertex)), 0);
+    EXPECT_EQ(all.transparentIn[2], 0u) << "the see-through sleeper is left out far off";
+    // The middle band adds the head and the sleeper; only the nearest draws the rail.
+    EXPECT_GT(all.opaqueIn[1], all.opaqueIn[2]);
+    EXPECT_EQ(all.transparentIn[1], all.batch.transparent.size());
+    EXPECT_EQ(all.opaqueIn[0], all.batch.opaque.size());
+    EXPECT_EQ(all.opaqueIn[0] - all.opaqueIn[1], kBoxVertices);
+    // The chunk's band is decided by its thin parts alone, not by the ground's wide bounds.
+    EXPECT_FLOAT_EQ(all.detailMin.x, 10 - 0.06f);
+    EXPECT_NEAR(all.detailMax.x, 30 + 0.135f, 1e-4f);
+    EXPECT_FLOAT_EQ(all.min.x, -20.0f);
 }
 
 TEST_F(SceneBatcherTest, AChangeBakesOnlyItsOwnChunkAgain) {

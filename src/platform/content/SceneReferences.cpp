@@ -13,8 +13,13 @@ namespace {
 
 void checkNeeded(const FieldType& type, void* address, const std::string& label, std::vector<ReferenceProblem>& out) {
     if (type.kind == FieldKind::Array) {
-        for (size_t i = 0, n = type.size(address); i < n; ++i)
-            checkNeeded(*type.element, type.at(address, i), label + "[" + std::to_string(i) + "]", out);
+        // Waypoint arrays hold thousands: an element's label is spelled only when it is at fault.
+        const FieldType& element = *type.element;
+        for (size_t i = 0, n = type.size(address); i < n; ++i) {
+            void* at = type.at(address, i);
+            if (element.kind == FieldKind::Array || !element.getRef || !element.getRef(at))
+                checkNeeded(element, at, label + "[" + std::to_string(i) + "]", out);
+        }
         return;
     }
     if (type.getRef && !type.getRef(address)) out.push_back({label, kNotSetText, true});

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 
 namespace tsim {
@@ -116,7 +117,7 @@ void Behaviour::runDueRoutines() {
 void Behaviour::Invoke(const std::string& method, double delaySeconds) {
     const MethodInfo* m = typeInfo().findMethod(method);
     if (!m || m->arg != ArgKind::None) {
-        log::errorOnce(gameObject().name() + "/" + typeInfo().name() + ": Invoke of unknown method \"" + method + "\"");
+        reportSceneError(*this, "Invoke", typeInfo().name() + " has no bindable method \"" + method + "\" without an argument");
         return;
     }
     invokes_.push_back({method, Time::time() + std::max(0.0, delaySeconds), ++nextInvokeId_});

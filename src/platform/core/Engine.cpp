@@ -44,8 +44,8 @@ void throwSceneError(const Component& where, const std::string& field, const std
 }
 
 void reportSceneError(const Component& where, const std::string& field, const std::string& problem) {
-    const std::string site = sceneErrorSite(where, field);
-    log::errorOnce(site, site + ": " + problem);
+    // Once per message: a second name that resolves to nothing is a fault of its own.
+    log::errorOnce(sceneErrorSite(where, field) + ": " + problem);
 }
 
 Engine::Engine()

@@ -27,10 +27,10 @@ private:
     std::string site_;
 };
 
-// The two ways a behaviour meets a fault of its scene, both logged once per place as
+// The two ways a behaviour meets a fault of its scene, both logged once as
 // "<object>/<Type>.<field>: <problem>": a fault it cannot go on past skips the rest of the
-// callback (thrown, and caught by the engine around each callback); one it can do without (a
-// sound that is not there) is only reported.
+// callback (thrown, caught by the engine around each callback and logged once per place); one
+// it can do without (a sound that is not there) is only reported, once per message.
 [[noreturn]] void throwSceneError(const Component& where, const std::string& field, const std::string& problem);
 void reportSceneError(const Component& where, const std::string& field, const std::string& problem);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/media/AnimationClips.h"
 #include "platform/media/AnimationSampler.h"
@@ -28,7 +28,7 @@ bool Animation::owns(const std::string& name) const {
 
 bool Animation::Play() {
     if (clip_.empty()) {
-        log::errorOnce(gameObject().name() + "/Animation.clip: no default clip is set");
+        reportSceneError(*this, "clip", kNotSetText);
         return false;
     }
     return Play(clip_);
@@ -36,13 +36,13 @@ bool Animation::Play() {
 
 bool Animation::Play(const std::string& name) {
     if (!owns(name)) {
-        log::errorOnce(gameObject().name() + "/Animation.Play: \"" + name + "\" is not one of its clips");
+        reportSceneError(*this, "Play", "\"" + name + "\" is not one of its clips");
         return false;
     }
     if (playing_ && current_ == name) return true;
     auto found = AnimationClips::get(name);
     if (!found) {
-        log::errorOnce(gameObject().name() + "/Animation.Play: no animation clip named \"" + name + "\"");
+        reportSceneError(*this, "Play", "no animation clip named \"" + name + "\"");
         return false;
     }
     current_ = name;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/EventSystem.h"
 
@@ -38,11 +38,11 @@ Vec2 Canvas::areaSize() const { return screenSize() - Vec2(0.0f, bottomInset());
 float Canvas::scaleFactor() const {
     if (scaleMode == ScaleMode::ConstantPixelSize) {
         if (constantScaleFactor > 0) return constantScaleFactor;
-        log::errorOnce("canvas \"" + name() + "\": constantScaleFactor must be above 0; using 1");
+        reportSceneError(*this, "constantScaleFactor", "must be above 0; using 1");
         return 1.0f;
     }
     if (!(referenceResolution.x > 0 && referenceResolution.y > 0)) {
-        log::errorOnce("canvas \"" + name() + "\": referenceResolution must be above 0 in both directions; using scale 1");
+        reportSceneError(*this, "referenceResolution", "must be above 0 in both directions; using scale 1");
         return 1.0f;
     }
     const Vec2 screen = areaSize();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Log.h"
+#include "platform/core/SceneError.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/CallList.h"
 #include "platform/ui/RectTransform.h"
@@ -45,7 +45,7 @@ void Slider::setValueWithoutNotify(float v) { set(v, false); }
 
 void Slider::set(float v, bool notify) {
     if (std::isnan(v)) {
-        log::errorOnce("slider \"" + name() + "\": a value that is not a number was ignored");
+        reportSceneError(*this, "value", "a value that is not a number was ignored");
         return;
     }
     const float before = value();
@@ -62,7 +62,7 @@ void Slider::keepInRange(float before) {
 
 void Slider::notifyChanged() {
     if (notifying_ >= kMaxNotifyDepth) {
-        log::errorOnce("slider \"" + name() + "\": onValueChanged keeps changing the value; further calls skipped");
+        reportSceneError(*this, "onValueChanged", "keeps changing the value; further calls skipped");
         return;
     }
     ++notifying_;

@@ -680,8 +680,13 @@ void GlRenderer::syncChunks() {
         gpu.grainedCount = chunk.batch.grained.size();
         gpu.opaqueCount = chunk.batch.opaque.size();
         gpu.transparentCount = chunk.batch.transparent.size();
+        std::copy(std::begin(chunk.grainedIn), std::end(chunk.grainedIn), gpu.grainedIn);
+        std::copy(std::begin(chunk.opaqueIn), std::end(chunk.opaqueIn), gpu.opaqueIn);
+        std::copy(std::begin(chunk.transparentIn), std::end(chunk.transparentIn), gpu.transparentIn);
         gpu.min = chunk.min;
         gpu.max = chunk.max;
+        gpu.detailMin = chunk.detailMin;
+        gpu.detailMax = chunk.detailMax;
     }
 }
 
@@ -723,21 +728,27 @@ void GlRenderer::drawMeshes(const SceneView& v, const Frustum& frustum, Surfaces
         ++stats_.drawCalls;
     };
     // The static chunks the camera may see: the solid ones nearest first, so that what they
-    // hide fails the depth test before it is shaded; the see-through ones farthest first.
+    // hide fails the depth test before it is shaded; the see-through ones farthest first. Each
+    // with the detail its distance needs.
     if (which == Surfaces::Opaque) {
         visibleChunks_.clear();
         for (auto& [square, c] : chunkBuffers_) {
             if (!frustum.mayContain(c.min, c.max)) continue;
-            const glm::vec3 nearest = glm::clamp(v.eye, glm::vec3(c.min), glm::vec3(c.max));
-            visibleChunks_.emplace_back(glm::length(nearest - v.eye), &c);
+            auto distanceTo = [&](const Vec3& lo, const Vec3& hi) {
+                return glm::length(glm::clamp(v.eye, glm::vec3(lo), glm::vec3(hi)) - v.eye);
+            };
+            const bool detailed = c.detailMin.x <= c.detailMax.x;
+            visibleChunks_.push_back({distanceTo(c.min, c.max), detailed ? FarDetail::bandAt(distanceTo(c.detailMin, c.detailMax)) : 0, &c});
         }
-        std::sort(visibleChunks_.begin(), visibleChunks_.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(visibleChunks_.begin(), visibleChunks_.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
     }
     for (size_t n = 0; n < visibleChunks_.size(); ++n) {
-        ChunkBuffer& c = *visibleChunks_[transparent ? visibleChunks_.size() - 1 - n : n].second;
+        const VisibleChunk& seen = visibleChunks_[transparent ? visibleChunks_.size() - 1 - n : n];
+        ChunkBuffer& c = *seen.chunk;
         const size_t first = which == Surfaces::Grained ? 0 : which == Surfaces::Opaque ? c.grainedCount : c.grainedCount + c.opaqueCount;
-        const size_t count = which == Surfaces::Grained ? c.grainedCount : which == Surfaces::Opaque ? c.opaqueCount : c.transparentCount;
+        const size_t count = which == Surfaces::Grained ? c.grainedIn[seen.band]
+                             : which == Surfaces::Opaque ? c.opaqueIn[seen.band]
+                                                         : c.transparentIn[seen.band];
         draw(c.buffer, first, count);
         if (count) stats_.staticVerticesDrawn += count;
     }

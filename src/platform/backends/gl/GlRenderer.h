@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/backends/gl/Gl.h"
+#include "platform/backends/gl/FarDetail.h"
 #include "platform/backends/gl/FrameBuilder.h"
 #include "platform/backends/gl/Frustum.h"
 #include "platform/backends/gl/GlProgram.h"
@@ -112,12 +113,19 @@ private:
         size_t capacity = 0;
     };
     // A static chunk's copy on the GPU: its grained vertices, its other opaque ones, then its
-    // see-through ones.
+    // see-through ones, each with what the far bands draw first (StaticChunk).
     struct ChunkBuffer {
         Buffer buffer;
         uint64_t revision = 0;
         size_t grainedCount = 0, opaqueCount = 0, transparentCount = 0;
+        size_t grainedIn[FarDetail::kBands] = {}, opaqueIn[FarDetail::kBands] = {}, transparentIn[FarDetail::kBands] = {};
         Vec3 min{0.0f}, max{0.0f};
+        Vec3 detailMin{0.0f}, detailMax{0.0f};
+    };
+    struct VisibleChunk {
+        float distance;  // to its nearest point
+        int band;        // of distance, by its nearest part a far band leaves out
+        ChunkBuffer* chunk;
     };
     // Where the scene is drawn when it is drawn smaller than the window or smoothed: without
     // smoothing straight into a texture (with its depth); smoothed into multisample buffers,
@@ -210,7 +218,7 @@ private:
     std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
     // The chunks the camera may see, nearest first: near ground and hills hide what lies behind
     // them before it is shaded.
-    std::vector<std::pair<float, ChunkBuffer*>> visibleChunks_;
+    std::vector<VisibleChunk> visibleChunks_;
     GLuint atlasTexture_ = 0;
     GLuint grainTexture_ = 0;  // GroundGrain's picture
     size_t staticVertexCount_ = 0, dynamicOpaqueCount_ = 0, dynamicCount_ = 0;

@@ -179,14 +179,51 @@ void SceneBatcher::look(Entry& e, bool full) {
 }
 
 // Bakes again the chunks something left, joined or changed in; the others keep their vertices.
+// Each chunk's parts go in by the farthest band that draws them, farthest first, so a band
+// draws the start of the chunk's vertices.
 void SceneBatcher::rebake() {
     staticChanged_ = !dirty_.empty();
     if (dirty_.empty()) return;
     std::sort(dirty_.begin(), dirty_.end());
     dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
-    for (const Square& s : dirty_) chunks_[s].batch.clear();
+    for (const Square& s : dirty_) {
+        StaticChunk& c = chunks_[s];
+        c.batch.clear();
+        c.detailMin = Vec3(INFINITY);
+        c.detailMax = Vec3(-INFINITY);
+    }
+    auto grow = [](Vec3& lo, Vec3& hi, const std::vector<SceneVertex>& vertices, size_t from) {
+        for (size_t i = from; i < vertices.size(); ++i) {
+            const Vec3 p(vertices[i].x, vertices[i].y, vertices[i].z);
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    };
+    toBake_.clear();
     for (const Entry& e : entries_)
-        if (e.drawn && e.isStatic && std::binary_search(dirty_.begin(), dirty_.end(), e.square)) bake(e.look, chunks_[e.square].batch);
+        if (e.drawn && e.isStatic && std::binary_search(dirty_.begin(), dirty_.end(), e.square))
+            toBake_.emplace_back(&e, FarDetail::farthestBand(FarDetail::thickness(e.look.mesh, e.look.size, e.look.world)));
+    for (int band = FarDetail::kBands - 1; band >= 0; --band) {
+        for (const auto& [entry, farthest] : toBake_) {
+            if (farthest != band) continue;
+            const Entry& e = *entry;
+            StaticChunk& c = chunks_[e.square];
+            const size_t grainedFrom = c.batch.grained.size(), opaqueFrom = c.batch.opaque.size(),
+                         transparentFrom = c.batch.transparent.size();
+            bake(e.look, c.batch);
+            if (band + 1 < FarDetail::kBands) {
+                grow(c.detailMin, c.detailMax, c.batch.grained, grainedFrom);
+                grow(c.detailMin, c.detailMax, c.batch.opaque, opaqueFrom);
+                grow(c.detailMin, c.detailMax, c.batch.transparent, transparentFrom);
+            }
+        }
+        for (const Square& s : dirty_) {
+            StaticChunk& c = chunks_[s];
+            c.grainedIn[band] = c.batch.grained.size();
+            c.opaqueIn[band] = c.batch.opaque.size();
+            c.transparentIn[band] = c.batch.transparent.size();
+        }
+    }
     for (const Square& s : dirty_) {
         auto it = chunks_.find(s);
         StaticChunk& c = it->second;
@@ -199,12 +236,7 @@ void SceneBatcher::rebake() {
         ++rebuilds_;
         c.min = Vec3(INFINITY);
         c.max = Vec3(-INFINITY);
-        for (const auto* vertices : {&c.batch.grained, &c.batch.opaque, &c.batch.transparent})
-            for (const SceneVertex& v : *vertices) {
-                const Vec3 p(v.x, v.y, v.z);
-                c.min = glm::min(c.min, p);
-                c.max = glm::max(c.max, p);
-            }
+        for (const auto* vertices : {&c.batch.grained, &c.batch.opaque, &c.batch.transparent}) grow(c.min, c.max, *vertices, 0);
     }
     dirty_.clear();
 }

@@ -24,6 +24,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/backends/gl/FarDetail.h"
 #include "platform/backends/gl/MeshBuilder.h"
 #include "platform/backends/gl/SceneVertex.h"
 #include "platform/core/Math.h"
@@ -51,8 +52,15 @@ struct SceneBatch {
 // The things standing still on one square of ground.
 struct StaticChunk {
     std::pair<int, int> square{0, 0};  // in chunk sides along x and z
+    // What every band of distance draws comes first, then what only the nearer bands draw
+    // (FarDetail): band k draws the first grainedIn[k], opaqueIn[k] and transparentIn[k] of
+    // each kind of vertex; the nearest band draws them all.
     SceneBatch batch;
+    size_t grainedIn[FarDetail::kBands] = {}, opaqueIn[FarDetail::kBands] = {}, transparentIn[FarDetail::kBands] = {};
     Vec3 min{0.0f}, max{0.0f};  // the bounds of its vertices
+    // The bounds of the parts a far band leaves out, which decide the band the chunk is drawn
+    // at; empty (min above max) when every band draws everything.
+    Vec3 detailMin{0.0f}, detailMax{0.0f};
     uint64_t revision = 0;      // moves on with every bake, so a copy on the GPU knows it is old
 };
 
@@ -152,6 +160,7 @@ private:
     unsigned long long listVersion_ = 0;
     bool haveList_ = false;
     std::vector<Square> dirty_;
+    std::vector<std::pair<const Entry*, int>> toBake_;  // in the chunks baked again, with their farthest band
 
     std::map<Square, StaticChunk> chunks_;
     SceneBatch dynamic_;
