@@ -14,6 +14,7 @@
 #include "GameLoop.h"
 #include "GameOptions.h"
 #include "GameStart.h"
+#include "WebScenario.h"
 #include "app/GameStartup.h"
 #include "platform/backends/gl/Gl.h"
 #include "platform/backends/gl/GlRenderer.h"
@@ -43,6 +44,7 @@ struct WebGame {
     std::unique_ptr<WebTouch> touch;
     std::unique_ptr<GameLoop> loop;
     std::unique_ptr<WebAudioOutput> audio;
+    std::unique_ptr<WebScenario> scenario;  // ?scenario=FILE
     std::size_t startStepsDone = 0;
     bool parseListed = false;
     std::vector<std::string> toParse;     // content files still to parse ahead
@@ -73,6 +75,7 @@ struct WebGame {
             // Scripted runs play none, as on the desktop.
             if (!options.scripted() && !options.mute) audio = WebAudioOutput::open(engine);
         }
+        if (scenario) scenario->beforeFrame();
         loop->step();
         if (!firstFrameTold) {
             WebPage::firstFrameDrawn(loop->firstFrameMs());
@@ -197,6 +200,8 @@ int main(int argc, char** argv) {
             WebPage::showProblem("The game cannot start with this address's parameters (the browser's console says which).");
         return *exitStatus;
     }
+    game->scenario = WebScenario::fromOptions(game->options);
+    if (!game->options.scenario.empty() && !game->scenario) return 2;  // the page has said why
     WebPage::startProgress(0, kStartSteps[0].what);
     emscripten_set_main_loop_arg(animationFrame, game, 0, false);
     // The start's steps follow one another as fast as the page allows (each its own task, so the

@@ -130,6 +130,7 @@ void DriveOutcome::begin() {
     gameState.isGameCompleted = false;
     gameState.demoRide = gameState.demoRideAsked;
     gameState.demoRideAsked = false;
+    gameState.walletAtDriveBegin = Ledger::wallet();
     enter(DrivePhase::Running);
 }
 
@@ -187,6 +188,7 @@ DrivePhase DriveOutcome::phase() { return static_cast<DrivePhase>(gameState.driv
 bool DriveOutcome::settled() { return phase() == DrivePhase::Completed || phase() == DrivePhase::Failed; }
 
 bool DriveOutcome::demoRide() { return gameState.demoRide; }
+int DriveOutcome::walletAtBegin() { return gameState.walletAtDriveBegin; }
 
 // Asked, or taken: the level's behaviours start in any order around begin().
 bool DriveOutcome::savesStops() { return !gameState.demoRide && !gameState.demoRideAsked; }

@@ -64,6 +64,8 @@ public:
     static DrivePhase phase();
     static bool settled();
     static bool demoRide();
+    // The wallet as this drive began, so its result can show what it brought; -1 before a drive.
+    static int walletAtBegin();
 
     // Calls `listener` at every settlement while `owner` lives; a fault in it is reported
     // against `owner` and leaves the other listeners alone.

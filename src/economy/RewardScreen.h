@@ -5,6 +5,7 @@
 // come back when it closes, however it closes.
 #include <vector>
 
+#include "frontend/PutAway.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Object.h"
 
@@ -25,7 +26,7 @@ public:
     void OnDisable() override;
 
 private:
-    std::vector<Ref<SceneObject>> putAway_;
+    PutAway putAway_;
 };
 
 }  // namespace tsim

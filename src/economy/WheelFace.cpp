@@ -36,7 +36,6 @@ void WheelFace::describe(TypeInfo& t) {
     t.field("labels", &WheelFace::labels);
     t.field("colors", &WheelFace::colors);
     t.field("labelRadius", &WheelFace::labelRadius);
-    t.field("spinsText", &WheelFace::spinsText);
 }
 
 // Sector s is centred at 45 × s degrees of the wheel, clockwise from its top. A wheel turned by
@@ -59,7 +58,6 @@ void WheelFace::Start() {
 
 void WheelFace::LateUpdate() {
     draw(Circle ? Circle->transform().localEulerAngles().z : 0);
-    if (spinsText) spinsText->text = "SPINS: " + NumberFormat::integer(PrefStore::GetInt(keys::TOTAL_SPIN));
 }
 
 void WheelFace::draw(float wheelAngle) {

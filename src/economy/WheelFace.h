@@ -25,7 +25,6 @@ public:
     std::vector<Ref<Text>> labels;    // the 8 prizes, in sector order
     std::vector<Color> colors;        // a colour per sector
     float labelRadius = 250;          // canvas units from the centre
-    Ref<Text> spinsText;              // "SPINS: n"
 
     void Start() override;
     void LateUpdate() override;

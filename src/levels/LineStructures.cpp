@@ -78,7 +78,7 @@ void overheadLine(LevelContext& level, const Terrain& terrain) {
             const Vec3 a = level.beside(last, 0, kWireHeight), b = level.beside(s, 0, kWireHeight);
             const Vec3 d = b - a;
             const float span = std::sqrt(d.x * d.x + d.z * d.z);
-            box(level, "Wire", (a + b) * 0.5f, glm::degrees(std::atan2(d.x, d.z)), Vec3(0.03f, 0.03f, span), "level_wire");
+            box(level, "Wire", (a + b) * 0.5f, glm::degrees(std::atan2(d.x, d.z)), Vec3(0.02f, 0.02f, span), "level_wire");
         }
         last = s;
         if (mastBlocked(level, terrain, s, foot)) continue;

@@ -173,8 +173,11 @@ void buildLocomotive(LevelContext& level, int startWaypoint) {
         const std::string id = level.doc.uniqueId(v.id);
         json cam = SceneDocument::object(id, v.name, level.drivingCameras);
         SceneDocument::placeEuler(cam, v.at, v.euler);
-        SceneDocument::component(cam, "Camera",
-                                 {{"enabled", false}, {"fieldOfView", v.fov}, {"nearClipPlane", 0.3}, {"farClipPlane", 1800}});
+        // From the cab the desk fills the foot of the view: on a squarer screen the view opens
+        // up and down instead of losing the windscreen's sides behind it.
+        json camera = {{"enabled", false}, {"fieldOfView", v.fov}, {"nearClipPlane", 0.3}, {"farClipPlane", 1800}};
+        if (std::string(v.id) == "cabCamera") camera["fitAspect"] = 16.0 / 9.0;
+        SceneDocument::component(cam, "Camera", std::move(camera));
         LookAroundSection::addLook(level, cam, v.id);
         level.doc.add(Layer::Train, std::move(cam));
         level.drivingCameraList.push_back(id);
@@ -217,9 +220,6 @@ void cabDesk(LevelContext& level, const std::string& cabView) {
     };
     const Part parts[] = {
         {"CabDeskTop", nullptr, "box", {0, -0.64f, 1.0f}, {3.4f, 0.36f, 0.9f}, {0, 0, 0}, "level_cab_desk"},
-        {"CabPillarLeft", nullptr, "box", {-1.02f, 0.05f, 1.05f}, {0.12f, 1.7f, 0.08f}, {0, 0, -6}, "level_dark"},
-        {"CabPillarRight", nullptr, "box", {1.02f, 0.05f, 1.05f}, {0.12f, 1.7f, 0.08f}, {0, 0, 6}, "level_dark"},
-        {"CabRoofBar", nullptr, "box", {0, 0.56f, 1.05f}, {2.3f, 0.14f, 0.08f}, {0, 0, 0}, "level_dark"},
         {"CabSpeedometer", nullptr, "cylinder", {-0.34f, -0.29f, 0.92f}, {0.28f, 0.02f, 0.28f}, {78, 0, 0}, "level_board"},
         {"CabThrottle", nullptr, "box", {0.34f, -0.45f, 0.88f}, {0.10f, 0.03f, 0.14f}, {0, 0, 0}, "level_dark"},
         {"CabBrakeHandle", nullptr, "box", {0.62f, -0.41f, 0.9f}, {0.05f, 0.12f, 0.05f}, {-20, 0, 0}, "level_board_ring"},
@@ -238,6 +238,16 @@ void cabDesk(LevelContext& level, const std::string& cabView) {
         return id;
     };
     for (const Part& p : parts) part(p.name, desk, p.mesh, p.at, p.size, p.euler, p.material);
+    // The windscreen's frame, kept at the top of the view as the desk is at its foot; its
+    // pillars reach down behind the desk whatever the two's places.
+    const Part frameParts[] = {
+        {"CabRoofBar", nullptr, "box", {0, 0.56f, 1.05f}, {2.3f, 0.14f, 0.08f}, {0, 0, 0}, "level_dark"},
+        {"CabPillarLeft", nullptr, "box", {-1.02f, -0.2f, 1.05f}, {0.12f, 2.2f, 0.08f}, {0, 0, -6}, "level_dark"},
+        {"CabPillarRight", nullptr, "box", {1.02f, -0.2f, 1.05f}, {0.12f, 2.2f, 0.08f}, {0, 0, 6}, "level_dark"},
+    };
+    const std::string frame = level.doc.uniqueId("cabFrame");
+    level.doc.add(Layer::Train, SceneDocument::object(frame, "CabFrame", desk));
+    for (const Part& p : frameParts) part(p.name, frame, p.mesh, p.at, p.size, p.euler, p.material);
     // The needle turns about a pivot just in front of the dial's face; the lever about its foot.
     const std::string needle = part("CabNeedlePivot", desk, nullptr, {-0.34f, -0.29f, 0.9f}, {}, {-12, 0, 0}, nullptr);
     const std::string needleTurn = part("CabNeedle", needle, nullptr, {0, 0, 0}, {}, {0, 0, 0}, nullptr);
@@ -259,8 +269,12 @@ void cabDesk(LevelContext& level, const std::string& cabView) {
 
     // Beside the desk, not on it: it stays active while it hides and shows the desk.
     json holder = SceneDocument::object(level.doc.uniqueId("cabDeskControl"), "CabDeskControl", cabView);
+    const Part& top = parts[0];        // its far top edge is what the view sees last of the desk
+    const Part& bar = frameParts[0];   // the roof bar's lower edge, of the frame
     SceneDocument::component(holder, "CabDesk", {{"view", cabView}, {"desk", desk}, {"needle", needleTurn}, {"lever", lever},
-                                                 {"rain", level.rainEffect}, {"glassRain", glassRain}});
+                                                 {"rain", level.rainEffect}, {"glassRain", glassRain},
+                                                 {"deskEdge", {top.at.y + top.size.y / 2, top.at.z + top.size.z / 2}},
+                                                 {"frame", frame}, {"frameEdge", {bar.at.y - bar.size.y / 2, bar.at.z - bar.size.z / 2}}});
     level.doc.add(Layer::Train, std::move(holder));
 }
 

@@ -54,6 +54,7 @@ struct GameState {
     int drivePhase = 0;             // driving/DriveOutcome's DrivePhase; DriveOutcome alone writes it
     bool demoRide = false;          // this drive is the route screen's demo and books nothing
     bool demoRideAsked = false;     // the demo button was pressed; the next drive takes it
+    int walletAtDriveBegin = -1;    // the wallet as this drive began (-1: no drive yet)
     std::string gameURL = AppInfo{}.storePageAddress();  // the game's page in the app store
 
     // ---- the drive's counters that outlive a scene (driving and movement behaviours) ----

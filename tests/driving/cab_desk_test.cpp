@@ -30,6 +30,20 @@ TEST(CabDeskTest, TheNeedleAndTheLeverStayOnTheirDials) {
     EXPECT_FLOAT_EQ(CabDesk::needleAngle(50, 0), -120) << "a dial with no end stays at rest";
 }
 
+// The desk's far edge stands at its share of the screen's height whatever the view's height
+// (a squarer screen opens the cab view up and down): it goes down as the view opens.
+TEST(CabDeskTest, TheDesksEdgeKeepsItsShareOfTheScreenAsTheViewOpens) {
+    const Vec2 edge{-0.46f, 1.45f};
+    for (float halfTangent : {0.6f, 0.8f, 1.2f}) {
+        const float lift = CabDesk::deskLift(halfTangent, edge, 0.2f);
+        const float edgeOnScreen = (edge.x + lift) / edge.y;  // -halfTangent at the foot, +halfTangent at the top
+        EXPECT_NEAR((edgeOnScreen + halfTangent) / (2 * halfTangent), 0.2f, 1e-5f) << halfTangent;
+    }
+    EXPECT_LT(CabDesk::deskLift(0.8f, edge, 0.2f), CabDesk::deskLift(0.6f, edge, 0.2f));
+    EXPECT_FLOAT_EQ(CabDesk::deskLift(NAN, edge, 0.2f), 0) << "a view of no shape leaves the desk where it was built";
+    EXPECT_FLOAT_EQ(CabDesk::deskLift(0.6f, {-0.46f, 0}, 0.2f), 0);
+}
+
 // Outside the cab view the desk would stand over the locomotive: it shows with that view only,
 // and while it shows its needle follows the speed.
 TEST(CabDeskTest, TheDeskShowsWithTheCabViewOnlyAndItsNeedleFollowsTheSpeed) {

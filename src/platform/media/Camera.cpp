@@ -18,6 +18,10 @@ thread_local std::vector<Camera*> g_cameras;
 
 Camera::Camera() { g_cameras.push_back(this); }
 
+namespace {
+constexpr float kPi = 3.14159265f;
+}
+
 Camera::~Camera() { g_cameras.erase(std::remove(g_cameras.begin(), g_cameras.end(), this), g_cameras.end()); }
 
 void Camera::describe(TypeInfo& t) {
@@ -27,10 +31,19 @@ void Camera::describe(TypeInfo& t) {
     t.field("farClipPlane", &Camera::farClipPlane);
     t.enumField("clearFlags", &Camera::clearFlags, {"sky", "solidColor", "depthOnly"});
     t.field("backgroundColor", &Camera::backgroundColor);
+    t.field("fitAspect", &Camera::fitAspect);
 }
 
 float Camera::effectiveFieldOfView() const {
     return std::isfinite(fieldOfView) ? std::clamp(fieldOfView, 1.0f, 179.0f) : 60.0f;
+}
+
+float Camera::fieldOfViewAt(float aspect) const {
+    const float fov = effectiveFieldOfView();
+    if (!(fitAspect > 0) || !std::isfinite(fitAspect) || !(aspect > 0) || !std::isfinite(aspect) || aspect >= fitAspect) return fov;
+    // The same half-width on the image plane as at fitAspect: tan(h/2) = tan(v/2) · aspect.
+    const float halfTan = std::tan(fov * kPi / 360.0f) * fitAspect / aspect;
+    return std::min(179.0f, std::atan(halfTan) * 360.0f / kPi);
 }
 
 float Camera::effectiveNear() const {

@@ -25,9 +25,16 @@ public:
     float farClipPlane = 1000;
     CameraClear clearFlags = CameraClear::Sky;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
+    // On a screen narrower than this shape (width over height), the view opens up and down
+    // so that it still shows as much from side to side as it does at this shape: a tablet
+    // then sees more of the sky and the ground rather than less of the line's sides. 0: the
+    // vertical field of view holds at every shape.
+    float fitAspect = 0;
 
     // The values the renderer uses: field of view 1..179, 0 < near < far.
     float effectiveFieldOfView() const;
+    // The vertical field of view drawn on a screen of this shape (width over height).
+    float fieldOfViewAt(float aspect) const;
     float effectiveNear() const;
     float effectiveFar() const;
 

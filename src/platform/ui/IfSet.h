@@ -1,6 +1,8 @@
 #pragma once
 // Widgets a screen may leave unset: a reference that is empty (or whose object is gone) is
-// skipped, as the menus expect of every optional panel, label and button.
+// skipped, as the menus expect of every optional panel, label and button. These are the fields
+// declared with TypeInfo::field; one the screen cannot do without is declared needed and read
+// with require() (SceneError.h), so that content leaving it unset is reported where it loads.
 #include <string>
 
 #include "platform/core/SceneObject.h"

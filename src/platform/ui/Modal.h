@@ -13,5 +13,9 @@ namespace ui {
 // touches and covers its canvas whole. An opaque full-screen background is a screen, not a dialog.
 bool modalShown(const Engine& engine, const Canvas* except = nullptr);
 
+// Whether a canvas drawn above `canvas` lays a full-screen image that takes touches over it (a
+// dialog's dim, a screen of its own, a full-screen ad): what `canvas` shows is out of sight.
+bool coveredFromAbove(const Engine& engine, const Canvas& canvas);
+
 }  // namespace ui
 }  // namespace tsim

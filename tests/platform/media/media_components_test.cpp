@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/TypeInfo.h"
 #include "platform/media/Camera.h"
 #include "platform/media/ParticleEffect.h"
@@ -61,6 +63,29 @@ TEST(CameraTest, NonsenseProjectionValuesAreMadeDrawable) {
     EXPECT_FLOAT_EQ(c->effectiveFieldOfView(), 179);
     EXPECT_GT(c->effectiveNear(), 0);
     EXPECT_GT(c->effectiveFar(), c->effectiveNear());
+}
+
+// A camera fitted to a shape keeps its view's width on narrower screens, opening up and down
+// (its field of view's half-width on the image plane stays), and leaves wider ones alone.
+TEST(CameraTest, AFittedViewKeepsItsWidthOnNarrowerScreens) {
+    test::TestWorld world;
+    auto* c = world.add<Camera>("eye");
+    c->fieldOfView = 60;
+    struct Case {
+        const char* what;
+        float fit, aspect, expected;
+    };
+    const float fitted = 2 * std::atan(std::tan(30 * 3.14159265f / 180) * (16.0f / 9) / (4.0f / 3)) * 180 / 3.14159265f;
+    const Case cases[] = {{"unfitted holds", 0, 4.0f / 3, 60},
+                          {"at its shape", 16.0f / 9, 16.0f / 9, 60},
+                          {"wider holds", 16.0f / 9, 2.17f, 60},
+                          {"a tablet opens up and down", 16.0f / 9, 4.0f / 3, fitted},
+                          {"a shape that is no number holds", 16.0f / 9, NAN, 60},
+                          {"a tall strip never passes 179", 16.0f / 9, 0.001f, 179}};
+    for (const Case& k : cases) {
+        c->fitAspect = k.fit;
+        EXPECT_NEAR(c->fieldOfViewAt(k.aspect), k.expected, 0.01f) << k.what;
+    }
 }
 
 class ParticleEffectTest : public ::testing::Test {

@@ -78,5 +78,32 @@ INSTANTIATE_TEST_SUITE_P(Dims, ModalShownTest,
                                            ModalCase{"a closed dialog", kWhole, 0.7f, true, false, false},
                                            ModalCase{"a card over part of the canvas", {{200, 100}, {1700, 1000}}, 0.7f, true, true, false}));
 
+struct CoverCase {
+    const char* what;
+    int otherOrder;  // the sorting order of a second canvas; the first has 0
+    UiRect rect;
+    float alpha;
+    bool covered;
+};
+
+class CoveredFromAboveTest : public UiTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(CoveredFromAboveTest, OnlyAWholeCanvasCoverDrawnAboveHidesACanvas) {
+    const CoverCase& c = GetParam();
+    SceneObject* other = world.create("Other");
+    other->AddComponent<Canvas>()->sortingOrder = c.otherOrder;
+    Image* cover = image("Cover", c.rect, other);
+    cover->color = {0, 0, 0, c.alpha};
+    EXPECT_EQ(ui::coveredFromAbove(world.engine, *canvas), c.covered) << c.what;
+    EXPECT_FALSE(ui::coveredFromAbove(world.engine, *other->GetComponent<Canvas>())) << "nothing lies above the top canvas";
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, CoveredFromAboveTest,
+                         ::testing::Values(CoverCase{"a dialog's dim above", 10, kWhole, 0.7f, true},
+                                           CoverCase{"an opaque screen above", 10, kWhole, 1.0f, true},
+                                           CoverCase{"a cover drawn below", -10, kWhole, 1.0f, false},
+                                           CoverCase{"a card above over part of it", 10, {{200, 100}, {1700, 1000}}, 1.0f, false},
+                                           CoverCase{"an invisible image above", 10, kWhole, 0.0f, false}));
+
 }  // namespace
 }  // namespace tsim::test

@@ -213,7 +213,7 @@ void FrameBuilder::buildScene(Engine& engine, int width, int height, FrameConten
     const glm::mat4 view = glm::scale(glm::mat4(1), glm::vec3(1, 1, -1)) * glm::inverse(cameraWorld);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const glm::mat4 projection =
-        glm::perspective(glm::radians(camera->effectiveFieldOfView()), aspect, camera->effectiveNear(), camera->effectiveFar());
+        glm::perspective(glm::radians(camera->fieldOfViewAt(aspect)), aspect, camera->effectiveNear(), camera->effectiveFar());
     SceneView& v = out.view;
     v.viewProjection = projection * view;
     v.rotationProjection = projection * glm::mat4(glm::mat3(view));
