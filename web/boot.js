@@ -28,12 +28,42 @@
   var progress = document.getElementById("progress");
   var progressWhat = document.getElementById("progress-what");
 
-  // The game's files start downloading at once; the WebAssembly compiles as it streams in.
-  var wasm = fetch("train-game.wasm", { credentials: "same-origin" });
+  // The game's files download once the splash is on screen: the splash is the page's largest
+  // paint and needs only the page's own small files, so it never waits behind the game's.
+  // The WebAssembly compiles as it streams in; the script (small, and fetched while the large
+  // WebAssembly still comes in) starts once the content package is in, which it would
+  // otherwise fetch a second time.
+  var compiled = null;
   var content = null;
-  fetch("train-game.data", { credentials: "same-origin" })
-    .then(function (r) { return r.ok ? r.arrayBuffer() : null; })
-    .then(function (b) { content = b; }, function () {});
+  function download() {
+    var wasm = fetch("train-game.wasm", { credentials: "same-origin" });
+    compiled = WebAssembly.compileStreaming(wasm).catch(function () {
+      // A server without the WebAssembly type: compile from the bytes instead.
+      return fetch("train-game.wasm", { credentials: "same-origin" })
+        .then(function (r) { return r.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.compile(bytes); });
+    });
+    var startScript = function () {
+      var script = document.createElement("script");
+      script.src = "train-game.js";
+      script.onerror = function () { showProblem("The game could not be loaded. Check the connection and reload."); };
+      document.body.appendChild(script);
+    };
+    fetch("train-game.data", { credentials: "same-origin" })
+      .then(function (r) { return r.ok ? r.arrayBuffer() : null; })
+      .then(function (b) { content = b; }, function () {})
+      .then(startScript);
+  }
+  afterFirstPaint(download);
+
+  // Two animation frames on, the first one has been painted. A page opened hidden (a tab in
+  // the background) gets no frames: a timer starts the downloads there all the same.
+  function afterFirstPaint(then) {
+    var done = false;
+    var once = function () { if (!done) { done = true; then(); } };
+    requestAnimationFrame(function () { requestAnimationFrame(once); });
+    setTimeout(once, 250);
+  }
 
   // ?level=0&autopilot&hands=fingers → --level 0 --autopilot --hands fingers
   var args = [];
@@ -45,14 +75,11 @@
   window.Module = {
     canvas: canvas,
     instantiateWasm: function (imports, receive) {
-      var done = function (result) { receive(result.instance, result.module); };
-      WebAssembly.instantiateStreaming(wasm, imports).then(done, function () {
-        // A server without the WebAssembly type: compile from the bytes instead.
-        fetch("train-game.wasm", { credentials: "same-origin" })
-          .then(function (r) { return r.arrayBuffer(); })
-          .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
-          .then(done, function (e) { showProblem("The game could not be loaded (" + e + "). Reload to try again."); });
-      });
+      compiled
+        .then(function (module) {
+          return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+        })
+        .catch(function (e) { showProblem("The game could not be loaded (" + e + "). Reload to try again."); });
       return {};
     },
     // The content package, when its early download is in; otherwise the game fetches it itself.
@@ -73,6 +100,7 @@
       window.tsimFirstFrameMs = performance.now();  // since the page was asked for
       window.tsimFirstFrameSinceMainMs = sinceMain;
       body.dataset.state = "running";
+      keepOfflineCopy();
     },
     onAbort: function (what) { showProblem("The game stopped: " + what); },
   };
@@ -98,12 +126,10 @@
     }, true);
   });
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
-    navigator.serviceWorker.register("sw.js").catch(function (e) { console.warn("no offline copy: " + e); });
+  // The offline copy downloads the whole game again: it waits until the game is up, so that
+  // the first visit's download has the connection to itself.
+  function keepOfflineCopy() {
+    if ("serviceWorker" in navigator && location.protocol !== "file:")
+      navigator.serviceWorker.register("sw.js").catch(function (e) { console.warn("no offline copy: " + e); });
   }
-
-  var script = document.createElement("script");
-  script.src = "train-game.js";
-  script.onerror = function () { showProblem("The game could not be loaded. Check the connection and reload."); };
-  document.body.appendChild(script);
 })();

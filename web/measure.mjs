@@ -3,7 +3,8 @@
 //   node web/measure.mjs
 // Download size per file (raw and brotli), the first frame's time from the page request (cold
 // and offline reload), the time from the fuel's Pay to the level's first frame when a player
-// opens level 0 by touch on a phone (844×390 at DPR 3), and the frame time of a drive there.
+// opens level 0 by touch on a phone (844×390 at DPR 3; three times cold, three warm, with
+// their medians), and the frame time of a drive there.
 import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { launch, siteFolder } from "./tests/browser.mjs";
@@ -14,7 +15,9 @@ console.log("file                               raw       brotli");
 const files = ["", "icons"].flatMap((dir) =>
   readdirSync(join(siteFolder, dir)).filter((f) => !f.endsWith(".br") && statSync(join(siteFolder, dir, f)).isFile())
     .map((f) => join(dir, f)));
-for (const f of files) {
+// Source maps are fetched by the browser's tools only, never by a player.
+const besides = files.filter((f) => f.endsWith(".map"));
+for (const f of files.filter((f) => !besides.includes(f))) {
   const r = statSync(join(siteFolder, f)).size;
   const b = statSync(join(siteFolder, f + ".br"), { throwIfNoEntry: false })?.size ?? r;
   raw += r;
@@ -22,6 +25,7 @@ for (const f of files) {
   console.log(f.padEnd(28), kib(r), kib(b));
 }
 console.log("all".padEnd(28), kib(raw), kib(brotli), brotli < 1024 * 1024 ? "(under the 1 MB budget)" : "(OVER the 1 MB budget)");
+for (const f of besides) console.log(f.padEnd(28), kib(statSync(join(siteFolder, f)).size), "  (for the browser's tools, not downloaded)");
 
 // A player's way into level 0 on the phone, each button tapped with a finger; the time from the
 // last tap (the fuel's Pay) to the first frame drawn with the level up.
@@ -83,8 +87,32 @@ try {
   console.log(`first frame, offline reload: ${(await firstFrame()).toFixed(0)} ms`);
   await context.close();
 
-  const phone = await session.browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
-  console.log(`level 0 from Pay to its first frame: ${(await levelEntry(phone)).toFixed(0)} ms`);
+  const newPhone = () => session.browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+  // Cold: a browser that never saw the game. Warm: one that played it before (its service
+  // worker's copy, the compiled WebAssembly in the browser's cache), its saved game forgotten
+  // so that the way in is the same.
+  const forgetSavedGame = async (context) => {
+    const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    await cdp.send("Storage.clearDataForOrigin", { origin: new URL(session.url).origin, storageTypes: "indexeddb,local_storage" });
+    await page.close();
+  };
+  const entries = { cold: [], warm: [] };
+  for (let run = 0; run < 3; run++) {
+    const fresh = await newPhone();
+    entries.cold.push(await levelEntry(fresh));
+    await fresh.close();
+  }
+  const phone = await newPhone();
+  await levelEntry(phone);
+  for (let run = 0; run < 3; run++) {
+    await forgetSavedGame(phone);
+    entries.warm.push(await levelEntry(phone));
+  }
+  for (const [kind, times] of Object.entries(entries)) {
+    const median = [...times].sort((a, b) => a - b)[1];
+    console.log(`level 0 from Pay to its first frame, ${kind}: median ${median.toFixed(0)} ms (${times.map((t) => t.toFixed(0)).join(", ")})`);
+  }
   const drive = await phone.newPage();
   await drive.goto(session.url + "?level=0&autopilot=drive&hands=fingers");
   await drive.waitForFunction(() => window.tsimFirstFrameMs !== undefined, null, { timeout: 60000 });

@@ -15,6 +15,7 @@ const TYPES = {
   ".webmanifest": "application/manifest+json",
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
+  ".map": "application/json",
   ".png": "image/png",
   ".svg": "image/svg+xml",
   ".ttf": "font/ttf",

@@ -31,6 +31,9 @@ namespace {
 
 // A step that runs again (its own task each time) holds the page about this long at most.
 constexpr double kStepBudgetMs = 6;
+// A level builds in the loading screen's frames, this long a frame, so they keep to the
+// display's rate: its count moves a step a frame.
+constexpr double kFrameSliceMs = 5;
 
 // Everything the page keeps alive between animation frames, for as long as the page is open.
 struct WebGame {
@@ -76,6 +79,7 @@ struct WebGame {
             if (!options.scripted() && !options.mute) audio = WebAudioOutput::open(engine);
         }
         if (scenario) scenario->beforeFrame();
+        stepEndsAt = emscripten_get_now() + kFrameSliceMs;
         loop->step();
         if (!firstFrameTold) {
             WebPage::firstFrameDrawn(loop->firstFrameMs());
@@ -155,6 +159,7 @@ constexpr StartStep kStartSteps[] = {
          g.loop = std::make_unique<GameLoop>(g.engine, *g.window, *g.renderer, g.options, g.started, nullptr,
                                              std::make_unique<FingerControls>());
          g.loop->addPressedSource([touch = g.touch.get()](auto& out) { touch->addPressedObjects(out); });
+         g.engine.scenes().setBackgroundSlices([&g] { return g.stepTimeUp(); });
          g.loop->startScene();
          return Step::done;
      }},

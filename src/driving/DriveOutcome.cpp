@@ -12,6 +12,7 @@
 #include "rules/Ledger.h"
 #include "rules/Payout.h"
 #include "rules/RouteTable.h"
+#include "rules/Stars.h"
 #include "rules/TrainFigures.h"
 #include "state/GameManager.h"
 #include "state/GameState.h"
@@ -66,6 +67,10 @@ void notify(const DriveSettlement& settlement) {
 // ---- what a paid completion books ----
 
 void recordStars() {
+    const int level = GameManager::levelNo;
+    if (level >= 0 && level < rules::kLevelCount)
+        GameManager::setStarCalculate(level, rules::bestStars(GameManager::getStarCalculate(level),
+                                                              rules::starsForAccuracy(GameManager::accuracy)));
     long long stars = 0;
     for (int level = 0; level < DriveOutcome::kStarredLevels; ++level) stars += GameManager::getStarCalculate(level);
     PrefStore::SetInt(keys::ALL_LVL_STAR, rules::clampToInt(stars));

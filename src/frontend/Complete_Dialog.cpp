@@ -13,6 +13,7 @@
 #include "scenery/Scalling.h"
 #include "rules/Ledger.h"
 #include "rules/Rewards.h"
+#include "rules/Stars.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
 
@@ -34,8 +35,8 @@ void Complete_Dialog::Star_Calculation() {
     if (Fill_Star_Obj.empty() || !Fill_Star_Obj.front()) return;
     const int accuracy = GameManager::accuracy;
     Fill_Star_Obj.front()->SetActive(true);
-    require(at(Fill_Star_Obj, 1, *this, "Fill_Star_Obj"), *this, "Fill_Star_Obj").SetActive(accuracy >= kSecondStarAccuracy);
-    require(at(Fill_Star_Obj, 2, *this, "Fill_Star_Obj"), *this, "Fill_Star_Obj").SetActive(accuracy >= kThirdStarAccuracy);
+    require(at(Fill_Star_Obj, 1, *this, "Fill_Star_Obj"), *this, "Fill_Star_Obj").SetActive(rules::starsForAccuracy(accuracy) >= 2);
+    require(at(Fill_Star_Obj, 2, *this, "Fill_Star_Obj"), *this, "Fill_Star_Obj").SetActive(rules::starsForAccuracy(accuracy) >= 3);
 }
 
 void Complete_Dialog::BT_Double_XP() {

@@ -15,15 +15,12 @@ class Complete_Dialog : public Behaviour {
 public:
     static void describe(TypeInfo& t);
 
-    static constexpr int kSecondStarAccuracy = 60;
-    static constexpr int kThirdStarAccuracy = 80;
-
     std::vector<Ref<SceneObject>> Fill_Star_Obj;  // the three filled stars
     Ref<Button> BT_DoubleXP;                      // the double-coins button (it pulses)
 
     void OnEnable() override;
 
-    // Shows the stars of the drive's accuracy; they are shown only, never stored.
+    // Shows the stars of the drive's accuracy (the drive's outcome keeps the level's best).
     void Star_Calculation();
     void BT_Double_XP();            // the click; the reward follows when the video completes
     void BT_Double_XP_Completed();  // credits the drive's XP once and doubles it

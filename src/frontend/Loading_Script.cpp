@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "rules/LoadingTip.h"
 #include "scenery/AutoType.h"
 #include "state/GameManager.h"
 #include "state/PrefKeys.h"
@@ -77,6 +78,11 @@ void Loading_Script::Start() {
     const std::string& tip = tips()[static_cast<size_t>(Random::Range(0, static_cast<int>(tips().size())))];
     if (Tips_TXT) {
         Tips_TXT->text = tip;
+        // Typing a long tip out would keep the next scene waiting after the count: it shows whole.
+        if (AutoType* typing = Tips_TXT->gameObject().GetComponent<AutoType>();
+            typing && !rules::typeTipOut(AutoType::framesToType(tip), static_cast<int>(kTipReadSeconds * kFramesPerSecond),
+                                         static_cast<int>(kReleaseAt)))
+            typing->setEnabled(false);
         // The tip's object waits hidden until its text is chosen, so a typing effect on it
         // types this tip and not the placeholder.
         Tips_TXT->gameObject().SetActive(true);
@@ -107,12 +113,15 @@ Routine Loading_Script::LoadNewScene() {
     startCounter();
 }
 
-// The counter runs faster than the tip types itself: the next scene waits until the whole tip
-// has been shown for a moment, so every tip can be read.
+// A tip that types itself out may still be typing when the count ends: the next scene waits
+// until the whole tip has been shown for a moment, so every tip can be read. (One shown whole
+// has been up for the whole count.)
 Routine Loading_Script::releaseAfterTip() {
     const AutoType* typing = Tips_TXT ? Tips_TXT->gameObject().GetComponent<AutoType>() : nullptr;
-    while (typing && typing->isActiveAndEnabled() && typing->typing()) co_await NextFrame();
-    if (typing) co_await WaitSeconds(kTipReadSeconds);
+    if (typing && typing->isActiveAndEnabled()) {
+        while (typing->isActiveAndEnabled() && typing->typing()) co_await NextFrame();
+        co_await WaitSeconds(kTipReadSeconds);
+    }
     async->allowSceneActivation = true;
 }
 

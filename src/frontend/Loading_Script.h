@@ -37,6 +37,7 @@ public:
 
     static constexpr float kReleaseAt = 99;
     static constexpr double kTipReadSeconds = 0.6;  // the whole tip stays this long before the next scene
+    static constexpr double kFramesPerSecond = 60;  // the display's rate the count is timed for
 
 private:
     void startSignalAnimation();

@@ -1,6 +1,9 @@
 #include "levels/LevelScenes.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "driving/DriveOutcome.h"
 #include "levels/LevelBuilder.h"
@@ -20,17 +23,6 @@ namespace tsim {
 
 std::string LevelScenes::routeFile(int level) { return contentDirectory() + "/routes/level" + std::to_string(level) + ".json"; }
 std::string LevelScenes::mediaFile() { return contentDirectory() + "/routes/media.json"; }
-
-int LevelScenes::registerAll(SceneManager& scenes) {
-    int count = 0;
-    for (int level = 0; level < kLevelCount; ++level) {
-        std::error_code ec;
-        if (!std::filesystem::exists(routeFile(level), ec)) continue;
-        scenes.registerScene(LevelBuilder::sceneName(level), [level](Engine& engine) { buildLevel(engine, level).log(); });
-        ++count;
-    }
-    return count;
-}
 
 ContentReport LevelScenes::loadMedia() {
     static std::string loadedFrom;
@@ -66,21 +58,64 @@ void forgetSavedStopTheLevelLacks(const Route& route, int level) {
     PrefStore::SetInt(keys::SAVE_LAST_AI_TRAIN_RUN, 0);
 }
 
+// A level built a few objects at a time (a background load in the browser): its route is read
+// and laid out at the start, then each buildSome builds objects until `timeUp` says so.
+struct LevelBuild {
+    void start(Engine& engine, int level) {
+        started = true;
+        report = LevelScenes::loadMedia();
+        const std::string path = LevelScenes::routeFile(level);
+        auto route = RouteReader::readFile(path, report);
+        if (!route) {
+            engine.scenes().reportFailure({LevelBuilder::sceneName(level), report.lines()});
+            return;
+        }
+        forgetSavedStopTheLevelLacks(*route, level);
+        scene.emplace(path + " (built)", LevelBuilder::build(*route, report, path), "");
+        loader.emplace(engine, prefabs, report);
+    }
+
+    bool buildSome(const std::function<bool()>& timeUp) {
+        return !loader || loader->buildSceneSome(*scene, timeUp);
+    }
+
+    bool started = false;
+    ContentReport report;
+    std::optional<JsonDocument> scene;
+    PrefabLibrary prefabs{contentDirectory() + "/prefabs"};
+    std::optional<ContentLoader> loader;  // none when the route cannot be read
+};
+
 }  // namespace
 
 ContentReport LevelScenes::buildLevel(Engine& engine, int level) {
-    ContentReport report = loadMedia();
-    const std::string path = routeFile(level);
-    auto route = RouteReader::readFile(path, report);
-    if (!route) {
-        engine.scenes().reportFailure({LevelBuilder::sceneName(level), report.lines()});
-        return report;
+    LevelBuild build;
+    build.start(engine, level);
+    build.buildSome([] { return false; });
+    return build.report;
+}
+
+int LevelScenes::registerAll(SceneManager& scenes) {
+    int count = 0;
+    for (int level = 0; level < kLevelCount; ++level) {
+        std::error_code ec;
+        if (!std::filesystem::exists(routeFile(level), ec)) continue;
+        scenes.registerSlicedScene(LevelBuilder::sceneName(level), [level](Engine& engine, std::function<bool()> timeUp) {
+            auto build = std::make_shared<LevelBuild>();
+            return SceneManager::Slices([build, &engine, level, timeUp = std::move(timeUp)] {
+                // The route is read and laid out in a slice of its own, then the objects follow.
+                if (!build->started) {
+                    build->start(engine, level);
+                    if (timeUp()) return false;
+                }
+                if (!build->buildSome(timeUp)) return false;
+                build->report.log();
+                return true;
+            });
+        });
+        ++count;
     }
-    forgetSavedStopTheLevelLacks(*route, level);
-    const JsonDocument scene(path + " (built)", LevelBuilder::build(*route, report, path), "");
-    PrefabLibrary prefabs(contentDirectory() + "/prefabs");
-    ContentLoader(engine, prefabs, report).buildScene(scene);
-    return report;
+    return count;
 }
 
 }  // namespace tsim

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "levels/HomeBackdrop.h"
 #include "levels/LevelBuilder.h"
 #include "levels/LevelScenes.h"
 #include "levels/RouteReader.h"
@@ -182,6 +183,13 @@ int RouteValidator::run(std::ostream& out, std::ostream& err) {
         });
         checkBuilt(built, *route, path, report_);
     }
+    // The home screen's backdrop, when there is one, built as the home scene builds it.
+    std::error_code ec;
+    if (std::filesystem::exists(HomeBackdrop::routeFile(), ec))
+        engine.buildDetached([&] {
+            const ContentReport built = HomeBackdrop::buildInto(engine);  // kept whole while its errors are read
+            for (const ContentError& e : built.errors()) report_.add(e);
+        });
     setContentDirectory(previous);
 
     if (report_.ok()) {

@@ -25,6 +25,12 @@ size_t characterLength(unsigned char lead) {
 }
 }  // namespace
 
+int AutoType::framesToType(const std::string& text) {
+    int letters = 0;
+    for (size_t i = 0; i < text.size(); i += characterLength(static_cast<unsigned char>(text[i]))) ++letters;
+    return 2 * letters;
+}
+
 void AutoType::OnEnable() {
     Text* label = gameObject().GetComponent<Text>();
     if (!label) return;

@@ -14,6 +14,9 @@ class AutoType : public Behaviour {
     TSIM_TYPE(AutoType, Behaviour)
 public:
     bool typing() const { return typing_; }  // the message is not all shown yet
+    // How many frames typing `text` takes: each letter waits a frame, then its pause (a part of
+    // that frame's time, so one more frame).
+    static int framesToType(const std::string& text);
 
     static void describe(TypeInfo& t);
 

@@ -146,6 +146,33 @@ TEST_F(LevelOutcomeTest, ALowerAccuracyKeepsTheBestAndAnUnknownTrainWritesNoStat
     EXPECT_GT(PrefStore::GetInt(keys::TOTAL_XP), 0);
 }
 
+TEST_F(LevelOutcomeTest, TheCompletionKeepsTheLevelsBestStarsForItsCardOnTheMap) {
+    struct Case {
+        const char* what;
+        int stored, accuracy;
+        int kept;
+    };
+    for (const Case c : {Case{"a first drive earns one star for finishing", 0, 10, 1},
+                         Case{"60 % earns a second", 0, 60, 2},
+                         Case{"80 % earns the third", 1, 80, 3},
+                         Case{"a weaker drive takes nothing away", 3, 0, 3},
+                         Case{"a damaged count above three reads as three", 50, 70, 3},
+                         Case{"a damaged negative count is replaced", -4, 0, 1}}) {
+        test::TestWorld w;  // a drive is settled once: each case drives its own
+        test::seedPlayer();
+        test::DriveScene s(w);
+        w.step(1, kExactStep);
+        GameManager::levelNo = 4;
+        GameManager::setStarCalculate(4, c.stored);
+        GameManager::setStarCalculate(5, 2);
+        GameManager::accuracy = c.accuracy;
+        s.menu->levelCompleted();
+        EXPECT_EQ(GameManager::getStarCalculate(4), c.kept) << c.what;
+        EXPECT_EQ(GameManager::getStarCalculate(5), 2) << c.what << ": another level's stars stay";
+        EXPECT_EQ(PrefStore::GetInt(keys::ALL_LVL_STAR), c.kept + 2) << c.what;
+    }
+}
+
 // ---- failure ----
 
 TEST_F(LevelOutcomeTest, AFailureRefundsTheFuelKeepsTheBonusesAndNeedsARepair) {

@@ -120,6 +120,25 @@ TEST_F(LoadingTest, ATipThatTypesItselfIsShownWholeBeforeTheLevelTakesOver) {
     EXPECT_GE(framesWhole, static_cast<int>(Loading_Script::kTipReadSeconds * 60)) << "time to read it";
 }
 
+TEST_F(LoadingTest, ATipTooLongToTypeWithinTheCountIsShownWholeAndTheLevelComesWithTheCount) {
+    GameManager::levelNo = 3;
+    for (const float r : {0.0f, 0.3f, 0.6f, 0.99f}) {
+        SCOPED_TRACE(r);
+        world.scriptRandom().push(r);  // every tip: each takes longer to type and read than the count
+        typedTip = true;
+        enterLoading();
+        const std::string whole = Loading_Script::tips()[static_cast<size_t>(r * 4)];
+        int frames = 0;
+        for (; sceneNow() == "Loading" && frames < 1000; ++frames) {
+            EXPECT_EQ(loading->Tips_TXT->text, whole) << "frame " << frames;
+            world.step();
+        }
+        EXPECT_EQ(sceneNow(), "level3");
+        EXPECT_EQ(frames, 100) << "the level takes over as the count ends, as without a tip";
+        GameManager::levelNo = 3;
+    }
+}
+
 TEST_F(LoadingTest, ASlowFrameRateStillCountsOneStepPerFrame) {
     GameManager::levelNo = 2;
     enterLoading();

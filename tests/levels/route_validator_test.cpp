@@ -51,6 +51,22 @@ TEST(RouteValidator, ListsTheProblemsOfABrokenRouteAndFails) {
     fs::remove_all(dir);
 }
 
+TEST(RouteValidator, ABrokenHomeBackdropIsListedAndFails) {
+    const fs::path dir = fs::temp_directory_path() / ("tsim_routes_backdrop_" + std::to_string(getpid()));
+    fs::create_directories(dir / "backdrops");
+    fs::copy(fs::path(TSIM_SOURCE_DIR) / "content/prefabs", dir / "prefabs", fs::copy_options::recursive);
+    fs::copy(fs::path(TSIM_SOURCE_DIR) / "content/routes", dir / "routes", fs::copy_options::recursive);
+    std::ofstream(dir / "backdrops/home.json")
+        << R"({ "level": 0, "turnPlan": "", "track": { "start": [0, 0], "heading": 0, "pieces": [ { "straight": -5 } ] },
+               "start": { "station": "Home", "at": 10 } })";
+
+    std::ostringstream out, err;
+    EXPECT_EQ(RouteValidator(dir.string()).run(out, err), 1);
+    EXPECT_NE(err.str().find("backdrops/home.json:"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("a straight piece needs a length above 0"), std::string::npos) << err.str();
+    fs::remove_all(dir);
+}
+
 TEST(RouteValidator, ALevelWithoutItsRouteFileFails) {
     const fs::path dir = fs::temp_directory_path() / ("tsim_routes_missing_" + std::to_string(getpid()));
     fs::create_directories(dir);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/backends/gl/UiMesh.h"
 #include "platform/core/Transform.h"
 #include "platform/media/Camera.h"
+#include "platform/media/Light.h"
 #include "platform/media/Material.h"
 #include "platform/media/Materials.h"
 #include "platform/media/MeshRenderer.h"
@@ -83,6 +85,37 @@ TEST_F(FrameBuilderTest, AScreenWhereNothingChangesNeedsNoNewPictureUntilSomethi
         EXPECT_FALSE(changed.samePicture(shown));
         shown = changed;
     }
+}
+
+// The train's lamp is the first spot light switched on: a sun is never taken for it, a lamp
+// switched off lights nothing, and switching it is a new picture. By day it shows less than
+// in the storm's gloom.
+TEST_F(FrameBuilderTest, AHeadlampSwitchedOnLightsTheViewAndShowsMostWhenTheSunIsWeak) {
+    auto* sun = world.add<Light>("sun");
+    sun->type = LightType::Directional;
+    auto* lamp = world.add<Light>("lamp");
+    lamp->type = LightType::Spot;
+    lamp->range = 120;
+    lamp->spotAngle = 40;
+    lamp->gameObject().transform().setPosition({0, 3, 8});
+    lamp->gameObject().SetActive(false);
+    world.step();
+    const gl::FrameContent off = build();
+    EXPECT_FALSE(off.view.lampOn()) << "the sun is not a lamp, and a lamp switched off lights nothing";
+    lamp->gameObject().SetActive(true);
+    world.step();
+    const gl::FrameContent on = build();
+    ASSERT_TRUE(on.view.lampOn());
+    EXPECT_FALSE(on.samePicture(off));
+    EXPECT_EQ(on.view.lampAt, glm::vec3(0, 3, 8));
+    EXPECT_GT(on.view.lampAim.z, 0.99f) << "aimed along the lamp's heading, a little down";
+    EXPECT_LT(on.view.lampAim.y, 0.0f);
+    EXPECT_NEAR(on.view.lampCone, std::cos(glm::radians(20.0f)), 1e-5f);
+    EXPECT_EQ(on.view.lampRange, 120);
+    sun->intensity = 0.2f;  // a weak sun
+    world.step();
+    const gl::FrameContent gloom = build();
+    EXPECT_GT(gloom.view.lampColor.x, on.view.lampColor.x);
 }
 
 TEST_F(FrameBuilderTest, AButtonHeldDownOrAnotherWindowSizeIsANewPicture) {

@@ -482,8 +482,8 @@ void Engine::compact() {
 
 // ---- scenes ----
 
-void Engine::beginStaging(const std::string& sceneName) {
-    staging_.clear();
+void Engine::beginStaging(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> already) {
+    staging_ = std::move(already);
     stagingActive_ = true;
     stagingScene_ = sceneName;
 }

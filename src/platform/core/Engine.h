@@ -170,7 +170,8 @@ private:
     void renameObject(SceneObject* o, std::string name);
 
     // Scene loading support.
-    void beginStaging(const std::string& sceneName);
+    // `already`: what earlier slices of the same scene staged.
+    void beginStaging(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> already = {});
     std::vector<std::unique_ptr<SceneObject>> endStaging();
     void replaceScene(const std::string& sceneName, std::vector<std::unique_ptr<SceneObject>> staged);
 

@@ -93,7 +93,7 @@ void SceneManager::LoadScene(const std::string& name) {
     }
     if (pendingAsync_) {
         supersededAsync_ = std::move(pendingAsync_);
-        staged_.clear();
+        dropStaged();
     }
     pendingSync_ = name;
 }
@@ -108,14 +108,42 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name)
     pendingSync_.clear();
     supersededAsync_.reset();
     pendingAsync_ = load;
-    staged_.clear();
+    dropStaged();
     return load;
 }
 
 void SceneManager::discardStaged() {
     pendingAsync_.reset();
     supersededAsync_.reset();
+    dropStaged();
+}
+
+void SceneManager::dropStaged() {
+    backgroundSlices_ = nullptr;  // it points into the objects: it goes first
     staged_.clear();
+}
+
+bool SceneManager::buildInBackground(const std::string& name) {
+    const auto sliced = slicedFactories_.find(name);
+    if (!backgroundTimeUp_ || sliced == slicedFactories_.end()) {
+        engine_.beginStaging(name);
+        guarded(name, [&] { factories_.at(name)(engine_); });
+        staged_ = finishStaging(name);
+        return true;
+    }
+    // The slices so far go back on the stage; between frames the live scene has it to itself.
+    engine_.beginStaging(name, std::move(staged_));
+    const bool whole = guarded(name, [&] {
+        if (!backgroundSlices_) backgroundSlices_ = sliced->second(engine_, backgroundTimeUp_);
+        return backgroundSlices_();
+    });
+    if (!whole) {
+        staged_ = engine_.endStaging();
+        return false;
+    }
+    backgroundSlices_ = nullptr;
+    staged_ = finishStaging(name);
+    return true;
 }
 
 bool SceneManager::loadNow(const std::string& name) {
@@ -145,10 +173,8 @@ void SceneManager::applyPending() {
     if (!pendingAsync_) return;
     AsyncLoad& load = *pendingAsync_;
     if (!load.built) {
-        // Built on the main thread in one slice; activation may be held back.
-        engine_.beginStaging(load.sceneName);
-        guarded(load.sceneName, [&] { factories_.at(load.sceneName)(engine_); });
-        staged_ = finishStaging(load.sceneName);
+        // Built on the main thread, whole or a slice a frame; activation may be held back.
+        if (!buildInBackground(load.sceneName)) return;
         load.built = true;
         load.progress = 0.9f;
         return;

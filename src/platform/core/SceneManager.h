@@ -60,6 +60,12 @@ public:
     // then. A scene registered whole builds in the first call.
     bool loadInSlices(const std::string& name, const std::function<bool()>& timeUp);
 
+    // How a background load (LoadSceneAsync) of a scene that can be built in slices spreads
+    // itself: a slice a frame, each until `timeUp` says so, so the screen that waits for it
+    // keeps its frames. Unset (the desktop, the tools, the tests), such a scene builds whole in
+    // the first frame after the request, as any other.
+    void setBackgroundSlices(std::function<bool()> timeUp) { backgroundTimeUp_ = std::move(timeUp); }
+
     // Frame step 1.
     void applyPending();
 
@@ -79,11 +85,16 @@ private:
     auto guarded(const std::string& name, Build&& build) -> decltype(build());
     // Ends the staging of `name`: its objects, or the failure screen's when it failed.
     std::vector<std::unique_ptr<SceneObject>> finishStaging(const std::string& name);
+    // Builds the background load's scene, or its next slice: true once it is whole (in staged_).
+    bool buildInBackground(const std::string& name);
+    void dropStaged();
 
     Engine& engine_;
     std::map<std::string, Factory> factories_;
     std::map<std::string, SlicedFactory> slicedFactories_;
     Slices slicing_;  // the scene loadInSlices is building
+    std::function<bool()> backgroundTimeUp_;
+    Slices backgroundSlices_;  // the background load's scene, while it is built in slices
     std::string active_;
     std::string pendingSync_;
     std::shared_ptr<AsyncLoad> pendingAsync_;

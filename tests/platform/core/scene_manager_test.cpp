@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/core/Behaviour.h"
 #include "support/TestWorld.h"
 #include "support/TraceBehaviour.h"
@@ -220,6 +222,64 @@ TEST_F(SceneLoading, AsyncLoadActivatesInTheFirstFrameAfterItIsBuiltAndAllowed) 
     EXPECT_EQ(SceneLoader::activeSceneName(), "C");
 }
 
+// The browser's loading screen: the scene is built a part a frame while the old one plays on.
+TEST_F(SceneLoading, ABackgroundLoadInSlicesBuildsAPartAFrameWhileTheLiveSceneRuns) {
+    int slicesAsked = 0;
+    scenes().registerSlicedScene("Big", [&slicesAsked](Engine& e, std::function<bool()> timeUp) -> SceneManager::Slices {
+        return [&e, &slicesAsked, timeUp, next = 0]() mutable {
+            ++slicesAsked;
+            while (next < 5) {
+                e.createObject("big-" + std::to_string(next++))->AddComponent<TraceBehaviour>();
+                if (timeUp()) break;
+            }
+            return next == 5;
+        };
+    });
+    scenes().setBackgroundSlices([] { return true; });  // one object a slice
+    scenes().loadNow("A");
+    world.step();
+    world.trace.clear();
+
+    auto load = SceneLoader::LoadSceneAsync("Big");
+    load->allowSceneActivation = false;
+    for (int frame = 1; frame <= 4; ++frame) {
+        world.step();
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        EXPECT_EQ(slicesAsked, frame);
+        EXPECT_EQ(load->progress, 0.0f);
+        EXPECT_EQ(SceneObject::Find("big-0"), nullptr) << "staged, not live";
+        // What the live scene makes between the slices is its own, not the staged scene's.
+        const std::string name = "made-by-A-" + std::to_string(frame);
+        SceneObject* made = world.engine.createObject(name);
+        EXPECT_EQ(SceneObject::Find(name), made);
+    }
+    EXPECT_EQ(world.traced("A-obj.Update"), 4) << "the old scene plays on";
+    world.step();
+    EXPECT_FLOAT_EQ(load->progress, 0.9f) << "the fifth slice finished it";
+    EXPECT_EQ(world.traced("big-0.Awake"), 0);
+
+    load->allowSceneActivation = true;
+    world.step();
+    EXPECT_EQ(SceneLoader::activeSceneName(), "Big");
+    EXPECT_EQ(SceneObject::Find("made-by-A-1"), nullptr) << "gone with its scene";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(world.traced("big-" + std::to_string(i) + ".Awake"), 1) << i;
+
+    // A load asked for while another is half built starts that one afresh, and a load of
+    // another scene drops it.
+    scenes().loadNow("A");
+    slicesAsked = 0;
+    SceneLoader::LoadSceneAsync("Big");
+    world.step(2);
+    SceneLoader::LoadScene("C");
+    world.step();
+    EXPECT_EQ(SceneLoader::activeSceneName(), "C");
+    auto again = SceneLoader::LoadSceneAsync("Big");
+    world.step(7);
+    EXPECT_TRUE(again->isDone);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(world.objectsNamed("big-" + std::to_string(i)), 1) << "the half-built copy left nothing behind";
+}
+
 TEST_F(SceneLoading, TheLastLoadRequestWins) {
     struct Case {
         const char* first;  // "sync:X" or "async:X"
@@ -326,14 +386,15 @@ namespace {
 
 // A scene whose factory gets halfway, then cannot go on: in each of the ways a load runs.
 TEST_F(SceneLoading, AFailedSceneShowsTheFailureScreenInsteadOfWhatItHalfBuilt) {
-    enum class How { Now, Next, Async, Slices };
+    enum class How { Now, Next, Async, Slices, AsyncSlices };
     enum class Fails { Reports, Throws };
     struct Case {
         How how;
         Fails fails;
     };
     const Case cases[] = {{How::Now, Fails::Reports},  {How::Next, Fails::Reports}, {How::Async, Fails::Throws},
-                          {How::Slices, Fails::Reports}, {How::Now, Fails::Throws},  {How::Slices, Fails::Throws}};
+                          {How::Slices, Fails::Reports}, {How::Now, Fails::Throws},  {How::Slices, Fails::Throws},
+                          {How::AsyncSlices, Fails::Reports}, {How::AsyncSlices, Fails::Throws}};
     for (const Case& c : cases) {
         const std::string where = "case " + std::to_string(static_cast<int>(c.how)) + "/" + std::to_string(static_cast<int>(c.fails));
         SceneManager& s = scenes();
@@ -356,6 +417,18 @@ TEST_F(SceneLoading, AFailedSceneShowsTheFailureScreenInsteadOfWhatItHalfBuilt) 
                     return true;
                 };
             });
+        else if (c.how == How::AsyncSlices)
+            // A slice that goes well, then the one that fails, a frame later.
+            s.registerSlicedScene("Broken", [halfway](Engine& e, std::function<bool()>) -> SceneManager::Slices {
+                return [&e, halfway, first = true]() mutable {
+                    if (std::exchange(first, false)) {
+                        e.createObject("half");
+                        return false;
+                    }
+                    halfway(e);
+                    return true;
+                };
+            });
         else
             s.registerScene("Broken", halfway);
         ASSERT_TRUE(s.loadNow("Fine"));
@@ -364,6 +437,10 @@ TEST_F(SceneLoading, AFailedSceneShowsTheFailureScreenInsteadOfWhatItHalfBuilt) 
             case How::Next: SceneLoader::LoadScene("Broken"); break;
             case How::Async: SceneLoader::LoadSceneAsync("Broken"); break;
             case How::Slices: s.loadInSlices("Broken", [] { return false; }); break;
+            case How::AsyncSlices:
+                s.setBackgroundSlices([] { return true; });
+                SceneLoader::LoadSceneAsync("Broken");
+                break;
         }
         world.step(3);
         EXPECT_EQ(SceneLoader::activeSceneName(), "Broken") << where;
@@ -378,6 +455,7 @@ TEST_F(SceneLoading, AFailedSceneShowsTheFailureScreenInsteadOfWhatItHalfBuilt) 
         ASSERT_TRUE(s.loadNow("Fine"));
         EXPECT_NE(SceneObject::Find("fine"), nullptr) << where;
         EXPECT_EQ(SceneObject::Find("failure-screen"), nullptr) << where;
+        s.setBackgroundSlices(nullptr);
     }
 }
 

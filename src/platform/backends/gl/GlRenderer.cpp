@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -426,17 +427,21 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     // What was kept is of the screen before.
     freeCover(cover_);
     freeCover(picture_);
-    builder_->build(engine, width, height, {}, frame_);
 #ifdef __EMSCRIPTEN__
     // A page that waits for the GPU holds everything on it, taps and its own drawing: the
     // frame is only sent, to build the shaders and uploads while the start goes on, and the
     // share is chosen from play's frame times, without smoothing, which no phone's browser
     // affords at its screen's density.
     if (scaleChoice_.automatic()) scaleChoice_.judgedSmoothingAtLoad(false);
+    // Only the start's steps run while the GPU works on it: a scene opened later (a level) is
+    // drawn in the same task right after, where this draw would only be a second one.
+    if (std::exchange(pageStartWarmedUp_, true)) return;
+    builder_->build(engine, width, height, {}, frame_);
     draw(frame_, renderScale(), sceneSamples());
     glFlush();
     return;
 #endif
+    builder_->build(engine, width, height, {}, frame_);
     // A fixed share, or an automatic choice that has already stepped below full size, is drawn
     // as it stands: nothing is left to judge.
     if (!scaleChoice_.automatic() || renderScale() < 1) {

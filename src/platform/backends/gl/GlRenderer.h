@@ -209,6 +209,7 @@ private:
     int maxSamples_ = 0;  // what the GPU offers for the scene's buffers
     std::chrono::steady_clock::time_point lastFrameStart_;
     bool drewBefore_ = false;
+    bool pageStartWarmedUp_ = false;  // in the browser: the start's warm-up draw was sent
     double lastRenderMs_ = 0;
     std::map<std::pair<int, int>, ChunkBuffer> chunkBuffers_;
     // The chunks the camera may see, nearest first: near ground and hills hide what lies behind

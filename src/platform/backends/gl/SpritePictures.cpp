@@ -440,6 +440,28 @@ float wheelPin(P p) { return circle(p, {0, 0}, 0.07f); }
 float pointerBody(P p) { return std::min(circle(p, {0, 0.35f}, 0.48f), polygon(p, {{-0.44f, 0.18f}, {0.44f, 0.18f}, {0, -0.9f}})); }
 float pointerPin(P p) { return circle(p, {0, 0.35f}, 0.18f); }
 
+// The menu buttons' glyphs: one colour each, their parts told apart by gaps rather than by
+// colours, so that they read alike on any button.
+float starGlyph(P p) { return bigStar(p) + 0.04f; }
+float giftGlyph(P p) {
+    const float ribbonGap = std::abs(p.x) - 0.1f;
+    const float lidGap = std::abs(p.y - 0.1f) - 0.05f;
+    const float parcel = std::max({giftBox(p), -ribbonGap, -lidGap});
+    const float bowL = ring(rotate(p - P(-0.26f, 0.64f), -0.5f) * P(1, 1.7f), {0, 0}, 0.24f, 0.08f) * 0.6f;
+    const float bowR = ring(rotate(p - P(0.26f, 0.64f), 0.5f) * P(1, 1.7f), {0, 0}, 0.24f, 0.08f) * 0.6f;
+    return std::min({parcel, bowL, bowR, circle(p, {0, 0.55f}, 0.1f)});
+}
+float questGlyph(P p) {
+    const float sheet = std::abs(rect(p, {-0.55f, -0.66f}, {0.55f, 0.66f})) - 0.07f;
+    const float rolls = std::min(roundBox(p, {0, 0.8f}, {0.72f, 0.12f}, 0.12f), roundBox(p, {0, -0.8f}, {0.72f, 0.12f}, 0.12f));
+    return std::min({std::max(sheet, -(std::abs(p.y) - 0.66f)), rolls, questLines(p), questTick(p)});
+}
+float wheelGlyph(P p) {
+    const float rim = std::abs(circle(p, {0, 0}, 0.86f)) - 0.08f;
+    const float sectors = std::max({wheelEven(p), circle(p, {0, 0}, 0.66f), -circle(p, {0, 0}, 0.26f)});
+    return std::min({rim, sectors, circle(p, {0, 0}, 0.14f)});
+}
+
 float upgrade(P p) {
     const float chevron = polygon(p, {{-0.85f, -0.1f}, {0, 0.75f}, {0.85f, -0.1f}, {0.55f, -0.4f}, {0, 0.15f}, {-0.55f, -0.4f}});
     const float lower = polygon(p, {{-0.85f, -0.55f}, {0, 0.3f}, {0.85f, -0.55f}, {0.55f, -0.85f}, {0, -0.3f}, {-0.55f, -0.85f}});
@@ -525,6 +547,18 @@ float light(P p) {
     return std::min({lamp, box(p, {-0.12f, 0}, {0.12f, 0.5f}), beams});
 }
 
+float videoGlyph(P p) {
+    const float frame = std::abs(videoScreen(p)) - 0.08f;
+    return std::min(frame, polygon(p, {{-0.22f, -0.34f}, {0.38f, 0}, {-0.22f, 0.34f}}));
+}
+// Three panels parted by gaps, the pin standing clear of them.
+float mapGlyph(P p) {
+    float panels = 1;
+    for (int i = 0; i < 3; ++i) panels = std::min(panels, mapPanel(p, i) + 0.04f);
+    const float pin = std::min(circle(p, {0.45f, 0.45f}, 0.26f), polygon(p, {{0.23f, 0.36f}, {0.67f, 0.36f}, {0.45f, 0.02f}}));
+    return std::min(std::max(panels, -(pin - 0.08f)), std::max(pin, -mapPinHole(p)));
+}
+
 Picture mono(float (*d)(P)) { return {1, false, {{kWhite, d}}}; }
 Picture coloured(std::vector<PictureLayer> layers, float aspect = 1) { return {aspect, true, std::move(layers)}; }
 
@@ -600,6 +634,14 @@ Picture make(SpriteShape shape) {
         case S::Speed: return mono(speed);
         case S::Brake: return mono(brake);
         case S::Control: return mono(control);
+        case S::StarGlyph: return mono(starGlyph);
+        case S::GiftGlyph: return mono(giftGlyph);
+        case S::QuestGlyph: return mono(questGlyph);
+        case S::WheelGlyph: return mono(wheelGlyph);
+        case S::BankGlyph: return mono(bankStone);
+        case S::VideoGlyph: return mono(videoGlyph);
+        case S::MapGlyph: return mono(mapGlyph);
+        case S::UpgradeGlyph: return mono(upgrade);
         default: return {};
     }
 }

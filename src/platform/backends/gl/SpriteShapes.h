@@ -13,6 +13,9 @@
 //   coin                                      a gold coin
 //   lock locked                               a grey padlock
 //   star stars, with empty                    a star's outline (an unearned star)
+//   star stars, with glyph                    a one-colour star (the menu buttons' set: every
+//                                             "glyph" is one colour, cut where the picture
+//                                             in colour has its parts)
 //   star stars                                a gold star
 //   pause / play                              pause bars / play triangle
 //   close cross                               cross
@@ -34,8 +37,11 @@
 //   repair                                    spanner
 //   wash                                      blue water drops with bubbles
 //   coach                                     green passenger coach, side on
+//   bank, with glyph                         one-colour bank front
 //   bank                                      bank building with columns
+//   gift, with glyph                          one-colour box, lid and bow
 //   gift                                      red box with a gold ribbon
+//   quest, with glyph                         one-colour scroll outline with its lines
 //   quest                                     scroll with a ticked line
 //   rank with 0                               a bare grey shield (no rank yet)
 //   rank with 1 … 10                          that rank's insignia on a navy shield: 1-3 one to
@@ -43,14 +49,18 @@
 //                                             bars, 7-9 one to three gold stars, 10 a gold star
 //                                             in a laurel wreath
 //   rank                                      gold medal on its ribbon
+//   video, with glyph                        one-colour screen outline with its play mark
 //   video                                     film screen with a play mark
 //   clock                                     clock face at ten past ten
 //   check                                     green tick
 //   exit                                      door with an arrow leaving it
+//   map, with glyph                          one-colour folded map with its pin
 //   map                                       folded map with a pin
 //   pointer                                   red pointer aimed down (the wheel's)
+//   wheel, with glyph                         one-colour rim, four sectors and hub
 //   wheel                                     eight sectors in two alternating colours, one
 //                                             centred under the top at every eighth of a turn
+//   upgrade, with glyph                      one-colour up chevrons
 //   upgrade                                   green up chevron
 //   speed                                     speedometer dial
 //   brake                                     brake disc and calliper
@@ -76,6 +86,7 @@ enum class SpriteShape {
     Train1, Train2, Train3, Train4, Gear, SoundOff, Sound, MusicOff, Music, Info, Home, Back, Shop, Fuel, Repair,
     Wash, Coach, Bank, Gift, Quest, Rank0, Rank1, Rank2, Rank3, Rank4, Rank5, Rank6, Rank7, Rank8,
     Rank9, Rank10, Rank, Video, Clock, Check, Exit, Map, Wheel, Pointer, Upgrade, Speed, Brake,
+    StarGlyph, GiftGlyph, QuestGlyph, WheelGlyph, BankGlyph, VideoGlyph, MapGlyph, UpgradeGlyph,
     Control
 };
 
