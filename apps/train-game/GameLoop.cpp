@@ -121,6 +121,10 @@ void GameLoop::show() {
 void GameLoop::run() {
     // A hidden window is looked at again this often; its events (shown again, closed) wake it sooner.
     constexpr double kHiddenWait = 0.25;
+    // A screen that has been quiet this long (people strolling, a gift fading, nothing else)
+    // is stepped this many times more slowly: the figures still move, at a third of the cost.
+    constexpr double kQuietAfter = 1.0;
+    constexpr double kQuietSlowdown = 3.0;
     double due = window_.time();
     while (!over()) {
         if (window_.hidden()) {
@@ -132,11 +136,16 @@ void GameLoop::run() {
         step();
         // The next frame is due one display period after this one was; a loop that fell behind
         // by more than a period starts counting again from now rather than running to catch up.
-        const double period = window_.displayPeriod();
+        const bool quiet = renderer_.quietSeconds() > kQuietAfter;
+        const double period = window_.displayPeriod() * (quiet ? kQuietSlowdown : 1);
         due += period;
         double now = window_.time();
         if (due < now - period) due = now;
-        for (; now < due && !over(); now = window_.time()) window_.waitEvents(due - now);
+        for (; now < due && !over(); now = window_.time()) {
+            window_.waitEvents(due - now);
+            // A press on a quiet screen is answered at once, not at its slower pace.
+            if (quiet && !window_.pressedObjects().empty()) break;
+        }
     }
 }
 

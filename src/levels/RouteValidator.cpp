@@ -17,6 +17,7 @@
 #include "platform/content/PrefabLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/media/Materials.h"
 #include "rules/RouteTable.h"
 
 namespace tsim {
@@ -159,6 +160,10 @@ int RouteValidator::run(std::ostream& out, std::ostream& err) {
     const ContentReport media = LevelScenes::loadMedia();
     for (const ContentError& e : media.errors()) report_.add(e);
 
+    // The levels' materials are loaded now, so their names are checked with the sounds'.
+    ReferenceNames names = ReferenceNames::ofTheGame();
+    names.material = [](const std::string& name) { return Materials::has(name); };
+
     Engine engine;  // nothing built here ever wakes
     PrefabLibrary prefabs(directory_ + "/prefabs");
     int levels = 0, objects = 0;
@@ -178,6 +183,7 @@ int RouteValidator::run(std::ostream& out, std::ostream& err) {
         const JsonDocument scene(path + " (built)", LevelBuilder::build(*route, report_, path), "");
         auto built = engine.buildDetached([&] {
             ContentLoader loader(engine, prefabs, report_);
+            loader.setReferenceNames(names);
             loader.buildScene(scene);
             objects += loader.objectCount();
         });

@@ -3,14 +3,21 @@
 // runs it under xvfb-run); without one it is skipped.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "UiTestScene.h"
 #include "platform/backends/gl/GlRenderer.h"
 #include "platform/backends/glfw/GlfwWindow.h"
+#include "platform/core/Transform.h"
+#include "platform/media/Camera.h"
+#include "platform/media/Material.h"
+#include "platform/media/Materials.h"
+#include "platform/media/MeshRenderer.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tsim::test {
@@ -35,7 +42,14 @@ protected:
         renderer->checkShaders();
         events->setScreenSize({kWidth, kHeight});
 
-        image("Backdrop", {{0, 0}, {1920, 1080}})->color = {0.3f, 0.5f, 0.8f, 1};
+        // A 3D station behind the menu, seen where the backdrop is taken away.
+        Materials::add(Material("kept_red", {0.8f, 0.2f, 0.2f, 1}));
+        auto* camera = world.add<Camera>("camera");
+        camera->gameObject().transform().setPosition({0, 2, -10});
+        auto* station = world.add<MeshRenderer>("station");
+        station->setMaterials({"kept_red"});
+        backdrop = image("Backdrop", {{0, 0}, {1920, 1080}});
+        backdrop->color = {0.3f, 0.5f, 0.8f, 1};
         image("Ground", {{0, 0}, {1920, 400}})->color = {0.2f, 0.4f, 0.25f, 1};
         walker = image("Walker", {{200, 300}, {260, 460}});
         walker->color = {0.9f, 0.4f, 0.3f, 1};
@@ -72,7 +86,7 @@ protected:
 
     std::unique_ptr<input::GlfwWindow> window;
     std::unique_ptr<gl::GlRenderer> renderer;
-    Image *walker = nullptr, *stroller = nullptr, *dim = nullptr, *popup = nullptr, *lamp = nullptr;
+    Image *backdrop = nullptr, *walker = nullptr, *stroller = nullptr, *dim = nullptr, *popup = nullptr, *lamp = nullptr;
 };
 
 // The pixels of `a` and `b` that differ by more than a rounding step.
@@ -97,6 +111,12 @@ TEST_F(KeptPictureTest, WhatMovesIsDrawnAgainWhereItMovesAndTheStillPartsStayAsA
         {"people strolling under the dim", [] {}, [&] { shift(walker, 120), shift(stroller, -90); }},
         {"a lamp on the popup switched", [] {}, [&] { lamp->color = {0.9f, 0.2f, 0.1f, 1}; }},
         {"a figure walking over a menu with no dim", [&] { dim->gameObject().SetActive(false); }, [&] { shift(walker, 150); }},
+        {"people strolling over a still 3D scene, smoothed", [&] { backdrop->gameObject().SetActive(false); },
+         [&] { shift(walker, 120), shift(stroller, -90); }},
+        {"people strolling over it, drawn at a smaller share", [&] {
+             backdrop->gameObject().SetActive(false);
+             renderer->chooseRenderScale(0.7f);
+         }, [&] { shift(walker, 120), shift(stroller, -90); }},
     };
     const Vec2 walkerAt = walker->gameObject().GetComponent<RectTransform>()->offsetMin();
     const Vec2 strollerAt = stroller->gameObject().GetComponent<RectTransform>()->offsetMin();
@@ -108,6 +128,8 @@ TEST_F(KeptPictureTest, WhatMovesIsDrawnAgainWhereItMovesAndTheStillPartsStayAsA
             shift(stroller, strollerAt.x - stroller->gameObject().GetComponent<RectTransform>()->offsetMin().x);
             lamp->color = lampColor;
             dim->gameObject().SetActive(true);
+            backdrop->gameObject().SetActive(true);
+            renderer->chooseRenderScale(1);
             c.setUp();
             world.step();
             drawnWhole();
@@ -123,6 +145,25 @@ TEST_F(KeptPictureTest, WhatMovesIsDrawnAgainWhereItMovesAndTheStillPartsStayAsA
             EXPECT_EQ(differing(kept, drawnWhole()), 0) << "pixels differ from a whole redraw";
         }
     }
+}
+
+TEST_F(KeptPictureTest, AScreenWhereOnlySmallFiguresMoveIsQuietUntilMoreOfItChanges) {
+    renderer->learnWhetherSwapKeepsPicture(kWidth, kHeight, [this] { window->swapBuffers(); });
+    if (!renderer->swapKeepsPicture()) GTEST_SKIP() << "this window does not keep its picture: every frame is drawn whole";
+    drawnWhole();
+    frame(false);
+    static constexpr double kPause = 0.05;
+    auto wait = [] { std::this_thread::sleep_for(std::chrono::duration<double>(kPause)); };
+    wait();
+    shift(walker, 40);
+    world.step();
+    frame(false);
+    EXPECT_GE(renderer->quietSeconds(), kPause) << "a figure walking keeps the screen quiet";
+    wait();
+    popup->gameObject().SetActive(false);
+    world.step();
+    frame(false);
+    EXPECT_LT(renderer->quietSeconds(), kPause) << "the popup closing is no quiet change";
 }
 
 }  // namespace

@@ -75,5 +75,33 @@ TEST(RoundedSplitTest, ConvexPolygonsAreToldFromOthers) {
     EXPECT_FALSE(isConvex({{0, 0}, {4, 0}, {1, 1}, {0, 4}}));  // a dent: three quarters of a fill
 }
 
+TEST(RoundedSplitTest, ACircleIsCutIntoAFlatMiddleAndAThinEdgeWithNothingOutsideIt) {
+    const Vec2 centre(300, 200);
+    constexpr float kRadius = 200, kHalfPixel = 0.5f, kPi = 3.14159265f;
+    const struct {
+        const char* what;
+        std::vector<Vec2> polygon;
+        float share;  // of the circle the polygon holds
+    } cases[] = {
+        {"the square round a circle", {{100, 0}, {500, 0}, {500, 400}, {100, 400}}, 1.0f},
+        {"an eighth of a wheel", {{300, 200}, {500, 200}, {500, 400}}, 0.125f},
+    };
+    for (const auto& c : cases) {
+        const CirclePieces pieces = cutByCircle(c.polygon, centre, kRadius, kHalfPixel, 32);
+        float inside = 0, edge = 0;
+        for (const auto& piece : pieces.inside) {
+            inside += area(piece);
+            for (const Vec2& p : piece) EXPECT_LE(glm::length(p - centre), kRadius - kHalfPixel + 1e-2f) << c.what << ": covered whole";
+        }
+        for (const auto& piece : pieces.edge) {
+            edge += area(piece);
+            for (const Vec2& p : piece) EXPECT_LE(glm::length(p - centre), kRadius + 2.0f) << c.what << ": nothing far outside";
+        }
+        const float circle = kPi * kRadius * kRadius * c.share;
+        EXPECT_GE(inside + edge, kPi * (kRadius - kHalfPixel) * (kRadius - kHalfPixel) * c.share) << c.what << ": all the circle drawn";
+        EXPECT_LT(edge, 0.05f * circle) << c.what << ": only a thin edge measured";
+    }
+}
+
 }  // namespace
 }  // namespace tsim::gl

@@ -15,6 +15,8 @@
 #include "platform/content/SoundLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/device/SettingsLoader.h"
+#include "platform/media/Materials.h"
+#include "platform/media/MediaAssetReader.h"
 
 namespace tsim {
 
@@ -49,6 +51,14 @@ int ContentValidator::run(std::ostream& out, std::ostream& err) {
         auto recipes = std::make_shared<const std::map<std::string, SynthRecipe>>(SoundLibrary::readFile(sounds, report_));
         names.sound = [recipes](const std::string& name) { return recipes->count(name) > 0; };
     }
+
+    // And the materials its levels' media file gives, when it has one.
+    const std::string media = directory_ + "/routes/media.json";
+    if (fs::exists(media, ec))
+        if (auto doc = JsonDocument::fromFile(media, report_)) {
+            for (const std::string& problem : MediaAssetReader::load(doc->root())) addFileError(report_, media, problem);
+            names.material = [](const std::string& name) { return Materials::has(name); };
+        }
 
     Engine engine;  // a world of its own: nothing built here ever wakes
     PrefabLibrary prefabs(directory_ + "/prefabs");

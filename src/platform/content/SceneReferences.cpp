@@ -7,7 +7,7 @@
 
 namespace tsim {
 
-ReferenceNames ReferenceNames::ofTheGame() { return {[](const std::string& name) { return AudioClips::has(name); }}; }
+ReferenceNames ReferenceNames::ofTheGame() { return {[](const std::string& name) { return AudioClips::has(name); }, {}}; }
 
 namespace {
 
@@ -34,9 +34,18 @@ std::vector<ReferenceProblem> referenceProblems(Component& component, const Refe
         const std::string label = info.name() + "." + field->name;
         void* address = field->address(component);
         if (field->needed) checkNeeded(*field->type, address, label, out);
-        if (field->names == NameOf::Sound && names.sound) {
-            const std::string& name = *static_cast<const std::string*>(address);
-            if (!name.empty() && !names.sound(name)) out.push_back({label, noneNamed(NameOf::Sound, name), false});
+        const std::function<bool(const std::string&)>* known = field->names == NameOf::Sound      ? &names.sound
+                                                              : field->names == NameOf::Material ? &names.material
+                                                                                                  : nullptr;
+        if (!known || !*known) continue;
+        const auto check = [&](const std::string& name, const std::string& at) {
+            if (!name.empty() && !(*known)(name)) out.push_back({at, noneNamed(field->names, name), false});
+        };
+        if (field->type->kind == FieldKind::String) {
+            check(*static_cast<const std::string*>(address), label);
+        } else if (field->type->kind == FieldKind::Array && field->type->element->kind == FieldKind::String) {
+            const auto& list = *static_cast<const std::vector<std::string>*>(address);
+            for (size_t i = 0; i < list.size(); ++i) check(list[i], label + "[" + std::to_string(i) + "]");
         }
     }
     return out;

@@ -15,8 +15,10 @@ class Component;
 // What names resolve against; an empty function takes every name.
 struct ReferenceNames {
     std::function<bool(const std::string&)> sound;
+    std::function<bool(const std::string&)> material;
 
-    // The libraries of the running game.
+    // The libraries of the running game. Materials are left to the renderer, which reports a
+    // name it cannot draw: a scene may load before the levels' materials do.
     static ReferenceNames ofTheGame();
 };
 

@@ -29,6 +29,7 @@ const std::vector<const FieldInfo*>& TypeInfo::checkedFields() const {
 std::string noneNamed(NameOf kind, const std::string& name) {
     switch (kind) {
         case NameOf::Sound: return "no sound named \"" + name + "\"";
+        case NameOf::Material: return "no material named \"" + name + "\"";
         case NameOf::Nothing: break;
     }
     return "nothing named \"" + name + "\"";

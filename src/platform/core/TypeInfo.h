@@ -54,8 +54,8 @@ struct FieldRange {
     double highest;
 };
 
-// What a text field names, when it names something the content must have.
-enum class NameOf { Nothing, Sound };
+// What a text field (or each text of an array) names, when it names something the content must have.
+enum class NameOf { Nothing, Sound, Material };
 
 struct FieldInfo {
     std::string name;
@@ -65,7 +65,7 @@ struct FieldInfo {
     // A reference (or each reference of an array) the behaviour cannot do without: content that
     // leaves it unset is reported where it loads. Other references may stay unset.
     bool needed = false;
-    NameOf names = NameOf::Nothing;  // a text naming a sound: a name that resolves to none is reported
+    NameOf names = NameOf::Nothing;  // a text naming a sound or a material: a name naming none is reported
 };
 
 // The wording of a name that resolves to nothing, the same where content loads and where a
@@ -131,6 +131,12 @@ public:
     void soundName(const char* name, std::string C::*member) {
         field(name, member);
         fields_.back().names = NameOf::Sound;
+    }
+    // Texts naming materials (the look and the texture of a mesh), each checked as it loads.
+    template <class C>
+    void materialNames(const char* name, std::vector<std::string> C::*member) {
+        field(name, member);
+        fields_.back().names = NameOf::Material;
     }
     // A field whose storage is shared by every component of the type (a name into the game's
     // state): reading or writing it on any of them reaches the same value.

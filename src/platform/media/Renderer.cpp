@@ -8,7 +8,7 @@ namespace tsim {
 
 TSIM_REGISTER(Renderer);
 
-void Renderer::describe(TypeInfo& t) { t.field("materials", &Renderer::materials_); }
+void Renderer::describe(TypeInfo& t) { t.materialNames("materials", &Renderer::materials_); }
 
 void Renderer::setEnabled(bool on) {
     Component::setEnabled(on);

@@ -1,6 +1,7 @@
 // Every kind of reference a scene makes (an object or component by id, a prefab, a bound call's
-// method, a sound by name, a reference the behaviour cannot do without), broken one at a time:
-// `train-sim validate` names each with its file, line, column and field, and says it once.
+// method, a sound or a material by name, a reference the behaviour cannot do without), broken one
+// at a time: `train-sim validate` names each with its file, line, column and field, and says it
+// once.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,7 @@ public:
         t.needed("stops", &ContentNeeds::stops);
         t.field("extra", &ContentNeeds::extra);
         t.soundName("horn", &ContentNeeds::horn);
+        t.materialNames("looks", &ContentNeeds::looks);
         t.field("onPress", &ContentNeeds::onPress);
         t.method("Press", &ContentNeeds::Press);
     }
@@ -36,6 +38,7 @@ public:
     std::vector<Ref<SceneObject>> stops;
     Ref<SceneObject> extra;
     std::string horn;
+    std::vector<std::string> looks;
     BoundCall onPress;
 };
 TSIM_REGISTER(ContentNeeds);
@@ -77,6 +80,9 @@ TEST(SceneReferences, EachBrokenReferenceIsReportedOnceWithItsPlaceAndField) {
         {"a sound that is not in the sound list", R"({"horn": "hron"})", "",
          {"s.json:2:", "ContentNeeds.horn: no sound named \"hron\""}},
         {"a sound of the list", R"({"horn": "horn"})", "", {}},
+        {"a material of the media file", R"({"looks": ["steel"]})", "", {}},
+        {"a material the media file does not have", R"({"looks": ["steel", "stel"]})", "",
+         {"s.json:2:", "ContentNeeds.looks[1]: no material named \"stel\""}},
         {"a bound call to a method its type lacks", R"({"onPress": {"target": "g", "type": "ContentNeeds", "method": "Honk"}})",
          "", {"s.json:2:", "ContentNeeds.onPress.method: ContentNeeds has no bindable method \"Honk\"; it has Press"}},
         {"a bound call to an object that is not there",
@@ -93,6 +99,7 @@ TEST(SceneReferences, EachBrokenReferenceIsReportedOnceWithItsPlaceAndField) {
     };
     TempContent content;
     content.write("sounds.json", R"({ "horn": { "length": 1.4, "model": "horn" } })");
+    content.write("routes/media.json", R"({ "materials": { "steel": { "color": [0.5, 0.5, 0.5] } } })");
     // A row whose label needs a panel the prefab leaves to its instance.
     content.write("prefabs/Row.json", R"({ "objects": [
         { "id": "row", "name": "Row", "components": [ { "type": "ContentGauge" } ] },

@@ -83,11 +83,17 @@ bool sameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 
 }  // namespace
 
-bool FrameContent::sameScene(const FrameContent& o) const {
+bool FrameContent::sameWorld(const FrameContent& o) const {
     if (stillMeshesChanged || width != o.width || height != o.height || hasCamera != o.hasCamera) return false;
-    if (sceneHidden && o.sceneHidden) return true;  // whatever moves behind a menu's backdrop is not seen
     return !hasCamera || (view == o.view && movingOpaque == o.movingOpaque && sameBytes(moving, o.moving) &&
                           sameBytes(lines, o.lines) && sameBytes(glows, o.glows));
+}
+
+bool FrameContent::sameScene(const FrameContent& o) const {
+    // Whatever moves behind a menu's backdrop is not seen.
+    if (sceneHidden && o.sceneHidden && !stillMeshesChanged && width == o.width && height == o.height && hasCamera == o.hasCamera)
+        return true;
+    return sameWorld(o);
 }
 
 bool FrameContent::samePicture(const FrameContent& o) const { return sameScene(o) && sameBytes(ui, o.ui); }

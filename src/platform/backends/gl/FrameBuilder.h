@@ -64,6 +64,8 @@ struct FrameContent {
 
     // The same picture as `other`, once the GPU holds the same still meshes.
     bool samePicture(const FrameContent& other) const;
+    // The same 3D scene as `other`, seen or not.
+    bool sameWorld(const FrameContent& other) const;
     // The same 3D scene as `other` (the UI may differ), or one as hidden behind the UI.
     bool sameScene(const FrameContent& other) const;
     // The same covered screen as `other`'s, up to fades under way (onlyFading) when `fadesToo`.

@@ -204,9 +204,8 @@ void GlRenderer::useSceneTarget(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
 }
 
-// The scene just drawn into the target, resolved when smoothed, then stretched over the
-// window (or the framebuffer `into`).
-void GlRenderer::showSceneTarget(int width, int height, GLuint into) {
+// The scene just drawn into the target, resolved when smoothed: its texture then holds it.
+void GlRenderer::resolveSceneTarget() {
     if (target_.samples > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_.resolved);
@@ -215,6 +214,10 @@ void GlRenderer::showSceneTarget(int width, int height, GLuint into) {
         const GLenum spent[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
         glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 2, spent);
     }
+}
+
+// The target's picture of the scene stretched over the window (or the framebuffer `into`).
+void GlRenderer::showSceneTarget(int width, int height, GLuint into) {
     glBindFramebuffer(GL_FRAMEBUFFER, into);
     glViewport(0, 0, width, height);
     stretch(target_.texture);
@@ -246,6 +249,7 @@ void GlRenderer::freeSceneTarget() {
     glDeleteTextures(1, &target_.texture);
     glDeleteRenderbuffers(1, &target_.depth);
     target_ = SceneTarget{};
+    targetHoldsScene_ = false;
 }
 
 void GlRenderer::makeBuffer(Buffer& b, bool ui) {
@@ -297,6 +301,8 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
     // as a covered screen too: the still part once, the rest over it.
     if (frame_.coveredVertices == 0 && shownValid_) frame_.coveredVertices = stillVertices(frame_, shown_);
     stats_ = FrameStats{};
+    ++frameSerial_;
+    targetHoldsScene_ = targetHoldsScene_ && shownValid_ && frame_.sameWorld(shown_);
     const float window = static_cast<float>(width) * static_cast<float>(height);
     const std::optional<std::vector<PixelRect>> parts = always ? std::nullopt : partsToDraw();
     if (parts) {
@@ -311,10 +317,17 @@ bool GlRenderer::render(Engine& engine, int width, int height, const std::vector
         lastWholeFrame_ = start;
         drawWhole(frame_, renderScale(), sceneSamples());
     }
+    // Past this share of the window drawn again, the screen is not quiet.
+    constexpr float kQuietShare = 0.1f;
+    if (!parts || stats_.redrawnShare > kQuietShare) lastLoud_ = start;
     std::swap(shown_, frame_);  // the old picture's buffers are the next frame's to fill
     shownValid_ = true;
     lastRenderMs_ = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     return true;
+}
+
+double GlRenderer::quietSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - lastLoud_).count();
 }
 
 std::optional<std::vector<PixelRect>> GlRenderer::partsToDraw() const {
@@ -325,18 +338,12 @@ std::optional<std::vector<PixelRect>> GlRenderer::partsToDraw() const {
     constexpr double kWholeFrameSeconds = 5.0;
     if (!swapKeepsPicture_ || !shownValid_) return std::nullopt;
     if (std::chrono::duration<double>(std::chrono::steady_clock::now() - lastWholeFrame_).count() > kWholeFrameSeconds) return std::nullopt;
-    if (sceneDrawnApart(frame_)) return std::nullopt;
     return changedAreas(frame_, shown_, kMaxShare);
-}
-
-bool GlRenderer::sceneDrawnApart(const FrameContent& frame) const {
-    return sceneToDraw(frame) && (renderScale() < 1 || sceneSamples() > 0);
 }
 
 GlRenderer::CoverUse GlRenderer::pictureUse(const FrameContent& frame, std::vector<PixelRect>& patch) const {
     // Past this share, patching the picture and showing it costs about what drawing all does.
     constexpr float kMaxShare = 0.5f;
-    if (sceneDrawnApart(frame)) return CoverUse::None;
     if (picture_.framebuffer && picture_.width == frame.width && picture_.height == frame.height) {
         if (std::optional<std::vector<PixelRect>> areas = changedAreas(frame, picture_.drawn, kMaxShare)) {
             patch = std::move(*areas);
@@ -424,6 +431,9 @@ void GlRenderer::warmUp(Engine& engine, int width, int height) {
     drewBefore_ = false;  // the time spent here is the load's, not a frame's
     shownValid_ = false;  // and the first frame after it is drawn whatever it shows
     stats_ = FrameStats{};
+    ++frameSerial_;
+    targetHoldsScene_ = false;
+    lastLoud_ = std::chrono::steady_clock::now();
     // What was kept is of the screen before.
     freeCover(cover_);
     freeCover(picture_);
@@ -485,10 +495,16 @@ void GlRenderer::draw(const FrameContent& frame, float scale, int samples, GLuin
     const int width = frame.width, height = frame.height;
     if (width <= 0 || height <= 0) return;
     glDepthMask(GL_TRUE);
-    if (frame.stillMeshesChanged) syncChunks();
-    uploadMoving(frame);
+    // A frame drawn in several parts goes to the GPU once: writing a buffer again that the
+    // part before still draws from would wait for it.
+    if (uploaded_ != &frame || uploadedSerial_ != frameSerial_) {
+        if (frame.stillMeshesChanged) syncChunks();
+        uploadMoving(frame);
+        if (!frame.ui.empty()) upload(ui_, frame.ui.data(), frame.ui.size() * sizeof(UiVertex));
+        uploaded_ = &frame;
+        uploadedSerial_ = frameSerial_;
+    }
     stats_.uiVertices = frame.ui.size();
-    if (!frame.ui.empty()) upload(ui_, frame.ui.data(), frame.ui.size() * sizeof(UiVertex));
     // Without a scene there is nothing to draw finer or coarser.
     if (!sceneToDraw(frame)) samples = 0, scale = 1;
     stats_.scale = scale;
@@ -532,10 +548,23 @@ void GlRenderer::drawScreen(const FrameContent& frame, size_t uiEnd, float scale
     if (opaqueOverWindow(frame.ui, uiEnd, width, height)) {
         // A menu's backdrop hides the scene whole: it is not drawn at all.
         glBindFramebuffer(GL_FRAMEBUFFER, into);
-    } else if (sceneWidth < width || sceneHeight < height || samples > 0) {
-        useSceneTarget(sceneWidth, sceneHeight, samples);
-        glViewport(0, 0, sceneWidth, sceneHeight);
-        drawScene(frame);
+    } else if (sceneWidth < width || sceneHeight < height || samples > 0 || clip_) {
+        // The target still holds this scene when it has not changed since it was drawn into
+        // it (a menu's people strolling over a still 3D backdrop): it is only shown again. A
+        // part of the window is drawn through it even at full size, so the scene is drawn
+        // once, not once for every part and every frame.
+        const bool fits = target_.framebuffer && target_.width == sceneWidth && target_.height == sceneHeight && target_.samples == samples;
+        if (!fits || !targetHoldsScene_) {
+            // Whole, whatever part of the window this frame touches: the target has its own size.
+            const std::optional<PixelRect> clip = clip_;
+            scissor(std::nullopt, height);
+            useSceneTarget(sceneWidth, sceneHeight, samples);
+            glViewport(0, 0, sceneWidth, sceneHeight);
+            drawScene(frame);
+            resolveSceneTarget();
+            targetHoldsScene_ = true;
+            scissor(clip, height);
+        }
         showSceneTarget(width, height, into);
     } else {
         freeSceneTarget();
@@ -553,7 +582,7 @@ GlRenderer::CoverUse GlRenderer::coverUse(const FrameContent& frame, std::vector
     if (frame.coveredVertices == 0) return CoverUse::None;
     const bool young = std::chrono::duration<double>(std::chrono::steady_clock::now() - cover_.builtAt).count() < kFadeStepSeconds;
     if (cover_.framebuffer && frame.sameCoveredScreen(cover_.drawn, young)) return CoverUse::Reuse;
-    if (cover_.framebuffer && cover_.width == frame.width && cover_.height == frame.height && !sceneDrawnApart(frame) &&
+    if (cover_.framebuffer && cover_.width == frame.width && cover_.height == frame.height &&
         cover_.drawn.coveredVertices == frame.coveredVertices && frame.sameScene(cover_.drawn)) {
         if (std::optional<std::vector<PixelRect>> areas =
                 changedAreas(frame.ui, frame.coveredVertices, cover_.drawn.ui, frame.coveredVertices, frame.width, frame.height,

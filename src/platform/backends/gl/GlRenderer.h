@@ -91,6 +91,9 @@ public:
     float renderScale() const { return scaleChoice_.scale(); }
     // The multisampling the scene is drawn with now: 0 for none.
     int sceneSamples() const { return std::min(scaleChoice_.samples(), maxSamples_); }
+    // Seconds since a frame last changed more than a small part of the window: a screen whose
+    // only motion is a few small figures and fades is quiet.
+    double quietSeconds() const;
     // The renderer's own time on the CPU in the last render(), milliseconds.
     double lastRenderMs() const { return lastRenderMs_; }
 
@@ -150,6 +153,7 @@ private:
     static constexpr double kFadeStepsPerSecond = 15;
 
     void useSceneTarget(int width, int height, int samples);
+    void resolveSceneTarget();
     void showSceneTarget(int width, int height, GLuint into);
     void freeSceneTarget();
     void stretch(GLuint texture);
@@ -162,9 +166,6 @@ private:
     // Whether the camera has anything to draw: a camera over nothing (a menu scene's) shows
     // only its sky or colour, which has no edges to smooth and gains nothing drawn smaller.
     bool sceneToDraw(const FrameContent& frame) const;
-    // The scene drawn into a target of its own and stretched over the window: no part of the
-    // window can then be drawn alone.
-    bool sceneDrawnApart(const FrameContent& frame) const;
     CoverUse coverUse(const FrameContent& frame, std::vector<PixelRect>& patch) const;
     CoverUse pictureUse(const FrameContent& frame, std::vector<PixelRect>& patch) const;
     static void useCover(Cover& cover, int width, int height);
@@ -200,10 +201,14 @@ private:
     Buffer dynamicScene_, glows_, lines_, ui_, sky_, sun_;
     size_t skyVertexCount_ = 0;
     SceneTarget target_;
+    bool targetHoldsScene_ = false;  // the target's picture is the scene of the frame being drawn
     Cover cover_;
     Cover picture_;  // the whole frame, when the window must be drawn whole at every frame
     std::vector<PixelRect> coverPatch_, picturePatch_;
     std::optional<PixelRect> scissor_;  // what the frame being drawn is confined to
+    // The frame whose vertices the GPU's buffers hold: drawn in several parts, it is sent once.
+    const FrameContent* uploaded_ = nullptr;
+    uint64_t frameSerial_ = 0, uploadedSerial_ = 0;
     std::optional<PixelRect> clip_;     // what drawing is confined to now (a part of the frame, of the covered screen)
     RenderScale scaleChoice_{1.0f};
     int maxSamples_ = 0;  // what the GPU offers for the scene's buffers
@@ -230,7 +235,7 @@ private:
     FrameContent shown_;              // the last drawn, on screen
     bool shownValid_ = false;
     bool swapKeepsPicture_ = false;
-    std::chrono::steady_clock::time_point lastWholeFrame_, lastDrawn_;
+    std::chrono::steady_clock::time_point lastWholeFrame_, lastDrawn_, lastLoud_;
     std::vector<SceneVertex> chunkScratch_;
     FrameStats stats_;
 };

@@ -29,7 +29,49 @@ std::vector<Vec2> clip(const std::vector<Vec2>& polygon, int axis, float at, boo
     return out;
 }
 
+// The part of `polygon` where dot(p, normal) <= limit.
+std::vector<Vec2> clipBelow(const std::vector<Vec2>& polygon, const Vec2& normal, float limit) {
+    std::vector<Vec2> out;
+    const size_t n = polygon.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec2& p = polygon[i];
+        const Vec2& q = polygon[(i + 1) % n];
+        const float dp = glm::dot(p, normal) - limit, dq = glm::dot(q, normal) - limit;
+        if (dp <= 0) out.push_back(p);
+        if ((dp < 0 && dq > 0) || (dp > 0 && dq < 0)) out.push_back(p + (q - p) * (dp / (dp - dq)));
+    }
+    if (out.size() < 3) out.clear();
+    return out;
+}
+
 }  // namespace
+
+CirclePieces cutByCircle(const std::vector<Vec2>& convex, const Vec2& centre, float radius, float halfPixel, int sides) {
+    CirclePieces pieces;
+    const int n = std::max(sides, 3);
+    const float step = 2.0f * 3.14159265f / static_cast<float>(n);
+    // Within a wedge, the inscribed polygon's side lies this far from the centre, and the
+    // side of the one drawn round the circle this far.
+    const float inner = (radius - halfPixel) * std::cos(step * 0.5f), outer = radius + halfPixel;
+    std::vector<Vec2> local;
+    for (const Vec2& p : convex) local.push_back(p - centre);
+    auto back = [&](std::vector<Vec2> piece) {
+        for (Vec2& p : piece) p += centre;
+        return piece;
+    };
+    for (int k = 0; k < n; ++k) {
+        const float a0 = step * static_cast<float>(k), a1 = a0 + step, mid = a0 + step * 0.5f;
+        // The wedge between the rays at a0 and a1: on the left of the first, the right of the second.
+        std::vector<Vec2> wedge = clipBelow(local, {std::sin(a0), -std::cos(a0)}, 0);
+        wedge = clipBelow(wedge, {-std::sin(a1), std::cos(a1)}, 0);
+        if (wedge.empty()) continue;
+        const Vec2 out(std::cos(mid), std::sin(mid));
+        if (std::vector<Vec2> in = clipBelow(wedge, out, inner); !in.empty()) pieces.inside.push_back(back(std::move(in)));
+        std::vector<Vec2> rim = clipBelow(clipBelow(wedge, -out, -inner), out, outer);
+        if (!rim.empty()) pieces.edge.push_back(back(std::move(rim)));
+    }
+    return pieces;
+}
 
 UiRect solidMiddle(const Vec2& half, float radius) {
     // A pixel whose centre lies half a pixel inside the edge is covered whole; at a corner the

@@ -23,6 +23,17 @@ struct BoxPieces {
 };
 BoxPieces cutByBox(const std::vector<Vec2>& convex, const UiRect& box);
 
+// A convex polygon cut against a circle (centre, radius, and half a pixel in the same units)
+// into the parts well inside it, which it covers whole, and those along its edge, which alone
+// need measuring; what lies wholly outside it, where the circle draws nothing, is left out.
+// Both lists hold convex pieces, in `sides` wedges round the centre: the inner ones stop at a
+// polygon of that many sides inscribed half a pixel inside the edge, the outer ones at one
+// drawn round the circle half a pixel outside it.
+struct CirclePieces {
+    std::vector<std::vector<Vec2>> inside, edge;
+};
+CirclePieces cutByCircle(const std::vector<Vec2>& convex, const Vec2& centre, float radius, float halfPixel, int sides);
+
 // Whether a polygon's corners all turn the same way (a fan from its first point is then exact).
 bool isConvex(const std::vector<Vec2>& polygon);
 

@@ -116,9 +116,20 @@ public:
         }
         const Vec2 inCanvas = middle.max / scale_;
         const UiRect box{full.center() - inCanvas, full.center() + inCanvas};
+        // A circle's box leaves a third of it, and the corners round it, to be measured: it is
+        // cut by polygons just inside and just round its edge instead (a wheel, a hub, a lamp).
+        constexpr int kCircleSides = 32;
+        const bool circle = std::abs(half.x - half.y) < 0.01f && radius >= half.x - 0.01f;
         auto cut = [&](const std::vector<Vec2>& convex) {
+            auto flat = [](const Vec2&) { return Vec2(0, 0); };
+            if (circle) {
+                const CirclePieces pieces = cutByCircle(convex, full.center(), radius / scale_, 0.5f / scale_, kCircleSides);
+                for (const std::vector<Vec2>& piece : pieces.inside) fan(piece, color, kFlat, {0, 0}, 0, flat);
+                for (const std::vector<Vec2>& piece : pieces.edge) fan(piece, color, kRounded, half, radius, uv);
+                return;
+            }
             const BoxPieces pieces = cutByBox(convex, box);
-            fan(pieces.inside, color, kFlat, {0, 0}, 0, [](const Vec2&) { return Vec2(0, 0); });
+            fan(pieces.inside, color, kFlat, {0, 0}, 0, flat);
             for (const std::vector<Vec2>& piece : pieces.around) fan(piece, color, kRounded, half, radius, uv);
         };
         if (isConvex(shown)) {
