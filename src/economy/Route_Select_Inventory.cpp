@@ -218,6 +218,12 @@ void Route_Select_Inventory::Update() {
     setText(TicketRate_TXT, NumberFormat::integer(TicketRateValue));
     setText(EarnUpto_Profit_TXT,
             "You may earn up to <color=#AAFF08>" + NumberFormat::integer(EarnProfit_Value) + "</color> coin with this drive");
+    // Coins that come in while the loan offer is open (its video's) shrink what it would lend;
+    // once the wallet covers the price there is nothing left to lend, and it closes.
+    if (Bank_Or_Video_Can && Bank_Or_Video_Can->activeSelf()) {
+        Borrow_Val = static_cast<float>(rules::shortfall(loanPrice_, savedWallet(kScreen)));
+        if (Borrow_Val <= 0) show(Bank_Or_Video_Can, false);
+    }
     setText(Borrow_Money_TXT, NumberFormat::general(Borrow_Val));
     setText(Borrow_Money_TXT2, NumberFormat::general(Borrow_Val));
     setText(Engine_Buy_TXT, NumberFormat::integer(Train_Buy_Price));
@@ -314,7 +320,7 @@ void Route_Select_Inventory::BT_Train_Buy() {
         show(Buy_Canvas, true);
         return;
     }
-    openLoanDialog(1, rules::shortfall(Train_Buy_Price, wallet));
+    openLoanDialog(1, Train_Buy_Price);
 }
 
 void Route_Select_Inventory::BT_Train_Buy_Claim() {
@@ -387,14 +393,15 @@ void Route_Select_Inventory::BT_BUY_Wash() {
 
 // ---- the bank ----
 
-void Route_Select_Inventory::openLoanDialog(int wording, int borrow) {
+void Route_Select_Inventory::openLoanDialog(int wording, int price) {
     show(at(Borrow_For_Fuel_Engine_Obj, 0, *this, "Borrow_For_Fuel_Engine_Obj"), wording == 0);
     show(at(Borrow_For_Fuel_Engine_Obj, 1, *this, "Borrow_For_Fuel_Engine_Obj"), wording == 1);
-    Borrow_Val = static_cast<float>(borrow);
+    loanPrice_ = price;
+    Borrow_Val = static_cast<float>(rules::shortfall(price, savedWallet(kScreen)));
     show(Bank_Or_Video_Can, true);
 }
 
-void Route_Select_Inventory::BT_Fuel_Borrow_Video_Money() { openLoanDialog(0, rules::shortfall(fuelPrice(), savedWallet(kScreen))); }
+void Route_Select_Inventory::BT_Fuel_Borrow_Video_Money() { openLoanDialog(0, fuelPrice()); }
 
 void Route_Select_Inventory::BT_Borrow_From_Bank() {
     BT_Sound();

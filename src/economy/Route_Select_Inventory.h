@@ -41,6 +41,7 @@ public:
     Ref<SceneObject> Fuel_Buy_Obj, Fuel_Tick_Obj;
     float Fuel_Value = 0;
     float Borrow_Val = 0;
+    int loanPrice_ = 0;  // the price the open loan offer is short of
     Ref<Text> Engine_Buy_TXT, Train_Buy_Require_TXT;
     Ref<SceneObject> Engine_Buy_Obj, Engine_Tick_Obj;
     Ref<Text> Repair_Buy_TXT;
@@ -109,7 +110,7 @@ private:
     void showCoachCounts();
     void showCoachPanel();
     void askVideo(float rewardCode);
-    void openLoanDialog(int wording, int borrow);
+    void openLoanDialog(int wording, int price);
     void BT_Sound();
     void BT_BuySound();
     void XP_NOT_Enough();

@@ -36,7 +36,7 @@ void camera(LevelContext& level, float s) {
     const Vec3 target = line.pointAt(s - 14) + Vec3(0, -4.0f, 0);
     json o = SceneDocument::object(level.doc.uniqueId("homeCamera"), "HomeCamera");
     SceneDocument::placeEuler(o, eye, math::toEuler(math::lookRotation(target - eye)));
-    SceneDocument::component(o, "Camera", {{"depth", 1}, {"fieldOfView", 50}, {"farClipPlane", 1500}});
+    SceneDocument::component(o, "Camera", {{"depth", 1}, {"fieldOfView", 50}, {"farClipPlane", 450}});
     level.doc.add(Layer::Track, std::move(o));
 }
 

@@ -1,6 +1,6 @@
 // A menu dialog covers or hides what it is opened over. The settings panel once stood beside
 // the home screen's daily card, two dialogs at once, and cut across the home title, half of
-// it showing above the panel's edge.
+// it showing above the panel's edge; the home title showed through the see-through panels.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,6 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 #include "platform/ui/UiRaycaster.h"
@@ -46,6 +47,12 @@ std::vector<const SceneObject*> drawnBefore(const Engine& engine, const SceneObj
 }
 
 bool isClose(const SceneObject& o) { return o.GetComponent<Button>() && o.name().find("Close") != std::string::npos; }
+
+bool meets(const UiRect& a, const UiRect& b) {
+    constexpr float kEdge = 1.0f;  // pixels
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kEdge &&
+           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kEdge;
+}
 
 bool straddles(const UiRect& r, const UiRect& panel) {
     constexpr float kEdge = 1.0f;  // pixels
@@ -88,11 +95,13 @@ protected:
     std::unique_ptr<GameStartup> startup_;
 };
 
-TEST_P(HomeDialogs, EachDialogStandsAloneAndNothingUnderItCutsAcrossItsPanel) {
+TEST_P(HomeDialogs, EachDialogStandsAloneAndNothingUnderItCutsAcrossItsPanelOrShowsThrough) {
     const struct {
         const char* button;
         const char* dialog;
-    } dialogs[] = {{"SettingBtn", "Setting_Can"}, {"InfoBtn", "Info_Can"}, {"RateBtn", "Rate_Can"}, {"ExitBtn", "Exit_Can"}};
+    } dialogs[] = {{"SettingBtn", "Setting_Can"}, {"InfoBtn", "Info_Can"},           {"RateBtn", "Rate_Can"},
+                   {"ExitBtn", "Exit_Can"},       {"QuestsBtn", "QuestScreen"},       {"DailyBtn", "DailyRewardScreen"},
+                   {"WheelBtn", "FortuneWheelScreen"}};
     ASSERT_TRUE(engine_->find("DailyXP_Canvas")) << "the day's card is up on the home screen";
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.dialog);
@@ -105,14 +114,17 @@ TEST_P(HomeDialogs, EachDialogStandsAloneAndNothingUnderItCutsAcrossItsPanel) {
             if (child->name() == "Panel") panel = child;
         ASSERT_TRUE(panel) << "a dialog draws its content on its Panel";
         const UiRect panelRect = screenRect(*panel);
+        const Image* panelImage = panel->GetComponent<Image>();
+        const bool opaque = panelImage && panelImage->color.a >= 0.99f;
         for (const SceneObject* o : drawnBefore(*engine_, *dialog)) {
             if (!o->activeInHierarchy()) continue;
             if (isClose(*o)) ADD_FAILURE() << pathOf(*o) << " closes a second dialog that stands beside " << d.dialog;
-            if ((o->GetComponent<Text>() || o->GetComponent<Button>()) && straddles(screenRect(*o), panelRect))
-                ADD_FAILURE() << pathOf(*o) << " shows past the edge of " << d.dialog << "'s panel";
+            if (!o->GetComponent<Text>() && !o->GetComponent<Button>()) continue;
+            const UiRect r = screenRect(*o);
+            if (straddles(r, panelRect)) ADD_FAILURE() << pathOf(*o) << " shows past the edge of " << d.dialog << "'s panel";
+            else if (!opaque && meets(r, panelRect)) ADD_FAILURE() << pathOf(*o) << " shows through " << d.dialog << "'s panel";
         }
-        SceneObject* open = engine_->find(d.dialog);
-        open->SetActive(false);
+        engine_->find(d.dialog)->SetActive(false);
         run(0.2);
         EXPECT_TRUE(engine_->find("DailyXP_Canvas")) << "the day's card comes back when " << d.dialog << " closes";
     }
