@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/HashMix.h"
+
 namespace tsim {
 
 namespace {
@@ -28,18 +30,9 @@ float smoothstep(float a, float b, float x) {
     return t * t * (3 - 2 * t);
 }
 
-std::uint32_t mix(std::uint32_t h) {
-    h ^= h >> 16;
-    h *= 0x7feb352du;
-    h ^= h >> 15;
-    h *= 0x846ca68bu;
-    h ^= h >> 16;
-    return h;
-}
-
 float unit(unsigned seed, int i, int k) {
-    const std::uint32_t h = mix(seed * 0x9e3779b9u ^ mix(static_cast<std::uint32_t>(i) * 0x85ebca6bu ^
-                                                         mix(static_cast<std::uint32_t>(k) * 0xc2b2ae35u)));
+    const std::uint32_t h = hashMix(seed * 0x9e3779b9u ^ hashMix(static_cast<std::uint32_t>(i) * 0x85ebca6bu ^
+                                                         hashMix(static_cast<std::uint32_t>(k) * 0xc2b2ae35u)));
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
 }
 

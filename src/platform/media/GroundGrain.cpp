@@ -3,24 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/HashMix.h"
+
 namespace tsim {
 
 namespace {
-
-std::uint32_t mix(std::uint32_t h) {
-    h ^= h >> 16;
-    h *= 0x7feb352du;
-    h ^= h >> 15;
-    h *= 0x846ca68bu;
-    h ^= h >> 16;
-    return h;
-}
 
 // 0..1, fixed for a lattice point of a grid `period` points a side (it wraps, so the picture tiles).
 float lattice(int i, int k, int period, std::uint32_t salt) {
     i = ((i % period) + period) % period;
     k = ((k % period) + period) % period;
-    return static_cast<float>(mix(static_cast<std::uint32_t>(i) * 0x85ebca6bu ^ mix(static_cast<std::uint32_t>(k) ^ salt)) & 0xFFFF) /
+    return static_cast<float>(hashMix(static_cast<std::uint32_t>(i) * 0x85ebca6bu ^ hashMix(static_cast<std::uint32_t>(k) ^ salt)) & 0xFFFF) /
            65535.0f;
 }
 
