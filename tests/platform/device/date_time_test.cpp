@@ -174,8 +174,10 @@ TEST(SystemClockTest, NowAgreesWithTheCLibrary) {
     const DateTime now = clock.now();
     const std::time_t after = std::time(nullptr);
     const int64_t seconds = (now.utcTicks() - DateTime::kUnixEpochTicks) / kSecond;
+    // time() reads the kernel's coarse clock, which may lag the precise one by a tick: across a
+    // second's edge the clock can already be in the next second that time() has not reached.
     EXPECT_GE(seconds, before);
-    EXPECT_LE(seconds, after);
+    EXPECT_LE(seconds, after + 1);
 
     std::tm local{};
     const std::time_t t = static_cast<std::time_t>(seconds);
